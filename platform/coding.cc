@@ -1,0 +1,81 @@
+#include "platform/coding.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+template <class T>
+T Load(std::string_view record, int position) {
+  T value;
+  std::memcpy(&value, record.data() + position - 1, sizeof(T));
+  return value;  // the host is little-endian, as the files are
+}
+
+template <class T>
+void Store(std::string* record, int position, T value) {
+  if (record->size() < position - 1 + sizeof(T)) record->resize(position - 1 + sizeof(T), '\0');
+  std::memcpy(record->data() + position - 1, &value, sizeof(T));
+}
+
+}  // namespace
+
+static_assert(sizeof(float) == 4 && sizeof(double) == 8);
+
+int16_t GetInt16(std::string_view record, int position) { return Load<int16_t>(record, position); }
+void PutInt16(std::string* record, int position, int16_t value) { Store(record, position, value); }
+float GetFloat(std::string_view record, int position) { return Load<float>(record, position); }
+void PutFloat(std::string* record, int position, float value) { Store(record, position, value); }
+double GetDouble(std::string_view record, int position) { return Load<double>(record, position); }
+void PutDouble(std::string* record, int position, double value) { Store(record, position, value); }
+
+std::string GetText(std::string_view record, int position, int width) {
+  return std::string(record.substr(position - 1, width));
+}
+
+void PutText(std::string* record, int position, int width, std::string_view text) {
+  if (record->size() < static_cast<size_t>(position - 1 + width)) {
+    record->resize(position - 1 + width, '\0');
+  }
+  size_t n = text.size() < static_cast<size_t>(width) ? text.size() : width;
+  std::memcpy(record->data() + position - 1, text.data(), n);
+  std::memset(record->data() + position - 1 + n, ' ', width - n);
+}
+
+double Val(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  // A leading zero keeps from_chars happy with ".5" and "5.".
+  std::string number = "0";
+  bool point = false, digits = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number.push_back(c);
+      digits = true;
+    } else if (c == '.' && !point) {
+      number.push_back(c);
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  if (number.back() == '.') number.push_back('0');
+  double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  if (value == 0) return 0.0;  // never a negative zero
+  return negative ? -value : value;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// The platform services of one program run, made from the settings of the
+// environment (or fakes for unit tests).
+#ifndef PLATFORM_ENV_H_
+#define PLATFORM_ENV_H_
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+#include "platform/programs.h"
+#include "platform/sort_kit.h"
+
+namespace platform {
+
+// An invalid setting (exit status 2 before the program starts).
+class SettingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Env {
+ public:
+  Env(std::unique_ptr<Console> console, std::unique_ptr<PrinterPort> printer,
+      std::unique_ptr<FileSystem> files, std::unique_ptr<ProgramStarter> programs,
+      std::unique_ptr<Clock> clock, std::unique_ptr<SortKit> sort_kit);
+  ~Env();
+
+  Console& console() { return *console_; }
+  TextScreen& screen() { return console_->screen(); }
+  PrinterPort& printer() { return *printer_; }
+  FileSystem& files() { return *files_; }
+  ProgramStarter& programs() { return *programs_; }
+  Clock& clock() { return *clock_; }
+  SortKit& sort_kit() { return *sort_kit_; }
+
+  // Before a child starts or the program is replaced: the printer flushed
+  // (closed for an exec), the terminal handed back.
+  void PrepareForChild();
+  void RecoverFromChild();
+
+ private:
+  std::unique_ptr<Console> console_;
+  std::unique_ptr<PrinterPort> printer_;
+  std::unique_ptr<FileSystem> files_;
+  std::unique_ptr<ProgramStarter> programs_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<SortKit> sort_kit_;
+};
+
+// The real services: the terminal or the headless front end (VELOR_KEYS,
+// VELOR_SCREEN, VELOR_SCREEN_LOG), host files (VELOR_DRIVE_x), the printer
+// (VELOR_PRINTER), the clock (VELOR_NOW). Throws SettingError.
+std::unique_ptr<Env> CreateSystemEnv();
+
+// Fakes throughout: FakeDisplay, FakeKeySource, FakeFileSystem,
+// FakePrinterSink, FakeProgramStarter, FakeClock, and the file sort kit on
+// the fake files. The fakes stay reachable through the accessors below.
+struct FakeEnv {
+  FakeEnv();
+  std::unique_ptr<Env> env;
+  FakeDisplay* display;
+  FakeKeySource* keys;
+  FakeFileSystem* files;
+  FakePrinterSink* printer;  // the sink of the current job
+  FakeProgramStarter* programs;
+  FakeClock* clock;
+  // All bytes printed in this run, over every job.
+  std::string printed() const;
+  std::shared_ptr<std::string> all_printed;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_ENV_H_

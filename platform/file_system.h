@@ -1,0 +1,93 @@
+// Files by their DOS names: random files, comma-separated text files,
+// deleting, and the host path that a name stands for.
+#ifndef PLATFORM_FILE_SYSTEM_H_
+#define PLATFORM_FILE_SYSTEM_H_
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/random_file.h"
+
+namespace platform {
+
+// A text file read line by line as comma-separated fields.
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  // The next line without its line end; false at the end of the file.
+  virtual bool ReadLine(std::string* line) = 0;
+  virtual void Close() = 0;
+};
+
+// Splits a line into its comma-separated fields: a field in double quotes
+// is taken without them (commas inside it included).
+std::vector<std::string> SplitFields(std::string_view line);
+// Field i (from 0) of a line, or empty text when the line has fewer.
+std::string Field(const std::vector<std::string>& fields, size_t i);
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Opens (creating a missing file, as DOS did) for reading and writing.
+  // A blank or empty name raises 64, a drive without a mapping 68, a
+  // missing directory 76.
+  virtual std::unique_ptr<RandomFile> OpenRandom(
+      std::string_view dos_name, int record_length,
+      std::source_location where = std::source_location::current()) = 0;
+  // Opens a text file for reading; a missing file raises 53.
+  virtual std::unique_ptr<TextReader> OpenText(
+      std::string_view dos_name, std::source_location where = std::source_location::current()) = 0;
+  // Deletes a file; a missing file raises 53.
+  virtual void Delete(std::string_view dos_name,
+                      std::source_location where = std::source_location::current()) = 0;
+  virtual bool Exists(std::string_view dos_name) = 0;
+  // The host path that a DOS name maps to (for the sort kit and programs).
+  virtual std::string HostPath(std::string_view dos_name) = 0;
+  // Closes every random file this file system opened ("all files closed").
+  virtual void CloseAll() = 0;
+};
+
+// Files in memory, for unit tests. A file is known by its upper-case DOS
+// name with the drive "C:" dropped.
+class FakeFileSystem : public FileSystem {
+ public:
+  FakeFileSystem();
+  ~FakeFileSystem() override;
+
+  std::unique_ptr<RandomFile> OpenRandom(std::string_view dos_name, int record_length,
+                                         std::source_location where) override;
+  std::unique_ptr<TextReader> OpenText(std::string_view dos_name,
+                                       std::source_location where) override;
+  void Delete(std::string_view dos_name, std::source_location where) override;
+  bool Exists(std::string_view dos_name) override;
+  std::string HostPath(std::string_view dos_name) override;
+  void CloseAll() override;
+
+  // The bytes of a file, created empty when missing.
+  std::string& Contents(std::string_view dos_name);
+  // Marks bytes [offset, offset + n) of a file as locked by another computer
+  // (every get, put or lock touching them raises 70) or frees them.
+  void LockForeign(std::string_view dos_name, int64_t offset, int64_t n);
+  void UnlockForeign(std::string_view dos_name, int64_t offset, int64_t n);
+  // Names of the files opened so far, in order.
+  std::vector<std::string> opened;
+
+  struct File;
+
+ private:
+  std::string Key(std::string_view dos_name) const;
+  std::map<std::string, std::shared_ptr<File>> files_;
+  std::shared_ptr<OpenFileRegistry> open_ = std::make_shared<OpenFileRegistry>();
+  friend class MemoryStorage;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_FILE_SYSTEM_H_

@@ -1,0 +1,90 @@
+// Random-access files of fixed-length records, as DOS kept them: get and
+// put of record n (from 1), record locks, and the end-of-file condition.
+#ifndef PLATFORM_RANDOM_FILE_H_
+#define PLATFORM_RANDOM_FILE_H_
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What stores the bytes: a host file, or memory in tests. Offsets and
+// lengths are in bytes. Operations raise RunTimeError (70 when another
+// open of the file holds a lock on the range).
+class RecordStorage {
+ public:
+  virtual ~RecordStorage() = default;
+  virtual int64_t Size() = 0;
+  // Reads up to n bytes at offset; returns how many there were.
+  virtual size_t Read(int64_t offset, char* buffer, size_t n) = 0;
+  virtual void Write(int64_t offset, const char* bytes, size_t n) = 0;
+  virtual void Lock(int64_t offset, int64_t n) = 0;
+  virtual void Unlock(int64_t offset, int64_t n) = 0;
+  virtual void Close() = 0;
+};
+
+class RandomFile;
+
+// The random files a file system has open, so that "all files closed" can
+// close them; a file leaves it when it is destroyed.
+class OpenFileRegistry {
+ public:
+  void Add(RandomFile* file) { files_.insert(file); }
+  void Remove(RandomFile* file) { files_.erase(file); }
+  void CloseAll();
+
+ private:
+  std::set<RandomFile*> files_;
+};
+
+class RandomFile {
+ public:
+  RandomFile(std::string name, int record_length, std::unique_ptr<RecordStorage> storage,
+             std::shared_ptr<OpenFileRegistry> registry = nullptr);
+  ~RandomFile();
+  RandomFile(const RandomFile&) = delete;
+  RandomFile& operator=(const RandomFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  int record_length() const { return record_length_; }
+
+  // Reads record n into the file's buffer and returns it. A record past the
+  // end reads as zero bytes and sets eof(); so does a short last record
+  // (its missing bytes zero).
+  const std::string& Get(int64_t n, std::source_location where = std::source_location::current());
+  // Writes record n from bytes (cut or padded with zero bytes to the
+  // record length); writing past the end extends the file.
+  void Put(int64_t n, std::string_view bytes,
+           std::source_location where = std::source_location::current());
+  // The write lock of record n: bytes (n - 1) L to n L - 1.
+  void Lock(int64_t n, std::source_location where = std::source_location::current());
+  void Unlock(int64_t n, std::source_location where = std::source_location::current());
+
+  // The last Get went past the end of the file.
+  bool eof() const { return eof_; }
+  // Whole records in the file.
+  int64_t RecordCount();
+  // The buffer of the last Get.
+  const std::string& buffer() const { return buffer_; }
+
+  void Close();
+  bool is_open() const { return storage_ != nullptr; }
+
+ private:
+  RecordStorage& storage(const std::source_location& where);
+
+  std::string name_;
+  int record_length_;
+  std::unique_ptr<RecordStorage> storage_;
+  std::shared_ptr<OpenFileRegistry> registry_;
+  std::string buffer_;
+  bool eof_ = false;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_RANDOM_FILE_H_
