@@ -37,6 +37,11 @@ class Env {
   Clock& clock() { return *clock_; }
   SortKit& sort_kit() { return *sort_kit_; }
 
+  // Headless runs (key script, screen files) count timed waits without
+  // pausing; a terminal run paces them so that a person can read them.
+  bool headless() const { return headless_; }
+  void set_headless(bool headless) { headless_ = headless; }
+
   // Before a child starts or the program is replaced: the printer flushed
   // (closed for an exec), the terminal handed back.
   void PrepareForChild();
@@ -49,6 +54,7 @@ class Env {
   std::unique_ptr<ProgramStarter> programs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<SortKit> sort_kit_;
+  bool headless_ = true;
 };
 
 // The real services: the terminal or the headless front end (VELOR_KEYS,

@@ -18,11 +18,14 @@ enum ErrorCode : int {
   kDeviceFault = 25,
   kOutOfPaper = 27,
   kBadFileNumber = 52,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
   kBadRecordNumber = 63,
   kFileNotFound = 53,
   kBadFileName = 64,
   kDeviceUnavailable = 68,
   kPermissionDenied = 70,  // the file or record is locked by another user
+  kPathFileAccess = 75,    // a file the host refuses to open or delete
   kPathNotFound = 76,
 };
 

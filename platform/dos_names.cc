@@ -1,0 +1,149 @@
+#include "platform/dos_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/coding.h"
+#include "platform/runtime_error.h"
+
+namespace platform {
+
+namespace {
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Join(const std::string& directory, std::string_view name) {
+  std::string path = directory;
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  path.append(name);
+  return path;
+}
+
+// The host spelling of name in directory: the name itself when it exists,
+// else the entry equal to it without case (the lowest in byte order when
+// several are, so that the choice does not depend on the directory order).
+std::optional<std::string> FindEntry(const std::string& directory, std::string_view name) {
+  struct stat st;
+  if (::lstat(Join(directory, name).c_str(), &st) == 0) return std::string(name);
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view entry_name(entry->d_name);
+    if (SameWithoutCase(entry_name, name) && (!found || entry_name < *found)) {
+      found = std::string(entry_name);
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+}  // namespace
+
+DosNames::DosNames(std::map<char, std::string> drives, std::string working_directory)
+    : drives_(std::move(drives)), working_directory_(std::move(working_directory)) {}
+
+DosNames DosNames::FromEnvironment() {
+  std::string working_directory = CurrentDirectory();
+  std::map<char, std::string> drives;
+  for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    std::string setting = std::string("VELOR_DRIVE_") + letter;
+    const char* value = std::getenv(setting.c_str());
+    if (value == nullptr || *value == '\0') continue;
+    std::string directory = value;
+    if (directory[0] != '/') directory = Join(working_directory, directory);
+    drives[letter] = directory;
+  }
+  return DosNames(std::move(drives), std::move(working_directory));
+}
+
+const std::string* DosNames::DriveRoot(char letter) const {
+  letter = Upper(letter);
+  auto it = drives_.find(letter);
+  if (it != drives_.end()) return &it->second;
+  if (letter == 'C') return &working_directory_;
+  return nullptr;
+}
+
+std::string DosNames::HostPath(std::string_view dos_name, std::source_location where) const {
+  std::string_view name = TrimRight(dos_name);
+  if (name.empty()) throw RunTimeError(kBadFileName, "Bad file name", where);
+
+  char drive = 'C';
+  bool drive_given = false;
+  if (name.size() >= 2 && name[1] == ':') {
+    if (!std::isalpha(static_cast<unsigned char>(name[0]))) {
+      throw RunTimeError(kBadFileName, "Bad file name", where);
+    }
+    drive = Upper(name[0]);
+    drive_given = true;
+    name.remove_prefix(2);
+  }
+  for (char c : name) {
+    if (c == ':' || c == '*' || c == '?' || c == '\0') {
+      throw RunTimeError(kBadFileName, "Bad file name", where);
+    }
+  }
+
+  std::vector<std::string_view> components;
+  size_t start = 0;
+  for (size_t i = 0; i <= name.size(); ++i) {
+    if (i == name.size() || name[i] == '\\' || name[i] == '/') {
+      if (i > start) components.push_back(name.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (components.empty()) throw RunTimeError(kBadFileName, "Bad file name", where);
+
+  const std::string* root = DriveRoot(drive);
+  if (root == nullptr) throw RunTimeError(kDeviceUnavailable, "Device unavailable", where);
+  bool from_root = name[0] == '\\' || name[0] == '/';
+  // The current directory of C: is the working directory; every other
+  // drive is only ever at its root.
+  std::string path = (from_root || (drive_given && drive != 'C')) ? *root : working_directory_;
+  if (!IsDirectory(path)) throw RunTimeError(kPathNotFound, "Path not found", where);
+
+  for (size_t i = 0; i < components.size(); ++i) {
+    std::optional<std::string> entry = FindEntry(path, components[i]);
+    bool last = i + 1 == components.size();
+    if (last) {
+      path = Join(path, entry ? *entry : std::string(components[i]));
+    } else {
+      if (!entry) throw RunTimeError(kPathNotFound, "Path not found", where);
+      path = Join(path, *entry);
+      if (!IsDirectory(path)) throw RunTimeError(kPathNotFound, "Path not found", where);
+    }
+  }
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// The host's files behind DOS names: random files on PosixStorage, text
+// files read line by line, deleting and looking up files.
+#ifndef PLATFORM_POSIX_FILE_SYSTEM_H_
+#define PLATFORM_POSIX_FILE_SYSTEM_H_
+
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_names.h"
+#include "platform/file_system.h"
+
+namespace platform {
+
+// Failures raise RunTimeError with the where of the call (they are not
+// passed to the error handler here, as with FakeFileSystem): the name
+// errors of DosNames (64, 68, 76), 70 when the host refuses access to a
+// file, 75 for any other failure to open or delete one.
+class PosixFileSystem : public FileSystem {
+ public:
+  explicit PosixFileSystem(DosNames names);
+  ~PosixFileSystem() override;
+
+  std::unique_ptr<RandomFile> OpenRandom(
+      std::string_view dos_name, int record_length,
+      std::source_location where = std::source_location::current()) override;
+  // Lines end at CR LF, LF or CR; a Ctrl-Z byte ends the text, as DOS
+  // text files did.
+  std::unique_ptr<TextReader> OpenText(
+      std::string_view dos_name,
+      std::source_location where = std::source_location::current()) override;
+  void Delete(std::string_view dos_name,
+              std::source_location where = std::source_location::current()) override;
+  // False also for a name that does not map (blank, unmapped drive, missing
+  // directory) and for a directory.
+  bool Exists(std::string_view dos_name) override;
+  // Raises the name errors of DosNames.
+  std::string HostPath(std::string_view dos_name) override;
+  void CloseAll() override;
+
+  const DosNames& names() const { return names_; }
+
+ private:
+  DosNames names_;
+  std::shared_ptr<OpenFileRegistry> open_ = std::make_shared<OpenFileRegistry>();
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_POSIX_FILE_SYSTEM_H_
