@@ -6,7 +6,9 @@
 namespace platform {
 
 BlockCache::BlockCache(size_t block_size, size_t max_blocks, FillFunction fill)
-    : block_size_(block_size), max_blocks_(std::max<size_t>(max_blocks, 1)), fill_(std::move(fill)) {}
+    : block_size_(block_size),
+      max_blocks_(std::max<size_t>(max_blocks, 1)),
+      fill_(std::move(fill)) {}
 
 size_t BlockCache::Read(int64_t offset, char* buffer, size_t n) {
   size_t got = 0;
@@ -91,9 +93,10 @@ BlockCache::Block& BlockCache::FreeBlock() {
     block->data = std::make_unique_for_overwrite<char[]>(block_size_);
   }
   if (block == nullptr) {
-    block = std::min_element(blocks_.begin(), blocks_.end(),
-                             [](const auto& a, const auto& b) { return a->used < b->used; })
-                ->get();
+    block = blocks_.front().get();
+    for (auto& candidate : blocks_) {
+      if (candidate->used < block->used) block = candidate.get();
+    }
     index_.erase(block->index);
   }
   if (last_ == block) last_ = nullptr;

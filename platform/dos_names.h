@@ -25,10 +25,11 @@ class DosNames {
   // The host path of a DOS name. Trailing blanks are dropped; "\" and "/"
   // separate components; a name with a drive but no "\" after it is in the
   // working directory on C: and in the root on another drive; a name that
-  // starts with "\" is from the root of C:. Each existing component is
-  // taken with its host spelling (matched without case); a missing last
-  // component stays as written. Raises 64 for a blank, empty or malformed
-  // name, 68 for a drive without a mapping, 76 for a missing directory.
+  // starts with "\" is from the root of its drive (C: when it names none).
+  // Each existing component is taken with its host spelling (matched
+  // without case); a missing last component stays as written. Raises 64
+  // for a blank, empty or malformed name, 68 for a drive without a mapping,
+  // 76 for a missing directory.
   std::string HostPath(std::string_view dos_name,
                        std::source_location where = std::source_location::current()) const;
 

@@ -211,6 +211,7 @@ void PosixStorage::Unlock(int64_t offset, int64_t n) {
     if (to > end) held_[end] = to;
   }
   cache_.Clear();
+  Probe();
 }
 
 void PosixStorage::Close() {

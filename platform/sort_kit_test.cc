@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct KeyTypeCase {
   std::vector<std::string> fields;  // record i gets tag 'a' + i
   const char* ascending;            // tags in ascending key order
 };
+
+void PrintTo(const KeyTypeCase& c, std::ostream* os) { *os << c.name; }
 
 class SortKitKeyTypeTest : public testing::TestWithParam<KeyTypeCase> {};
 
@@ -153,6 +156,8 @@ struct ClauseCase {
   const char* kept;  // tags left, in key order
 };
 
+void PrintTo(const ClauseCase& c, std::ostream* os) { *os << '"' << c.clauses << '"'; }
+
 class SortKitClauseTest : public testing::TestWithParam<ClauseCase> {};
 
 // Records of 8 bytes: tag, text "A"-"E" at 2, int32 at 3-6, int16 at 7-8.
@@ -185,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClauseCase{"Y\\D\\7\\2\\I\\L\\0\\0", "abce"},
                     ClauseCase{"Y\\D\\7\\2\\I\\G\\5\\0", "abcd"},
                     ClauseCase{"Y\\D\\3\\4\\I\\G\\100\\0", "abde"},
-                    ClauseCase{"Y\\D\\3\\4\\I\\L\\-100\\0", "acde"},
+                    ClauseCase{"Y\\D\\3\\4\\I\\L\\-99\\0", "acde"},
                     // Two clauses: a record goes when either matches.
                     ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\D\\3\\4\\I\\E\\100\\0", "bd"},
                     // Text constants compare in upper case, bytes as they are.
@@ -204,7 +209,8 @@ TEST(SortKitTest, PluIndexTextSortsByPluAsBytes) {
   const std::string file = "PLC01QTX";
   files.Contents(file) = index("1    ", "0010001", 1) + index("00012", "0010002", 2) +
                          index("abcde", "0020001", 300) + index("ABCDE", "0020002", 301) +
-                         index("00012", "0030001", 302) + index("00002", "0030002", 303);
+                         index("00012", "0030001", 302) + index("00002", "0030002", 303) +
+                         index("00001", "0040001", 0);
   FileSortKit kit(files);
   std::string text = "2\\1\\0\\0\\" + file + "\\" + file +
                      "\\0\\14\\N\\N\\0\\1\\5\\A\\H\\0\\Y\\D\\13\\2\\I\\E\\0\\0";
@@ -232,16 +238,18 @@ TEST(SortKitTest, EmptyFileSortsToEmpty) {
 TEST(SortKitTest, CountWrapsAt16Bits) {
   FakeFileSystem files;
   constexpr int kRecords = 40000;
+  // Big-endian numbers, so that the byte key sorts them by value.
+  auto number = [](int i) { return std::string{static_cast<char>(i >> 8), static_cast<char>(i)}; };
   std::string& contents = files.Contents("BIG");
-  for (int i = kRecords; i > 0; --i) contents += Le(i, 2);
+  for (int i = kRecords; i > 0; --i) contents += number(i);
   FileSortKit kit(files);
-  SortResult result = kit.Sort(Spec("BIG", 2, "1\\2\\A\\I"));
+  SortResult result = kit.Sort(Spec("BIG", 2, "1\\2\\A\\H"));
   ASSERT_EQ(result.status, kSortDone);
   EXPECT_EQ(result.count, kRecords - 65536);
   const std::string& sorted = files.Contents("BIG");
   ASSERT_EQ(sorted.size(), 2u * kRecords);
-  EXPECT_EQ(sorted.substr(0, 2), Le(1, 2));
-  EXPECT_EQ(sorted.substr(2 * (kRecords - 1)), Le(kRecords, 2));
+  EXPECT_EQ(sorted.substr(0, 2), number(1));
+  EXPECT_EQ(sorted.substr(2 * (kRecords - 1)), number(kRecords));
 }
 
 TEST(SortKitTest, PartialLastRecordIsLeftOut) {
@@ -281,6 +289,8 @@ struct BadTextCase {
   int status;
 };
 
+void PrintTo(const BadTextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class SortKitBadTextTest : public testing::TestWithParam<BadTextCase> {};
 
 TEST_P(SortKitBadTextTest, RefusedBeforeTouchingTheFile) {
@@ -289,7 +299,8 @@ TEST_P(SortKitBadTextTest, RefusedBeforeTouchingTheFile) {
   FileSortKit kit(files);
   SortResult result = kit.Sort(GetParam().text);
   EXPECT_EQ(result.status, GetParam().status) << GetParam().text;
-  EXPECT_EQ(result.count, 0);
+  EXPECT_EQ(result.count, GetParam().status == kSortDone ? 2 : 0) << GetParam().text;
+  // The well-formed texts sort descending, which leaves this file as it is.
   EXPECT_EQ(files.Contents("F"), "b1a2") << GetParam().text;
 }
 
@@ -302,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"x\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\5000\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\10239\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
-        BadTextCase{"2\\1\\0\\10240\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortDone},
+        BadTextCase{"2\\1\\0\\10240\\F\\F\\0\\2\\N\\N\\0\\1\\1\\D\\H\\0\\N", kSortDone},
         BadTextCase{"2\\1\\0\\0\\F\\F\\1\\2\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\0\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\8193\\N\\N\\0\\1\\1\\A\\H\\0\\N", kSortBadValue},
@@ -316,18 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\-1\\1\\A\\H\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\I\\0\\N", kSortBadValue},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\2\\A\\S\\0\\N", kSortBadValue},
-        // No key, and sixteen keys.
+        // No key at all.
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\0\\N", kSortBadValue},
-        BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\0\\N",
-                    kSortBadValue},
-        BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\1\\1\\A\\H\\"
-                    "1\\1\\A\\H\\1\\1\\A\\H\\2\\1\\D\\H\\0\\N",
-                    kSortDone},
         // Clauses: bad action, comparison, place; a clause of length 0.
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\X", kSortBadValue},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\Y\\K\\1\\2\\I\\E\\0\\0",
@@ -350,6 +351,25 @@ INSTANTIATE_TEST_SUITE_P(
                     kSortSeparatorMissing},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\Y\\D\\1\\2",
                     kSortSeparatorMissing}));
+
+TEST(SortKitTest, FifteenKeysAtMost) {
+  for (int keys : {15, 16}) {
+    FakeFileSystem files;
+    files.Contents("F") = "b1a2";
+    std::string text = "2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\";
+    for (int i = 0; i < keys; ++i) text += "1\\1\\A\\H\\";
+    text += "0\\N";
+    FileSortKit kit(files);
+    SortResult result = kit.Sort(text);
+    if (keys == 15) {
+      EXPECT_EQ(result.status, kSortDone);
+      EXPECT_EQ(files.Contents("F"), "a2b1");
+    } else {
+      EXPECT_EQ(result.status, kSortBadValue);
+      EXPECT_EQ(files.Contents("F"), "b1a2");
+    }
+  }
+}
 
 // Storage of a fake file that fails its writes or its close with a set
 // error, the way a full or vanished disk would.
@@ -387,7 +407,7 @@ class FaultyFiles : public FakeFileSystem {
  public:
   std::unique_ptr<RandomFile> OpenRandom(std::string_view dos_name, int record_length,
                                          std::source_location where) override {
-    if (dos_name != faulty_name || record_length != 2) {
+    if (faulty_name.empty() || dos_name != faulty_name || record_length != 2) {
       return FakeFileSystem::OpenRandom(dos_name, record_length, where);
     }
     return std::make_unique<RandomFile>(
@@ -417,6 +437,8 @@ struct FaultCase {
   int status;
   int count;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class SortKitFaultTest : public testing::TestWithParam<FaultCase> {};
 

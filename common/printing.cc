@@ -1,0 +1,182 @@
+// The print pause check, the page break, the form feed and the
+// printer-ready box.
+#include "common/basic_text.h"
+#include "common/editions.h"
+#include "common/library.h"
+
+namespace common {
+
+namespace {
+
+constexpr char kPausePrompt[] = "<CR> para continuar    <C > para cancelar ";
+constexpr int kLinesPerPage = 50;
+
+struct BoxRow {
+  int row;
+  const char* utf8;
+};
+
+constexpr BoxRow kPrinterReadyBox[] = {
+    {7, "┌───────────────────────────────────────────────────────────┐"},
+    {8, "│                                                           │"},
+    {9, "│   Efectúe el siguiente procedimiento antes de imprimir:   │"},
+    {10, "│                                                           │"},
+    {11, "│   1.- Verifique que la impresora este prendida (On line). │"},
+    {12, "│   2.- Verifique que se encuentre el papel adecuado para   │"},
+    {13, "│       la impresión.                                       │"},
+    {14, "│   3.- Oprima el número <1> para transmitir.               │"},
+    {15, "│                                                           │"},
+    {16, "│                                                           │"},
+    {17, "│       <Enter> para cancelar  ══> ▒                        │"},
+    {18, "└───────────────────────────────────────────────────────────┘"},
+};
+
+}  // namespace
+
+// A pause is asked for only by a capital P waiting in the keyboard buffer;
+// any other waiting key is consumed.
+void Library::CheckPrintPause() {
+  if (traits().pause_check_b) return CheckPrintPauseB();
+  state.PolledKey = PollKey();
+  if (state.PolledKey != "P") {
+    state.PrintControl = 3;
+    return;
+  }
+  // The red bar is the full 78 columns also in the short status-line set.
+  ColourWhiteOnRed();
+  ClearStatusColumns(78);
+  WriteAt(23, 2, kPausePrompt);
+  state.ScreenRow = 23;
+  state.ScreenCol = 44;
+  state.FieldLength = 1;
+  state.FieldType = 3;
+  InputField();
+  state.KeyAnswer = state.LastKey;
+  ClearStatusColumns(78);
+  ColourNormal();
+  FinishPauseCheck();
+}
+
+void Library::CheckPrintPauseB() {
+  state.PolledKey = PollKey();
+  if (state.PolledKey != "P") {
+    state.PrintControl = 3;
+    return;
+  }
+  ClearStatusLineB();
+  SetForeground(30);
+  WriteAt(23, 2, kPausePrompt);
+  state.ScreenRow = 23;
+  state.ScreenCol = 44;
+  state.FieldLength = 1;
+  state.FieldType = 3;
+  InputFieldB();
+  state.KeyAnswer = state.LastKey;
+  ClearStatusLineB();
+  SetForeground(15);
+  FinishPauseCheck();
+}
+
+void Library::FinishPauseCheck() {
+  if (state.KeyAnswer == "C") {
+    state.PrintControl = 1;
+    NotifyPrintCancelled();
+  } else {
+    state.PrintControl = 2;
+    ShowPrinting();
+  }
+}
+
+void Library::CheckPrintPauseInline() {
+  state.PolledKey = PollKey();
+  if (state.PolledKey != "P") {
+    state.PrintControl = 3;
+    return;
+  }
+  screen().NewLine();
+  ColourWhiteOnBlue();
+  screen().Write("<C> para cancelar ");
+  state.KeyAnswer = WaitKey();
+  ColourNormal();
+  if (state.KeyAnswer == "C") {
+    state.PrintControl = 1;
+  } else {
+    screen().NewLine();
+    state.PrintControl = 2;
+  }
+}
+
+void Library::CheckPrintPauseNoNotice() {
+  state.PolledKey = PollKey();
+  if (state.PolledKey != "P") {
+    state.PrintControl = 3;
+    return;
+  }
+  ClearStatusLine();
+  ColourWhiteOnBlue();
+  WriteAt(23, 2, kPausePrompt);
+  ColourNormal();
+  state.ScreenRow = 23;
+  state.ScreenCol = 44;
+  state.FieldLength = 1;
+  state.FieldType = 3;
+  InputField();
+  state.KeyAnswer = state.LastKey;
+  SetBrightText();
+  ClearStatusLine();
+  if (state.KeyAnswer == "C") {
+    state.PrintControl = 1;
+  } else {
+    screen().NewLine();
+    state.PrintControl = 2;
+  }
+}
+
+// Called before each counted report line: the first call of the run prints
+// the first page header without a form feed; after 50 lines a new page.
+void Library::CountReportLine() {
+  if (state.FirstPageDone == 0) {
+    state.FirstPageDone = 1;
+  } else if (state.LineCount < kLinesPerPage) {
+    ++state.LineCount;
+    return;
+  } else {
+    EjectPage();
+  }
+  ++state.PageNumber;
+  ++state.PagesPrinted;
+  if (PageHeader) PageHeader();
+  state.LineCount = 1;
+}
+
+void Library::EjectPage() { env_.printer().EjectPage(); }
+
+void Library::DrawPrinterReadyBox() {
+  for (const BoxRow& line : kPrinterReadyBox) WriteAt(line.row, 10, T(line.utf8));
+  SetBrightText();
+  WriteAt(15, 18, T("Para detener la impresión, oprima una <P>."));
+  SetNormalText();
+  state.ScreenRow = 17;
+  state.ScreenCol = 45;
+  state.FieldLength = 1;
+  state.FieldType = 3;
+}
+
+void Library::ShowPrinterReadyBox() {
+  if (traits().status == StatusForm::kB) return ShowPrinterReadyBoxB();
+  SetNormalText();
+  ColourWhiteOnRed();
+  DrawPrinterReadyBox();
+  InputField();
+  state.KeyAnswer = state.FieldText;
+  ColourNormal();
+}
+
+void Library::ShowPrinterReadyBoxB() {
+  SetNormalText();
+  DrawPrinterReadyBox();
+  InputFieldB();
+  state.KeyAnswer = state.FieldText;
+}
+
+}  // namespace common

@@ -1,0 +1,59 @@
+// The state that the steps of one day-interface run share, as the program's
+// module variables held it: the run values of the driver and the values of
+// the sale line being taken in. Every step reads and leaves its results here.
+#ifndef COSTING_DAY_RUN_H_
+#define COSTING_DAY_RUN_H_
+
+#include <array>
+#include <string>
+
+namespace costing {
+
+// Per-centre arrays hold centres 1-9 at index 0-8 and the total at index 9.
+inline constexpr int kCentres = 9;
+inline constexpr int kTotalSlot = 9;
+
+struct DayRun {
+  // Run values.
+  int OtherTypeLimit = 0;
+  double SecondTaxPercent = 0;
+  bool ErrorsPrinted = false;
+  bool ClosedDayChecked = false;
+  std::string SalesDateText;  // MMDDYY as found in the day sales file
+  std::string SalesDate;      // YYMMDD
+  int SalesMonth = 0;
+  std::string SalesDateDay;
+  std::string SalesDateMonthName;
+  std::string SalesDateYear;
+  double NotCostedTotal = 0;
+  double AdjustmentTotal = 0;
+  double OtherSalesTotal = 0;
+  std::array<double, 10> FoodSalesByCentre{};
+  std::array<double, 10> BeverageSalesByCentre{};
+  // Sum of the tickets' tax totals (builds that read them).
+  double DayTicketTax = 0;
+  // The 20 characters of the ignored-terminals record.
+  std::string IgnoredTerminals;
+  // The FileHeaderDate of the day sales file, shown by the date message.
+  std::string FileHeaderDate;
+
+  // Values of the sale line being taken in.
+  double LineTerminal = 0;
+  double LineQuantity = 0;
+  double LineGrossAmount = 0;
+  double LineNetAmount = 0;
+  int LinkCount = 0;
+  double AdjustmentBase = 0;
+  double AdjustmentSum = 0;
+  double AdjustmentShare = 0;
+  double AdjustmentValue = 0;
+  std::string LineAdjustmentPlu;
+  std::string LineAdjustmentName;
+  int RoutingRecordNumber = 0;
+  int LineCentre = 0;
+  int LineConceptRecord = 0;
+};
+
+}  // namespace costing
+
+#endif  // COSTING_DAY_RUN_H_

@@ -1,0 +1,98 @@
+#include "inventory/shared_records.h"
+
+#include <cmath>
+#include <source_location>
+#include <type_traits>
+
+#include "platform/runtime_error.h"
+
+namespace inventory {
+
+namespace {
+
+constexpr int64_t kControlRecord = 1;
+constexpr int64_t kMonthlyRecord = 1;
+
+// Runs `change` with the record locked, and unlocks it also when `change`
+// raises, so that an error that ends the run does not leave the other
+// stations waiting on the record until the file is closed.
+template <class Change>
+auto WithRecordLocked(platform::RandomFile& file, int64_t record, Change&& change) {
+  file.Lock(record);
+  try {
+    if constexpr (std::is_void_v<decltype(change())>) {
+      change();
+      file.Unlock(record);
+    } else {
+      auto result = change();
+      file.Unlock(record);
+      return result;
+    }
+  } catch (...) {
+    try {
+      file.Unlock(record);
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+int16_t TakeDocumentNumber(platform::RandomFile& control) {
+  return WithRecordLocked(control, kControlRecord, [&] {
+    InventoryControlRecord record = InventoryControlRecord::Decode(control.Get(kControlRecord));
+    // Through the error handler, which ends the run for error 6.
+    int16_t number = platform::Attempt(std::source_location::current(), [&] {
+      return platform::ToInt16(record.LastDocumentNumber + 1.0);
+    });
+    record.LastDocumentNumber = number;
+    if (number > record.HighestDocumentNumber) record.HighestDocumentNumber = number;
+    control.Put(kControlRecord, record.Encode());
+    return number;
+  });
+}
+
+int64_t AppendStockCard(platform::RandomFile& control, platform::RandomFile& cards,
+                        const StockCardRecord& card) {
+  return WithRecordLocked(control, kControlRecord, [&] {
+    InventoryControlRecord record = InventoryControlRecord::Decode(control.Get(kControlRecord));
+    float next = record.LastCardNumber + 1.0f;
+    int64_t number = std::llround(next);
+    // A 4-byte real counts whole numbers exactly only up to 2^24: past that
+    // two cards would share a number.
+    platform::Attempt(std::source_location::current(), [&] {
+      if (!(next > record.LastCardNumber) || static_cast<float>(number) != next) {
+        throw platform::RunTimeError(platform::kOverflow, "Overflow");
+      }
+    });
+    WithRecordLocked(cards, number, [&] {
+      cards.Put(number, card.Encode());
+      record.LastCardNumber = next;
+      control.Put(kControlRecord, record.Encode());
+    });
+    return number;
+  });
+}
+
+void AddMonthlyOutflow(platform::RandomFile& monthly, int month, double total,
+                       const std::string& sales_date) {
+  WithRecordLocked(monthly, kMonthlyRecord, [&] {
+    MonthlyOutflowRecord record = MonthlyOutflowRecord::Decode(monthly.Get(kMonthlyRecord));
+    record.MonthOutflowTotals[month - 1] += total;
+    if (IsLaterDate(sales_date, record.LatestOutflowDate)) record.LatestOutflowDate = sales_date;
+    monthly.Put(kMonthlyRecord, record.Encode());
+  });
+}
+
+void AddStockOutflow(platform::RandomFile& stock, int64_t record_number, int warehouse, int month,
+                     double quantity, const std::string& sales_date) {
+  WithRecordLocked(stock, record_number, [&] {
+    IngredientStockRecord record = IngredientStockRecord::Decode(stock.Get(record_number));
+    record.OutflowQuantity[warehouse - 1][month - 1] += quantity;
+    if (IsLaterDate(sales_date, record.LastOutflowDate)) record.LastOutflowDate = sales_date;
+    stock.Put(record_number, record.Encode());
+  });
+}
+
+}  // namespace inventory

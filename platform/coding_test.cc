@@ -1,0 +1,124 @@
+#include "platform/coding.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "gtest/gtest.h"
+
+namespace platform {
+namespace {
+
+// Each value is stored at byte position 2 of a record of 'x' bytes, so that
+// a write outside its own bytes shows.
+TEST(CodingTest, Int16IsLittleEndianTwosComplement) {
+  struct Case {
+    int16_t value;
+    std::string bytes;
+  } cases[] = {
+      {1, {'\x01', '\x00'}},      {-2, {'\xFE', '\xFF'}},    {0x1234, {'\x34', '\x12'}},
+      {-32768, {'\x00', '\x80'}}, {32767, {'\xFF', '\x7F'}}, {0, {'\x00', '\x00'}},
+  };
+  for (const Case& c : cases) {
+    std::string record(4, 'x');
+    PutInt16(&record, 2, c.value);
+    EXPECT_EQ(record, "x" + c.bytes + "x") << c.value;
+    EXPECT_EQ(GetInt16(record, 2), c.value);
+  }
+}
+
+TEST(CodingTest, FloatIsIeeeSingleLittleEndian) {
+  struct Case {
+    float value;
+    std::string bytes;
+  } cases[] = {
+      {1.5f, {'\x00', '\x00', '\xC0', '\x3F'}},
+      {-2.0f, {'\x00', '\x00', '\x00', '\xC0'}},
+      {0.1f, {'\xCD', '\xCC', '\xCC', '\x3D'}},
+      {0.0f, {'\x00', '\x00', '\x00', '\x00'}},
+  };
+  for (const Case& c : cases) {
+    std::string record(6, 'x');
+    PutFloat(&record, 2, c.value);
+    EXPECT_EQ(record, "x" + c.bytes + "x") << c.value;
+    EXPECT_EQ(GetFloat(record, 2), c.value);
+  }
+}
+
+TEST(CodingTest, DoubleIsIeeeDoubleLittleEndian) {
+  struct Case {
+    double value;
+    std::string bytes;
+  } cases[] = {
+      {1.0, {'\x00', '\x00', '\x00', '\x00', '\x00', '\x00', '\xF0', '\x3F'}},
+      {-0.5, {'\x00', '\x00', '\x00', '\x00', '\x00', '\x00', '\xE0', '\xBF'}},
+      {0.1, {'\x9A', '\x99', '\x99', '\x99', '\x99', '\x99', '\xB9', '\x3F'}},
+      {1234.5, {'\x00', '\x00', '\x00', '\x00', '\x00', '\x4A', '\x93', '\x40'}},
+  };
+  for (const Case& c : cases) {
+    std::string record(10, 'x');
+    PutDouble(&record, 2, c.value);
+    EXPECT_EQ(record, "x" + c.bytes + "x") << c.value;
+    EXPECT_EQ(GetDouble(record, 2), c.value);
+  }
+}
+
+TEST(CodingTest, PutPastTheEndGrowsTheRecordWithZeros) {
+  std::string record = "ab";
+  PutInt16(&record, 5, 258);
+  EXPECT_EQ(record, std::string({'a', 'b', '\0', '\0', '\x02', '\x01'}));
+}
+
+TEST(CodingTest, PutTextPadsWithBlanksOrCuts) {
+  struct Case {
+    std::string text;
+    std::string record;
+  } cases[] = {
+      {"xy", "ABxy  GH"},
+      {"wxyz", "ABwxyzGH"},
+      {"xyzuvw", "ABxyzuGH"},
+      {"", "AB    GH"},
+  };
+  for (const Case& c : cases) {
+    std::string record = "ABCDEFGH";
+    PutText(&record, 3, 4, c.text);
+    EXPECT_EQ(record, c.record) << c.text;
+  }
+}
+
+TEST(CodingTest, GetTextKeepsTheStoredBytes) {
+  std::string record("AB x \0GH", 8);
+  EXPECT_EQ(GetText(record, 3, 4), std::string(" x \0", 4));
+  EXPECT_EQ(GetText(record, 1, 2), "AB");
+}
+
+TEST(CodingTest, TrimRightDropsOnlyTrailingBlanks) {
+  EXPECT_EQ(TrimRight("AB  "), "AB");
+  EXPECT_EQ(TrimRight("  A B"), "  A B");
+  EXPECT_EQ(TrimRight("   "), "");
+  EXPECT_EQ(TrimRight(""), "");
+}
+
+TEST(CodingTest, ValReadsTheLeadingNumber) {
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {" 12.5", 12.5}, {"-3", -3},           {"+4", 4},     {".5", 0.5},
+      {"5.", 5},       {"1-2", 1},           {"abc", 0},    {"", 0},
+      {"1.2.3", 1.2},  {"   ", 0},           {"-", 0},      {".", 0},
+      {"007", 7},      {"  -7.25xy", -7.25}, {"12 34", 12}, {"-.75", -0.75},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(CodingTest, ValNeverGivesNegativeZero) {
+  for (const char* text : {"-0", "-0.0", "-.0", "-", "-abc", "-0.000"}) {
+    double value = Val(text);
+    EXPECT_EQ(value, 0) << text;
+    EXPECT_FALSE(std::signbit(value)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace platform
