@@ -23,6 +23,7 @@
 namespace common {
 
 struct EditionTraits;
+class CommonErrorHandler;
 
 enum class Edition {
   kA,
@@ -50,6 +51,9 @@ class Library {
   LineEditorState line_editor;
   // The program's page-header routine, called by CountReportLine.
   std::function<void()> PageHeader;
+  // The handler in force for the run (set by RunProgram; nullptr for the
+  // programs without one).
+  CommonErrorHandler* error_handler = nullptr;
 
   platform::Env& env() { return env_; }
   platform::TextScreen& screen() { return env_.screen(); }
@@ -264,6 +268,8 @@ class Library {
   // --- Start-up and end ----------------------------------------------------------
   void BuildHeaderDate();
   void SetUpScreen();
+  // Sets ScreenTitle and ScreenSubtitle (code page 437) first.
+  void SetUpScreen(std::string_view title, std::string_view subtitle);
   void ShowEndMessage();
   void ShowStartupScreens();
   // Closes all files and ends the program with status 0.

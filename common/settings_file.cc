@@ -5,6 +5,7 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "platform/coding.h"
+#include "platform/runtime_error.h"
 
 namespace common {
 
@@ -13,11 +14,19 @@ constexpr char kSettingsFile[] = "CORCRT.GRL";
 constexpr int kSettingsRecordLength = 104;
 constexpr int kDoubleRule = 205;     // ═
 constexpr int kUpperHalfBlock = 223;  // ▀
+
+// Opening goes through the error handler like every other statement, so a
+// file locked by another computer is tried again.
+std::unique_ptr<platform::RandomFile> OpenSettingsFile(
+    platform::Env& env, std::source_location where = std::source_location::current()) {
+  return platform::Attempt(
+      where, [&] { return env.files().OpenRandom(kSettingsFile, kSettingsRecordLength, where); });
+}
 }  // namespace
 
 // A missing file opens empty and reads as zero bytes: the double rule.
 void Library::ReadRuleStyle() {
-  auto file = env_.files().OpenRandom(kSettingsFile, kSettingsRecordLength);
+  auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   int style = static_cast<int>(platform::Val(Mid(record, 1, 2)));
   if (style == 0) {
@@ -32,7 +41,7 @@ void Library::ReadRuleStyle() {
 
 // Only the one byte is changed; the other 103 go back as they were read.
 void Library::WriteSettingsFlag(char value) {
-  auto file = env_.files().OpenRandom(kSettingsFile, kSettingsRecordLength);
+  auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   int index = state.SettingsFlagIndex;
   if (index >= 1 && index <= kSettingsRecordLength) {
@@ -47,7 +56,7 @@ void Library::SetSettingsFlag() { WriteSettingsFlag('1'); }
 void Library::ClearSettingsFlag() { WriteSettingsFlag('0'); }
 
 void Library::ReadSettingsFlag() {
-  auto file = env_.files().OpenRandom(kSettingsFile, kSettingsRecordLength);
+  auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   state.SettingsFlagIndex =
       static_cast<int>(platform::Val(Mid(record, state.SettingsFlagIndex, 1)));

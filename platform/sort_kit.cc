@@ -130,23 +130,34 @@ void CheckYesNo(char c) { Require(c == 'Y' || c == 'N'); }
 
 FieldType TypeOf(char c) {
   switch (c) {
-    case 'A': return FieldType::kText;
-    case 'H': return FieldType::kBytes;
-    case 'I': return FieldType::kInteger;
-    case 'S': return FieldType::kSingle;
-    case 'D': return FieldType::kDouble;
-    case 'C': return FieldType::kLong;
+    case 'A':
+      return FieldType::kText;
+    case 'H':
+      return FieldType::kBytes;
+    case 'I':
+      return FieldType::kInteger;
+    case 'S':
+      return FieldType::kSingle;
+    case 'D':
+      return FieldType::kDouble;
+    case 'C':
+      return FieldType::kLong;
   }
   throw BadSpecification{kSortBadValue};
 }
 
 bool LengthFits(FieldType type, int64_t length) {
   switch (type) {
-    case FieldType::kInteger: return length == 2 || length == 4;
-    case FieldType::kSingle: return length == 4;
-    case FieldType::kDouble: return length == 8;
-    case FieldType::kLong: return length == 8;
-    default: return length >= 1 && length <= kMaxKeyLength;
+    case FieldType::kInteger:
+      return length == 2 || length == 4;
+    case FieldType::kSingle:
+      return length == 4;
+    case FieldType::kDouble:
+      return length == 8;
+    case FieldType::kLong:
+      return length == 8;
+    default:
+      return length >= 1 && length <= kMaxKeyLength;
   }
 }
 
@@ -185,10 +196,17 @@ DropClause ParseClause(FieldReader& fields, int record_length) {
   clause.position = static_cast<int>(position);
   clause.length = static_cast<int>(length);
   switch (comparison) {
-    case 'E': clause.comparison = Comparison::kEqual; break;
-    case 'L': clause.comparison = Comparison::kLess; break;
-    case 'G': clause.comparison = Comparison::kGreater; break;
-    default: throw BadSpecification{kSortBadValue};
+    case 'E':
+      clause.comparison = Comparison::kEqual;
+      break;
+    case 'L':
+      clause.comparison = Comparison::kLess;
+      break;
+    case 'G':
+      clause.comparison = Comparison::kGreater;
+      break;
+    default:
+      throw BadSpecification{kSortBadValue};
   }
   switch (clause.type) {
     case FieldType::kText:
@@ -200,8 +218,8 @@ DropClause ParseClause(FieldReader& fields, int record_length) {
     case FieldType::kLong: {
       std::string_view digits = Trim(constant);
       if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-      auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                          clause.integer);
+      auto [end, error] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), clause.integer);
       Require(!digits.empty() && error == std::errc() && end == digits.data() + digits.size());
       break;
     }
@@ -325,9 +343,12 @@ bool Drops(const DropClause& clause, const char* record) {
       break;
   }
   switch (clause.comparison) {
-    case Comparison::kEqual: return c == 0;
-    case Comparison::kLess: return c < 0;
-    case Comparison::kGreater: return c > 0;
+    case Comparison::kEqual:
+      return c == 0;
+    case Comparison::kLess:
+      return c < 0;
+    case Comparison::kGreater:
+      return c > 0;
   }
   return false;
 }
@@ -337,15 +358,23 @@ bool Drops(const DropClause& clause, const char* record) {
 int SystemCode(int dos_code) {
   switch (dos_code) {
     case kFileNotFound:
-    case kPathNotFound: return ENOENT;
+    case kPathNotFound:
+      return ENOENT;
     case kBadFileName:
-    case kBadRecordNumber: return EINVAL;
-    case kDeviceUnavailable: return ENODEV;
-    case kPermissionDenied: return EACCES;
-    case kBadFileNumber: return EBADF;
-    case 61: return ENOSPC;  // disk full
-    case 67: return EMFILE;  // too many files
-    case 75: return EACCES;  // path/file access error
+    case kBadRecordNumber:
+      return EINVAL;
+    case kDeviceUnavailable:
+      return ENODEV;
+    case kPermissionDenied:
+      return EACCES;
+    case kBadFileNumber:
+      return EBADF;
+    case kDiskFull:
+      return ENOSPC;
+    case kPathFileAccess:
+      return EACCES;
+    case 67:
+      return EMFILE;  // too many files
   }
   return EIO;
 }
@@ -379,6 +408,17 @@ class NoErrorHandler {
  private:
   ErrorHandler* saved_;
 };
+
+// The DOS name with its last component spelt as the host file was, so that
+// a file deleted and written anew keeps its host name (the names match
+// host files without case, but a new file takes the name as written).
+std::string SameSpelling(std::string_view dos_name, const std::string& host_path) {
+  std::string name(TrimRight(dos_name));
+  size_t cut = name.find_last_of("\\/:");
+  size_t slash = host_path.find_last_of('/');
+  std::string base = slash == std::string::npos ? host_path : host_path.substr(slash + 1);
+  return name.substr(0, cut == std::string::npos ? 0 : cut + 1) + base;
+}
 
 int16_t Count16(int64_t n) { return static_cast<int16_t>(static_cast<uint16_t>(n & 0xFFFF)); }
 
@@ -424,6 +464,7 @@ int64_t Run(FileSystem& files, const Specification& spec) {
   // record): then it is written anew, so that no stale record stays behind.
   std::string host_output = Try(kSortOutputNotCreated, [&] { return files.HostPath(spec.output); });
   bool in_place = host_output == host_input;
+  std::string output_name = spec.output;
   bool shrinks = static_cast<int64_t>(order.size()) < count;
   Try(kSortOutputNotCreated, [&] {
     if (in_place) {
@@ -432,10 +473,13 @@ int64_t Run(FileSystem& files, const Specification& spec) {
       file->Close();
       if (size != input_bytes) shrinks = true;
     }
-    if ((!in_place || shrinks) && files.Exists(spec.output)) files.Delete(spec.output);
+    if ((!in_place || shrinks) && files.Exists(spec.output)) {
+      files.Delete(spec.output);
+      output_name = SameSpelling(spec.output, host_output);
+    }
   });
   std::unique_ptr<RandomFile> output =
-      Try(kSortOutputNotCreated, [&] { return files.OpenRandom(spec.output, length); });
+      Try(kSortOutputNotCreated, [&] { return files.OpenRandom(output_name, length); });
   Try(kSortWriteFailed, [&] {
     int64_t n = 0;
     for (const char* record : order) output->Put(++n, std::string_view(record, length));

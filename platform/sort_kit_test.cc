@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/posix_file_system.h"
 #include "platform/runtime_error.h"
+#include "platform/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -73,8 +75,8 @@ TEST_P(SortKitKeyTypeTest, SortsBothOrders) {
       contents += Record(kLength, static_cast<char>('a' + i), kPosition, c.fields[i]);
     }
     FileSortKit kit(files);
-    std::string keys = std::to_string(kPosition) + "\\" + std::to_string(c.length) + "\\" +
-                       order + "\\" + c.type;
+    std::string keys =
+        std::to_string(kPosition) + "\\" + std::to_string(c.length) + "\\" + order + "\\" + c.type;
     SortResult result = kit.Sort(Spec("DATA.DAT", kLength, keys));
     ASSERT_EQ(result.status, kSortDone) << c.name << " " << order;
     EXPECT_EQ(result.count, static_cast<int16_t>(c.fields.size()));
@@ -92,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyTypeCase{"bytes_case", 'H', 5, {"beta ", "ALFA ", "gamma", "Delta"}, "bdac"},
         KeyTypeCase{"bytes_unsigned", 'H', 1, {"\x80", "a", "\x01", "\xff"}, "cbad"},
         // 1 and 256 tell the byte order apart; -300 and 32767 the sign.
-        KeyTypeCase{"int16",
-                    'I',
-                    2,
-                    {Le(300, 2), Le(-5, 2), Le(1, 2), Le(-300, 2), Le(32767, 2), Le(256, 2),
-                     Le(-32768, 2)},
-                    "gdbcfae"},
+        KeyTypeCase{
+            "int16",
+            'I',
+            2,
+            {Le(300, 2), Le(-5, 2), Le(1, 2), Le(-300, 2), Le(32767, 2), Le(256, 2), Le(-32768, 2)},
+            "gdbcfae"},
         KeyTypeCase{"int32",
                     'I',
                     4,
@@ -108,17 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     {Raw(1.5f), Raw(-2.25f), Raw(0.0f), Raw(100.0f), Raw(-0.5f)},
                     "becad"},
-        KeyTypeCase{"double",
-                    'D',
-                    8,
-                    {Raw(1e10), Raw(-3.5), Raw(0.25), Raw(-1e10), Raw(2.0)},
-                    "dbcea"},
-        KeyTypeCase{"int64",
-                    'C',
-                    8,
-                    {Le(int64_t{1} << 40, 8), Le(-1, 8), Le(5, 8), Le(-(int64_t{1} << 40), 8),
-                     Le(256, 8)},
-                    "dbcea"}),
+        KeyTypeCase{
+            "double", 'D', 8, {Raw(1e10), Raw(-3.5), Raw(0.25), Raw(-1e10), Raw(2.0)}, "dbcea"},
+        KeyTypeCase{
+            "int64",
+            'C',
+            8,
+            {Le(int64_t{1} << 40, 8), Le(-1, 8), Le(5, 8), Le(-(int64_t{1} << 40), 8), Le(256, 8)},
+            "dbcea"}),
     [](const testing::TestParamInfo<KeyTypeCase>& info) { return std::string(info.param.name); });
 
 TEST(SortKitTest, LaterKeysBreakTiesAndEqualRecordsKeepTheirOrder) {
@@ -183,22 +182,19 @@ TEST_P(SortKitClauseTest, DropsMatchingRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clauses, SortKitClauseTest,
-    testing::Values(ClauseCase{"N", "abcde"},
-                    // The suite's clause: the last two bytes hold the integer 0.
-                    ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\0", "bde"},
-                    ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\0\\", "bde"},
-                    ClauseCase{"Y\\D\\7\\2\\I\\L\\0\\0", "abce"},
-                    ClauseCase{"Y\\D\\7\\2\\I\\G\\5\\0", "abcd"},
-                    ClauseCase{"Y\\D\\3\\4\\I\\G\\100\\0", "abde"},
-                    ClauseCase{"Y\\D\\3\\4\\I\\L\\-99\\0", "acde"},
-                    // Two clauses: a record goes when either matches.
-                    ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\D\\3\\4\\I\\E\\100\\0", "bd"},
-                    // Text constants compare in upper case, bytes as they are.
-                    ClauseCase{"Y\\D\\2\\1\\A\\E\\b\\0", "abce"},
-                    ClauseCase{"Y\\D\\2\\1\\H\\E\\b\\0", "abce"},
-                    ClauseCase{"Y\\D\\2\\1\\H\\E\\B\\0", "abcde"},
-                    ClauseCase{"Y\\D\\2\\1\\A\\G\\C\\0", "abd"},
-                    ClauseCase{"Y\\0", "abcde"}));
+    testing::Values(
+        ClauseCase{"N", "abcde"},
+        // The suite's clause: the last two bytes hold the integer 0.
+        ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\0", "bde"}, ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\0\\", "bde"},
+        ClauseCase{"Y\\D\\7\\2\\I\\L\\0\\0", "abce"}, ClauseCase{"Y\\D\\7\\2\\I\\G\\5\\0", "abcd"},
+        ClauseCase{"Y\\D\\3\\4\\I\\G\\100\\0", "abde"},
+        ClauseCase{"Y\\D\\3\\4\\I\\L\\-99\\0", "acde"},
+        // Two clauses: a record goes when either matches.
+        ClauseCase{"Y\\D\\7\\2\\I\\E\\0\\D\\3\\4\\I\\E\\100\\0", "bd"},
+        // Text constants compare in upper case, bytes as they are.
+        ClauseCase{"Y\\D\\2\\1\\A\\E\\b\\0", "abce"}, ClauseCase{"Y\\D\\2\\1\\H\\E\\b\\0", "abce"},
+        ClauseCase{"Y\\D\\2\\1\\H\\E\\B\\0", "abcde"}, ClauseCase{"Y\\D\\2\\1\\A\\G\\C\\0", "abd"},
+        ClauseCase{"Y\\0", "abcde"}));
 
 TEST(SortKitTest, PluIndexTextSortsByPluAsBytes) {
   FakeFileSystem files;
@@ -221,6 +217,27 @@ TEST(SortKitTest, PluIndexTextSortsByPluAsBytes) {
                          index("00012", "0030001", 302) + index("1    ", "0010001", 1) +
                          index("ABCDE", "0020002", 301) + index("abcde", "0020001", 300);
   EXPECT_EQ(files.Contents(file), expected);
+}
+
+// On host files: the file is found without case, the drive-less name and
+// the C: name are the same file, and a dropped record shrinks it.
+TEST(SortKitTest, SortsAHostFileInPlace) {
+  TempDir dir;
+  dir.Write("plc01qtx", std::string("BBBBB0000001") + Le(2, 2) + "AAAAA0000002" + Le(0, 2) +
+                            "aaaaa0000003" + Le(3, 2));
+  PosixFileSystem files(DosNames({}, dir.path()));
+  FileSortKit kit(files);
+  SortResult result = kit.Sort(
+      "2\\1\\0\\0\\C:PLC01QTX\\PLC01QTX\\0\\14\\N\\N\\0\\1\\5\\A\\H\\0\\Y\\D\\13\\2\\I\\E\\0\\0");
+  ASSERT_EQ(result.status, kSortDone);
+  EXPECT_EQ(result.count, 2);
+  EXPECT_EQ(dir.Read("plc01qtx"),
+            std::string("BBBBB0000001") + Le(2, 2) + "aaaaa0000003" + Le(3, 2));
+  EXPECT_FALSE(dir.Exists("PLC01QTX"));
+
+  result = kit.Sort("2\\1\\0\\0\\Q:PLC01QTX\\PLC01QTX\\0\\14\\N\\N\\0\\1\\5\\A\\H\\0\\N");
+  EXPECT_EQ(result.status, kSortInputNotOpened);
+  EXPECT_EQ(result.count, ENODEV);
 }
 
 TEST(SortKitTest, EmptyFileSortsToEmpty) {
@@ -342,8 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0\\Y\\D\\1\\0\\I\\E\\0\\0",
                     kSortZeroLengthClause},
         // The text ends before a field it needs.
-        BadTextCase{"", kSortSeparatorMissing},
-        BadTextCase{"2\\1\\0\\0\\F", kSortSeparatorMissing},
+        BadTextCase{"", kSortSeparatorMissing}, BadTextCase{"2\\1\\0\\0\\F", kSortSeparatorMissing},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H", kSortSeparatorMissing},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\", kSortSeparatorMissing},
         BadTextCase{"2\\1\\0\\0\\F\\F\\0\\2\\N\\N\\0\\1\\1\\A\\H\\0", kSortSeparatorMissing},
@@ -463,10 +479,10 @@ TEST_P(SortKitFaultTest, FailureBecomesStatusWithoutTheHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SortKitFaultTest,
-    testing::Values(FaultCase{"disk_full", "OUT", 61, 0, kSortWriteFailed, ENOSPC},
+    testing::Values(FaultCase{"disk_full", "OUT", kDiskFull, 0, kSortWriteFailed, ENOSPC},
                     FaultCase{"locked", "OUT", kPermissionDenied, 0, kSortWriteFailed, EACCES},
-                    FaultCase{"close", "OUT", 0, 57, kSortCloseFailed, EIO},
-                    FaultCase{"input_close", "IN", 0, 57, kSortCloseFailed, EIO},
+                    FaultCase{"close", "OUT", 0, kDeviceIoError, kSortCloseFailed, EIO},
+                    FaultCase{"input_close", "IN", 0, kDeviceIoError, kSortCloseFailed, EIO},
                     FaultCase{"blank_output", "", 0, 0, kSortOutputNotCreated, EINVAL}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 

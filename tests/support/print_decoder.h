@@ -67,7 +67,8 @@ const Line* FindLine(const std::vector<Page>& pages, std::string_view text, int*
 std::vector<std::string> PaperLines(const Page& page);
 
 // The line that RenderAsText writes after each page ended by a form feed.
-inline constexpr std::string_view kFormFeedMarker = "<<<<<<<<<<<<<<<<<<<< form feed >>>>>>>>>>>>>>>>>>>>";
+inline constexpr std::string_view kFormFeedMarker =
+    "<<<<<<<<<<<<<<<<<<<< form feed >>>>>>>>>>>>>>>>>>>>";
 
 // The printout as plain UTF-8 text: each line its paper text, and after
 // each page that a form feed ended a kFormFeedMarker line.

@@ -115,7 +115,9 @@ TEST(PrintDecoderTest, ModesPerLine) {
 }
 
 TEST(PrintDecoderTest, ModeCarriesOverPages) {
-  std::vector<Page> pages = DecodePrintout("\x1b!\x04" "A\r\n\f\r\nB\r\n");
+  std::vector<Page> pages = DecodePrintout(
+      "\x1b!\x04"
+      "A\r\n\f\r\nB\r\n");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1].lines[0].start_mode, 4);
   EXPECT_EQ(pages[1].lines[0].mode, 4);
@@ -192,7 +194,9 @@ TEST(PrintDecoderTest, FindLine) {
 }
 
 TEST(PrintDecoderTest, RenderAsText) {
-  std::string text = RenderAsText(DecodePrintout("\x1b!\x08" "A\r\n\r\n\f\r\nB\xcd\r\n"));
+  std::string text =
+      RenderAsText(DecodePrintout("\x1b!\x08"
+                                  "A\r\n\r\n\f\r\nB\xcd\r\n"));
   EXPECT_EQ(text, "A\n\n" + std::string(kFormFeedMarker) + "\nB═\n");
 }
 

@@ -55,8 +55,8 @@ class ProgramRunnerTest : public testing::Test {
 
 TEST_F(ProgramRunnerTest, GivesTheSettingsAndGathersTheResults) {
   site_.WriteText("screen.src", ScreenText("FINAL"));
-  site_.WriteText("log.src", "== wait 1\n" + ScreenText("WAITING") + "== end\n" +
-                                 ScreenText("FINAL"));
+  site_.WriteText("log.src",
+                  "== wait 1\n" + ScreenText("WAITING") + "== end\n" + ScreenText("FINAL"));
   site_.WriteText("printer.src", "HEAD\r\n\x1b!\x04 X\r\n\f\r\n");
   RunResult result = Run("1{Enter}{{}\nñ");
   EXPECT_EQ(result.exit_status, 3) << result.Describe();
@@ -91,9 +91,9 @@ TEST_F(ProgramRunnerTest, GivesTheSettingsAndGathersTheResults) {
 TEST_F(ProgramRunnerTest, SettingsOverrideAddAndUnset) {
   site_.WriteText("printer.src", "P\r\n");
   setenv("VELOR_DRIVE_Q", "/somewhere", 1);  // the caller's own settings stay out
-  RunResult result = Run("", {{"VELOR_NOW", "2026-13-01 07:00"},
-                              {"VELOR_EXTRA", "x y"},
-                              {"VELOR_PRINTER", std::nullopt}});
+  RunResult result = Run(
+      "",
+      {{"VELOR_NOW", "2026-13-01 07:00"}, {"VELOR_EXTRA", "x y"}, {"VELOR_PRINTER", std::nullopt}});
   unsetenv("VELOR_DRIVE_Q");
   EXPECT_EQ(result.exit_status, 3) << result.Describe();
   EXPECT_EQ(site_.ReadFile("now.seen"), "2026-13-01 07:00");

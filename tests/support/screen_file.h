@@ -12,8 +12,8 @@
 namespace test_support {
 
 struct Screen {
-  std::string header;  // "== wait N" or "== end" in a log; empty for the final screen
-  int wait = 0;        // the N of "== wait N", 0 otherwise
+  std::string header;             // "== wait N" or "== end" in a log; empty for the final screen
+  int wait = 0;                   // the N of "== wait N", 0 otherwise
   std::vector<std::string> text;  // 25 rows of 80 characters, UTF-8
   std::vector<std::string> fg;    // 25 rows of 80 from "0123456789abcdefghijklmnopqrstuv"
   std::vector<std::string> bg;    // 25 rows of 80 from "0123456789abcdef"

@@ -63,8 +63,8 @@ TEST(ScreenFileTest, RefusesFaultsOfFormat) {
 }
 
 TEST(ScreenFileTest, ParsesALog) {
-  std::string log = "== wait 1\n" + ScreenText("FIRST   ") + "== wait 2\n" + ScreenText("SECOND  ") +
-                    "== end\n" + ScreenText("LAST    ");
+  std::string log = "== wait 1\n" + ScreenText("FIRST   ") + "== wait 2\n" +
+                    ScreenText("SECOND  ") + "== end\n" + ScreenText("LAST    ");
   std::vector<Screen> screens;
   std::string error;
   ASSERT_TRUE(ParseScreenLog(log, &screens, &error)) << error;
@@ -80,8 +80,8 @@ TEST(ScreenFileTest, ParsesALog) {
   EXPECT_TRUE(ParseScreenLog("", &screens, &error));
   EXPECT_TRUE(screens.empty());
   EXPECT_FALSE(ParseScreenLog("== pause 1\n" + ScreenText("FIRST   "), &screens, &error));
-  EXPECT_FALSE(ParseScreenLog("== wait 1\n" + ScreenText("FIRST   ") + "== end\n", &screens,
-                              &error));
+  EXPECT_FALSE(
+      ParseScreenLog("== wait 1\n" + ScreenText("FIRST   ") + "== end\n", &screens, &error));
 }
 
 }  // namespace

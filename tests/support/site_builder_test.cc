@@ -23,16 +23,16 @@ TEST(RecordBuilderTest, GoldenBytes) {
       .Int16(25, 0x1234)
       .Fill(28, 3, '*');
   EXPECT_EQ(rec.Bytes(),
-            "AB   "s              // 1-5
-            "\xfe\xff"s           // 6-7: -2
-            "\x00\x00\x80\x3f"s   // 8-11: 1.0f
+            "AB   "s                             // 1-5
+            "\xfe\xff"s                          // 6-7: -2
+            "\x00\x00\x80\x3f"s                  // 8-11: 1.0f
             "\x00\x00\x00\x00\x00\x00\x04\xc0"s  // 12-19: -2.5
-            "\xff"s               // 20
-            "\xfe\xff\xff\xff"s   // 21-24: -2
-            "\x34\x12"s           // 25-26
-            "\x00"s               // 27: untouched
-            "***"s                // 28-30
-            "\x00\x00"s);         // 31-32
+            "\xff"s                              // 20
+            "\xfe\xff\xff\xff"s                  // 21-24: -2
+            "\x34\x12"s                          // 25-26
+            "\x00"s                              // 27: untouched
+            "***"s                               // 28-30
+            "\x00\x00"s);                        // 31-32
   EXPECT_EQ(rec.length(), 32);
 }
 

@@ -1,0 +1,118 @@
+#include "common/error_handler.h"
+
+#include "common/number_format.h"
+
+namespace common {
+
+namespace {
+
+// A number as the run time printed it: a blank or the sign before it, a
+// blank after it.
+std::string Number(int value) { return PlainNumber(value, NumberPrecision::kSingle); }
+
+constexpr char kCallTheMaker[] = ".. LLAME A CORVAN...               ";
+
+}  // namespace
+
+void CommonErrorHandler::Handle(const platform::RunTimeError& error) {
+  switch (error.code()) {
+    case platform::kPermissionDenied:
+      ShowLocked();
+      return;
+    case platform::kPrinterTimeout:
+    case platform::kDeviceFault:
+    case platform::kOutOfPaper:
+      library_.ShowCheckPrinter();
+      return;
+    default:
+      break;
+  }
+  if (on_error && on_error(error)) return;
+  EndWithError(error);
+}
+
+// The attempt, the text and the retry repeat for as long as the other
+// computer holds the lock; the short pause keeps the retry from spinning.
+void CommonErrorHandler::ShowLocked() {
+  platform::TextScreen& screen = library_.screen();
+  if (variant_ == HandlerVariant::kRow24) {
+    screen.Locate(24, 1);
+    screen.SetColour(16, 15);
+    screen.Write("pd...");
+  } else {
+    screen.Locate(23, 1);
+    screen.SetForeground(30);
+    screen.WriteLine("pd...");
+  }
+  library_.env().clock().SleepMilliseconds(50);
+}
+
+void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
+  switch (variant_) {
+    case HandlerVariant::kStandard:
+    case HandlerVariant::kNone:
+      HandleRuntimeError(error);
+      break;
+    case HandlerVariant::kDataMessage:
+    case HandlerVariant::kRetail:
+      HandleRuntimeErrorDataMessage(error);
+      break;
+    case HandlerVariant::kNoLine:
+      HandleRuntimeErrorNoLine(error);
+      break;
+    case HandlerVariant::kPositioned:
+      HandleRuntimeErrorPositioned(error);
+      break;
+    case HandlerVariant::kRow24:
+      HandleRuntimeErrorRow24(error);
+      break;
+  }
+  library_.env().files().CloseAll();
+  throw platform::ProgramExit{1};
+}
+
+void CommonErrorHandler::HandleRuntimeError(const platform::RunTimeError& error) {
+  platform::TextScreen& screen = library_.screen();
+  library_.Beep();
+  screen.SetForeground(30);
+  screen.Locate(23, 2);
+  screen.WriteLine("ERROR " + Number(error.code()) + " " + "LINEA " + Number(error.line()));
+  screen.Write(kCallTheMaker);
+}
+
+void CommonErrorHandler::HandleRuntimeErrorDataMessage(const platform::RunTimeError& error) {
+  platform::TextScreen& screen = library_.screen();
+  screen.Locate(23, 1);
+  screen.WriteLine("Error en los datos " + Number(error.code()) + " Linea " +
+                   Number(error.line()) + ". Llame a CORVAN.");
+}
+
+void CommonErrorHandler::HandleRuntimeErrorNoLine(const platform::RunTimeError& error) {
+  library_.Beep();
+  library_.SetForeground(30);
+  library_.state.ScreenRow = 23;
+  library_.state.ScreenCol = 2;
+  library_.PositionCursor();
+  library_.Print("ERROR " + Number(error.code()) + kCallTheMaker);
+}
+
+void CommonErrorHandler::HandleRuntimeErrorPositioned(const platform::RunTimeError& error) {
+  library_.Beep();
+  library_.SetForeground(30);
+  library_.state.ScreenRow = 23;
+  library_.state.ScreenCol = 2;
+  library_.PositionCursor();
+  library_.PrintLine("ERROR " + Number(error.code()) + "  LINEA" + Number(error.line()));
+  library_.Print(kCallTheMaker);
+}
+
+void CommonErrorHandler::HandleRuntimeErrorRow24(const platform::RunTimeError& error) {
+  platform::TextScreen& screen = library_.screen();
+  screen.SetColour(16, 15);
+  screen.Locate(24, 1);
+  screen.Write("Error en los datos " + Number(error.code()) + " Linea " + Number(error.line()) +
+               ". Llame a CORVAN.");
+  library_.env().console().WaitByte();
+}
+
+}  // namespace common

@@ -1,0 +1,81 @@
+#include "common/program_frame.h"
+
+#include <optional>
+
+#include "platform/program_main.h"
+#include "platform/runtime_error.h"
+
+namespace common {
+
+namespace {
+
+// The handler belongs to one run; it is taken down however the run ends.
+class InstalledHandler {
+ public:
+  ~InstalledHandler() {
+    if (handler_) platform::SetErrorHandler(nullptr);
+  }
+  CommonErrorHandler* Install(Library& library, HandlerVariant variant) {
+    handler_.emplace(library, variant);
+    platform::SetErrorHandler(&*handler_);
+    library.error_handler = &*handler_;
+    return &*handler_;
+  }
+
+ private:
+  std::optional<CommonErrorHandler> handler_;
+};
+
+}  // namespace
+
+void RunProgramBody(platform::Env& env, const ProgramSpec& spec,
+                    const std::function<void(Library&)>& body) {
+  Library library(env, spec.edition);
+  InstalledHandler installed;
+  CommonErrorHandler* handler = nullptr;
+  if (spec.handler != HandlerVariant::kNone) handler = installed.Install(library, spec.handler);
+  try {
+    body(library);
+  } catch (const platform::RunTimeError& error) {
+    // No statement is left to try again: the error is shown and ends the run.
+    if (handler == nullptr) throw;
+    handler->EndWithError(error);
+  }
+}
+
+int RunProgram(const ProgramSpec& spec, const std::function<void(Library&)>& body) {
+  return platform::RunProgramMain([&](platform::Env& env) { RunProgramBody(env, spec, body); });
+}
+
+// The terminal is handed back only for the start itself, so that a program
+// that cannot be started is reported by the handler on the program's own
+// screen.
+void Library::ReplaceProgram(std::string_view dos_name, std::source_location where) {
+  env_.files().CloseAll();
+  platform::Attempt(where, [&] {
+    env_.PrepareForChild();
+    try {
+      env_.programs().Replace(dos_name, where);
+    } catch (const platform::RunTimeError&) {
+      env_.RecoverFromChild();
+      throw;
+    }
+  });
+}
+
+int Library::RunChildProgram(std::string_view dos_name, std::source_location where) {
+  return platform::Attempt(where, [&] {
+    env_.PrepareForChild();
+    int status;
+    try {
+      status = env_.programs().RunChild(dos_name, where);
+    } catch (const platform::RunTimeError&) {
+      env_.RecoverFromChild();
+      throw;
+    }
+    env_.RecoverFromChild();
+    return status;
+  });
+}
+
+}  // namespace common
