@@ -1,5 +1,5 @@
-// Small text helpers in the manner of the original run time: 1-based
-// substrings that yield empty text past the end, runs of one character.
+// Small text helpers: 1-based substrings that yield empty text past the
+// end, runs of one character, and the frame glyphs of code page 437.
 #ifndef COMMON_BASIC_TEXT_H_
 #define COMMON_BASIC_TEXT_H_
 

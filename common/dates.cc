@@ -49,7 +49,7 @@ void Library::GetMonthAbbreviation() {
 void Library::GetMonthAbbreviationFromNumber() { GetMonthAbbreviationOf(state.MonthNumber); }
 
 // Month 13 and above run past the table and give empty text; a month of 0
-// or less is an illegal function call, as the run time reported it.
+// or less is an illegal function call (error 5).
 void Library::GetMonthAbbreviationOf(int month) {
   if (month <= 0) throw platform::RunTimeError(5, "Illegal function call");
   state.DateMonth = Mid(kMonthTable, 3 * month - 2, 3);
@@ -61,7 +61,7 @@ void Library::YearsBetween() {
 }
 
 // Every year divisible by 4 counts as a leap year; the products are formed
-// in 4-byte reals as the original routine did.
+// in 4-byte reals, whose rounding decides the whole parts.
 void Library::DayNumberFrom(int century, double k) {
   int year = century + static_cast<int>(platform::Val(Mid(state.SerialDate, 1, 2)));
   int month = static_cast<int>(platform::Val(Mid(state.SerialDate, 3, 2)));

@@ -6,8 +6,7 @@ namespace common {
 
 namespace {
 
-// A number as the run time printed it: a blank or the sign before it, a
-// blank after it.
+// A plain number: a blank or the sign before it, a blank after it.
 std::string Number(int value) { return PlainNumber(value, NumberPrecision::kSingle); }
 
 constexpr char kCallTheMaker[] = ".. LLAME A CORVAN...               ";
@@ -83,8 +82,8 @@ void CommonErrorHandler::HandleRuntimeError(const platform::RunTimeError& error)
 void CommonErrorHandler::HandleRuntimeErrorDataMessage(const platform::RunTimeError& error) {
   platform::TextScreen& screen = library_.screen();
   screen.Locate(23, 1);
-  screen.WriteLine("Error en los datos " + Number(error.code()) + " Linea " +
-                   Number(error.line()) + ". Llame a CORVAN.");
+  screen.WriteLine("Error en los datos " + Number(error.code()) + " Linea " + Number(error.line()) +
+                   ". Llame a CORVAN.");
 }
 
 void CommonErrorHandler::HandleRuntimeErrorNoLine(const platform::RunTimeError& error) {

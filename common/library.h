@@ -77,7 +77,7 @@ class Library {
   void ShadeArea();
 
   // --- Colour presets (foreground, background) ----------------------------
-  void ColourWhiteOnRed();  // alternative colours: 14, 4
+  void ColourWhiteOnRed();   // alternative colours: 14, 4
   void ColourWhiteOnBlue();  // alternative colours: 14, 1
   void ColourYellowOnBlack();
   void ColourBlackOnGrey();

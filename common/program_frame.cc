@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/program_main.h"
 #include "platform/runtime_error.h"
 
 namespace common {
@@ -43,39 +42,16 @@ void RunProgramBody(platform::Env& env, const ProgramSpec& spec,
   }
 }
 
-int RunProgram(const ProgramSpec& spec, const std::function<void(Library&)>& body) {
-  return platform::RunProgramMain([&](platform::Env& env) { RunProgramBody(env, spec, body); });
-}
-
-// The terminal is handed back only for the start itself, so that a program
-// that cannot be started is reported by the handler on the program's own
-// screen.
+// The program starter hands the screen, the printer and the rest of the key
+// script over (and takes them back after a child), and only once it knows
+// the program exists, so that error 53 is shown on this program's screen.
 void Library::ReplaceProgram(std::string_view dos_name, std::source_location where) {
   env_.files().CloseAll();
-  platform::Attempt(where, [&] {
-    env_.PrepareForChild();
-    try {
-      env_.programs().Replace(dos_name, where);
-    } catch (const platform::RunTimeError&) {
-      env_.RecoverFromChild();
-      throw;
-    }
-  });
+  platform::Attempt(where, [&] { env_.programs().Replace(dos_name, where); });
 }
 
 int Library::RunChildProgram(std::string_view dos_name, std::source_location where) {
-  return platform::Attempt(where, [&] {
-    env_.PrepareForChild();
-    int status;
-    try {
-      status = env_.programs().RunChild(dos_name, where);
-    } catch (const platform::RunTimeError&) {
-      env_.RecoverFromChild();
-      throw;
-    }
-    env_.RecoverFromChild();
-    return status;
-  });
+  return platform::Attempt(where, [&] { return env_.programs().RunChild(dos_name, where); });
 }
 
 }  // namespace common

@@ -12,7 +12,7 @@ namespace common {
 namespace {
 constexpr char kSettingsFile[] = "CORCRT.GRL";
 constexpr int kSettingsRecordLength = 104;
-constexpr int kDoubleRule = 205;     // ═
+constexpr int kDoubleRule = 205;      // ═
 constexpr int kUpperHalfBlock = 223;  // ▀
 
 // Opening goes through the error handler like every other statement, so a

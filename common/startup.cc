@@ -65,7 +65,7 @@ void Library::EndProgram() {
 void Library::DrawEmblem(bool first) {
   if (!traits().startup_screens_b) ColourWhiteOnBlue();
   const std::string rule = Repeat('\xCD', 40);  // ═
-  WriteAt(6, 21, '\xC9' + rule + '\xBB');        // ╔ ╗
+  WriteAt(6, 21, '\xC9' + rule + '\xBB');       // ╔ ╗
   for (int row = 7; row <= 13; ++row) {
     WriteAt(row, 21, std::string(1, '\xBA') + Repeat(' ', 40) + '\xBA');  // ║
   }

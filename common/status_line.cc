@@ -179,9 +179,7 @@ void Library::WaitForEnter() {
   WaitForEnterCounted(5000, true);
 }
 
-void Library::WaitForEnterB() {
-  WaitForEnterCounted(4000, false);
-}
+void Library::WaitForEnterB() { WaitForEnterCounted(4000, false); }
 
 void Library::WaitForEnterC() { WaitForEnterCounted(5000, true); }
 
@@ -262,7 +260,9 @@ void Library::ShowInitialising() {
 void Library::ShowCreatingBarcodeFile() {
   ShowProgressNotice("Está creando archivo EBARRA.ING, Favor de esperar...    ");
 }
-void Library::ShowCalculating() { ShowProgressNotice("Está calculando, Favor de esperar...       "); }
+void Library::ShowCalculating() {
+  ShowProgressNotice("Está calculando, Favor de esperar...       ");
+}
 void Library::ShowPrinting() { ShowProgressNotice("Está imprimiendo, Favor de esperar...      "); }
 void Library::ShowCalculatingStatistics() {
   ShowProgressNotice("Calculando estadística, Favor de esperar...");

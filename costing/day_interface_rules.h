@@ -8,13 +8,12 @@
 #include <functional>
 #include <string>
 
-namespace common {
-class Library;
-}
+#include "costing/day_records.h"
+#include "costing/sales_records.h"
 
 namespace costing {
 
-struct DayRun;
+struct DaySession;
 
 // When the reading of the day stops (besides the end of the file).
 enum class ReadingEnd {
@@ -49,9 +48,8 @@ enum class CdcColumns {
 // LineConceptRecord, or refuse the line by returning the message of its
 // error line (printed with the "ALM" figures). An empty result lets the line
 // go on.
-using AlternateConceptHook =
-    std::function<std::string(common::Library& lib, DayRun& run, const std::string& sale_record,
-                              const std::string& index_record)>;
+using AlternateConceptHook = std::function<std::string(
+    DaySession& day, const SaleRecord& sale_line, const PluConceptIndexRecord& index_record)>;
 
 struct DayInterfaceRules {
   // Sales-date search: the first ticket record ("0") of records
@@ -99,6 +97,10 @@ struct DayInterfaceRules {
 
   // Run.
   bool closed_day_check = true;
+  // Start-up: the ingredient-use accumulator (LCI) opened with the set, and
+  // the rule style read from "CORCRT.GRL".
+  bool open_ingredient_use = true;
+  bool read_rule_style = true;
 
   // Reports and index.
   CdcColumns cdc_columns = CdcColumns::kPlain;

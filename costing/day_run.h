@@ -54,6 +54,34 @@ struct DayRun {
   int LineConceptRecord = 0;
 };
 
+// The figures that the report of sales by consumption centre gathers and
+// the sales analysis prints; reset where the report begins.
+struct CdcReportState {
+  std::array<float, kCentres> CentreQuantities{};  // day units of the concept
+  float ConceptUnits = 0;
+  int ConceptsPrinted = 0;
+  int FoodConcepts = 0;
+  int BeverageConcepts = 0;
+  float UnitsPrinted = 0;
+  double CostOfSales = 0;
+  std::array<int, 10> ConceptsByCentre{};
+  std::array<float, 10> FoodConceptsByCentre{};
+  std::array<float, 10> BeverageConceptsByCentre{};
+  std::array<float, 10> FoodUnitsByCentre{};
+  std::array<float, 10> BeverageUnitsByCentre{};
+  std::array<double, 10> FoodCostByCentre{};
+  std::array<double, 10> BeverageCostByCentre{};
+  double AdjustmentCostFoodTotal = 0;
+  double AdjustmentCostBeverageTotal = 0;
+  std::string CurrentGroup;
+  std::string PendingTitle;
+  bool PendingTitleFlag = false;
+  char ClassSelection = ' ';
+  bool AnyConceptPrinted = false;
+  // The unit cost of the concept being handled.
+  double RecipeCost = 0;
+};
+
 }  // namespace costing
 
 #endif  // COSTING_DAY_RUN_H_

@@ -20,7 +20,19 @@ void Env::PrepareForChild() {
   console_->display().Suspend();
 }
 
-void Env::RecoverFromChild() { console_->display().Resume(console_->screen()); }
+void Env::RecoverFromChild() {
+  ended_ = false;
+  console_->display().Resume(console_->screen());
+}
+
+void Env::EndRun() {
+  if (ended_) return;
+  ended_ = true;
+  console_->End();
+  if (end_hook_) end_hook_();
+  printer_->Close();
+  console_->display().Suspend();
+}
 
 FakeEnv::FakeEnv() : all_printed(std::make_shared<std::string>()) {
   auto display = std::make_unique<FakeDisplay>();

@@ -3,6 +3,7 @@
 #ifndef PLATFORM_ENV_H_
 #define PLATFORM_ENV_H_
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,17 @@ class Env {
   void PrepareForChild();
   void RecoverFromChild();
 
+  // The end of the run, also just before an exec: the last screen to the
+  // front end (headless: the "== end" screen and VELOR_SCREEN), the end
+  // hook, the printer job closed, the terminal handed back. Only the first
+  // call acts until RecoverFromChild (an exec that failed) takes the
+  // terminal again.
+  void EndRun();
+  // Runs inside EndRun after the screen (the system env hands the unused
+  // key script back to a parent program there).
+  void set_end_hook(std::function<void()> hook) { end_hook_ = std::move(hook); }
+  bool ended() const { return ended_; }
+
  private:
   std::unique_ptr<Console> console_;
   std::unique_ptr<PrinterPort> printer_;
@@ -55,6 +67,8 @@ class Env {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<SortKit> sort_kit_;
   bool headless_ = true;
+  std::function<void()> end_hook_;
+  bool ended_ = false;
 };
 
 // The real services: the terminal or the headless front end (VELOR_KEYS,

@@ -1,0 +1,44 @@
+// One run of a day interface by consumption centre: the library, the rules
+// of the build, the shared run state, the open files and the report state.
+// Every step of the run takes the session, as the steps of the original
+// program shared its module variables.
+#ifndef COSTING_DAY_SESSION_H_
+#define COSTING_DAY_SESSION_H_
+
+#include <memory>
+#include <utility>
+
+#include "common/library.h"
+#include "costing/day_interface_rules.h"
+#include "costing/day_run.h"
+#include "costing/master_file_set.h"
+#include "platform/printer.h"
+#include "platform/random_file.h"
+
+namespace costing {
+
+// The files that a run keeps open besides the cost system's set.
+struct DayFiles {
+  MasterFileSet set;
+  std::unique_ptr<platform::RandomFile> sales;        // "ORDER1.QUE", from the date search on
+  std::unique_ptr<platform::RandomFile> adjustments;  // "AJUSTEAB.QUE"
+};
+
+struct DaySession {
+  DaySession(common::Library& lib, DayInterfaceRules rules) : lib(lib), rules(std::move(rules)) {}
+
+  common::Library& lib;
+  DayInterfaceRules rules;
+  DayRun run;
+  DayFiles files;
+  CdcReportState report;
+
+  platform::PrinterPort& printer() { return lib.env().printer(); }
+  const ParameterRecord& parameters() const { return files.set.parameter_record; }
+  // 1 + (SalesTaxPercent + SecondTaxPercent) / 100; a zero divisor raises 11.
+  double TaxDivisor() const;
+};
+
+}  // namespace costing
+
+#endif  // COSTING_DAY_SESSION_H_

@@ -1,0 +1,158 @@
+#include "costing/plu_index.h"
+
+#include <cstring>
+
+#include "common/library.h"
+#include "common/number_format.h"
+#include "costing/day_notices.h"
+#include "costing/master_file_set.h"
+#include "platform/runtime_error.h"
+
+namespace costing {
+
+namespace {
+
+const char kBuildNotice[] = "Creando indice PLU-CONCEPTO, favor de esperar...";
+const char kSortNotice[] = "Ordenando indice PLU-CONCEPTO, favor de esperar...";
+const char kSortFailedMessage[] =
+    "*** ERROR AL ORDENAR ARCHIVO INDICE PLU/CONCEPTO...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE";
+const char kBlankPlu[] = "     ";
+
+// Five blanks: the concept is sold under no PLU. An accumulator record that
+// was never written (zero bytes, or past the end of the file) holds none
+// either.
+bool HasNoPlu(const std::string& plu) {
+  return plu == kBlankPlu || plu == std::string(5, '\0');
+}
+
+PluConceptIndexRecord DefaultIndexRecord(int record_length, int64_t record_number,
+                                         const ConceptRecord& concept_record,
+                                         const ConceptCentreSalesRecord& sales_record) {
+  PluConceptIndexRecord record;
+  record.record_length = record_length;
+  record.IndexPlu = sales_record.ConceptPlu;
+  record.IndexConceptCode = concept_record.ConceptCode;
+  // A record number past 32767 does not fit the field: error 6, not a wrapped number.
+  record.IndexConceptRecord = platform::ToInt16(static_cast<double>(record_number));
+  return record;
+}
+
+// -1, 0, 1 as a is below, equal to or above b, byte by byte unsigned.
+int ComparePlu(std::string_view a, std::string_view b) {
+  int n = std::memcmp(a.data(), b.data(), 5);
+  return n < 0 ? -1 : n > 0 ? 1 : 0;
+}
+
+std::string FivePlu(std::string_view plu) {
+  std::string five(plu.substr(0, 5));
+  five.resize(5, ' ');
+  return five;
+}
+
+}  // namespace
+
+PluIndexBuildSpec AlternatePluIndexBuildSpec(platform::RandomFile& alternate_recipes) {
+  PluIndexBuildSpec spec;
+  spec.record_length = PluConceptIndexRecord::kAlternateLength;
+  spec.make_record = [&alternate_recipes](int64_t n, const ConceptRecord& concept_record,
+                                          const ConceptCentreSalesRecord& sales_record) {
+    PluConceptIndexRecord record = DefaultIndexRecord(PluConceptIndexRecord::kAlternateLength, n,
+                                                      concept_record, sales_record);
+    record.AlternateCode = AlternateRecipeRecord::Decode(alternate_recipes.Get(n)).AlternateCode;
+    return record;
+  };
+  return spec;
+}
+
+std::string PluIndexSortSpecification(std::string_view index_name, int record_length) {
+  std::string f(index_name);
+  std::string length = std::to_string(record_length);
+  std::string last_two = std::to_string(record_length - 1);
+  return "2\\1\\0\\0\\" + f + "\\" + f + "\\0\\" + length + "\\N\\N\\0\\1\\5\\A\\H\\0\\Y\\D\\" +
+         last_two + "\\2\\I\\E\\0\\0";
+}
+
+PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& set,
+                                          const PluIndexBuildSpec& spec) {
+  PluIndexBuildOutcome outcome;
+  platform::FileSystem& files = lib.env().files();
+  ShowStepNotice(lib, common::Library::T(kBuildNotice));
+
+  // The index of the previous run goes, even when the new one ends empty.
+  std::string index_name = set.DerivedName(DerivedFile::kPlc);
+  set.plu_index_record_length = spec.record_length;
+  if (set.plu_index) set.plu_index->Close();
+  DeleteFileIfExists(files, index_name);
+  OpenPluConceptIndex(files, set);
+  set.IndexCount = 0;
+
+  const common::ModuleState& state = lib.state;
+  int64_t total = static_cast<int64_t>(state.CodeStructure[8]) * state.CodeStructure[9];
+  for (int64_t n = 1; n <= total; ++n) {
+    ConceptRecord concept_record = ConceptRecord::Decode(set.concepts->Get(n));
+    lib.CheckPrintPause();
+    if (lib.state.PrintControl == 1) {
+      outcome.result = PluIndexBuildResult::kCancelled;
+      outcome.IndexCount = set.IndexCount;
+      return outcome;
+    }
+    ShowProgressFigure(lib, 65,
+                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}));
+    if (concept_record.IsDeleted()) continue;
+    ConceptCentreSalesRecord sales_record = ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    if (HasNoPlu(sales_record.ConceptPlu)) continue;
+    ++set.IndexCount;
+    ShowProgressFigure(lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+    PluConceptIndexRecord record =
+        spec.make_record ? spec.make_record(n, concept_record, sales_record)
+                         : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
+    record.record_length = spec.record_length;
+    set.plu_index->Put(set.IndexCount, record.Encode());
+  }
+  outcome.IndexCount = set.IndexCount;
+
+  ShowStepNotice(lib, common::Library::T(kSortNotice));
+  set.plu_index->Close();
+  platform::SortResult sorted =
+      lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
+  outcome.sort_status = sorted.status;
+  if (sorted.status != 0) {
+    lib.PrintLine();
+    lib.PrintLine(std::string(kSortFailedMessage) +
+                  common::PlainNumber(sorted.status, common::NumberPrecision::kSingle));
+    outcome.result = PluIndexBuildResult::kSortFailed;
+    return outcome;
+  }
+  OpenPluConceptIndex(files, set);
+  return outcome;
+}
+
+bool SearchPluIndex(common::ModuleState& state, platform::RandomFile& index, int index_count,
+                    std::string_view plu, PluConceptIndexRecord* found) {
+  std::string key = FivePlu(plu);
+  int low = 1, high = index_count;
+  while (low <= high) {
+    int middle = (low + high) / 2;
+    const std::string& bytes = index.Get(middle);
+    int order = ComparePlu(key, bytes);
+    if (order == 0) {
+      state.ResultFlag = 1;
+      if (found != nullptr) *found = PluConceptIndexRecord::Decode(bytes, index.record_length());
+      return true;
+    }
+    if (order < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  state.ResultFlag = 0;
+  return false;
+}
+
+bool SearchPluIndex(common::ModuleState& state, MasterFileSet& set, std::string_view plu,
+                    PluConceptIndexRecord* found) {
+  return SearchPluIndex(state, *set.plu_index, set.IndexCount, plu, found);
+}
+
+}  // namespace costing

@@ -1,0 +1,187 @@
+#include "costing/recipe_costing.h"
+
+#include "common/rounding.h"
+#include "costing/item_codes.h"
+#include "costing/master_file_set.h"
+
+namespace costing {
+
+using common::R4;
+
+namespace {
+
+const char kNotFoundDescription[] = "NO EXISTE";
+const char kNoUnit[] = "    ";
+
+bool IsStar(const std::string& cost_mark) { return !cost_mark.empty() && cost_mark[0] == '*'; }
+
+}  // namespace
+
+RecipeFiles RecipeFilesOf(MasterFileSet& set) {
+  return RecipeFiles{set.ingredients.get(), set.sub_recipes.get(), set.composites.get()};
+}
+
+void RecipeCosting::SetComponentNotFound(std::string_view code) {
+  ComponentCode = DisplayItemCode(code);
+  ComponentDescription = kNotFoundDescription;
+  ComponentUnit = kNoUnit;
+  ComponentQuantity = 0;
+  ComponentUnitCost = 0;
+}
+
+void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
+                                   const std::array<float, ConceptRecord::kListLength>* waste) {
+  ListCost = 0;
+  HasCost = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RecipeComponent& component = list[i];
+    if (component.EndsList()) break;
+    const std::string& code = component.ItemCode;
+    double waste_percent = waste != nullptr ? (*waste)[i] : 0.0;
+    auto type = static_cast<unsigned char>(code[0]);
+    bool found = false;
+    if (type < '4') {
+      IngredientRecord ingredient;
+      if (FindIngredient(state, *files.ingredients, code, &ingredient)) {
+        found = true;
+        ComponentCode = DisplayItemCode(code);
+        ComponentDescription = ingredient.IngredientDescription;
+        ComponentUnit = ingredient.RecipeUnit;
+        ComponentUnitCost = ingredient.RecipeUnitCost;
+      }
+    } else if (type == '4') {
+      found = CostSubRecipe(code);
+    } else if (type == '5') {
+      found = CostCompositeRecipe(code);
+    }
+    if (found) {
+      ComponentQuantity = component.Quantity;
+    } else {
+      SetComponentNotFound(code);
+    }
+    double amount = ComponentQuantity * (100 + waste_percent) * ComponentUnitCost / 100;
+    if (ComponentQuantity != 0) {
+      HasCost = true;
+      ListCost = R4(ListCost) + R4(amount);
+    }
+  }
+}
+
+bool RecipeCosting::CostSubRecipe(std::string_view code) {
+  RecipeRecord recipe;
+  if (!FindSubRecipe(state, *files.sub_recipes, code, &recipe)) return false;
+  double portion = ExplodeSubRecipe(recipe);
+  ComponentUnitCost = portion;
+  ComponentUnit = recipe.RecipeUnit;
+  ComponentDescription = recipe.RecipeName;
+  ComponentCode = DisplayItemCode(code);
+  state.ResultFlag = 0;
+  return true;
+}
+
+bool RecipeCosting::CostCompositeRecipe(std::string_view code) {
+  RecipeRecord recipe;
+  if (!FindCompositeRecipe(state, *files.composites, code, &recipe)) return false;
+  double portion = ExplodeCompositeRecipe(recipe);
+  ComponentUnitCost = portion;
+  ComponentUnit = recipe.RecipeUnit;
+  ComponentDescription = recipe.RecipeName;
+  ComponentCode = DisplayItemCode(code);
+  state.ResultFlag = 0;
+  return true;
+}
+
+double RecipeCosting::ExplodeSubRecipe(const RecipeRecord& recipe) {
+  double total = 0;
+  for (const RecipeComponent& component : recipe.RecipeComponents) {
+    if (component.EndsList()) break;
+    double quantity = 0, unit_cost = 0;
+    IngredientRecord ingredient;
+    if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
+      quantity = component.Quantity;
+      unit_cost = ingredient.RecipeUnitCost;
+    }
+    total = R4(total) + R4(quantity * unit_cost);
+  }
+  return total;
+}
+
+double RecipeCosting::ExplodeCompositeRecipe(const RecipeRecord& recipe) {
+  double total = 0;
+  for (const RecipeComponent& component : recipe.RecipeComponents) {
+    if (component.EndsList()) break;
+    double quantity = 0, unit_cost = 0;
+    if (component.ItemCode[0] == '4') {
+      if (CostSubRecipe(component.ItemCode)) {
+        quantity = component.Quantity;
+        unit_cost = ComponentUnitCost;
+      }
+    } else {
+      IngredientRecord ingredient;
+      if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
+        quantity = component.Quantity;
+        unit_cost = ingredient.RecipeUnitCost;
+      }
+    }
+    total = R4(total) + R4(quantity * unit_cost);
+  }
+  return total;
+}
+
+void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
+  bool costed = false;
+  Part1 = Part2 = Part3 = 0;
+  bool star = IsStar(concept_record.CostMark);
+  double own_percent = concept_record.OwnPercent;
+
+  // List 1 with its waste and the cost tax.
+  RecipeSlot = 1;
+  CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
+  if (HasCost) {
+    costed = true;
+    double tax = state.CostTaxPercent != 0 ? state.CostTaxPercent / 100.0 * ListCost : 0.0;
+    Part1 = R4(ListCost) + R4(tax);
+  }
+
+  // List 2 with "UH" and the own percentage (or, with "*", the own
+  // percentage of Part1).
+  RecipeSlot = 2;
+  CostRecipeList(concept_record.RecipeList2, nullptr);
+  if (HasCost || star) {
+    double own2 = 0, uh = 0, own1 = 0;
+    if (HasCost) {
+      costed = true;
+      if (!(own_percent == 0 && state.UhPercent == 0)) {
+        if (!star) own2 = own_percent / 100.0 * ListCost;
+        uh = state.UhPercent / 100.0 * ListCost;
+      }
+    }
+    if (star && own_percent != 0) {
+      own1 = own_percent / 100.0 * Part1;
+      Part2 = R4(ListCost) + R4(own2) + R4(uh) + R4(own1);
+    } else {
+      Part2 = R4(ListCost) + R4(own2) + R4(uh);
+    }
+  }
+
+  // List 3 as it stands.
+  RecipeSlot = 3;
+  CostRecipeList(concept_record.RecipeList3, nullptr);
+  if (HasCost) {
+    costed = true;
+    Part3 = ListCost;
+  }
+
+  if (!costed) return;
+  double total = R4(Part1) + R4(Part2) + R4(Part3);
+  double ind = state.IndPercent != 0 ? state.IndPercent / 100.0 * total : 0.0;
+  RecipeCost = R4(total) + R4(ind);
+}
+
+double RecipeCosting::ConceptCost(const ConceptRecord& concept_record) {
+  RecipeCost = 0;
+  CostConceptRecipe(concept_record);
+  return RecipeCost;
+}
+
+}  // namespace costing

@@ -1,0 +1,307 @@
+#include "costing/report_cdc.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/basic_text.h"
+#include "common/number_format.h"
+#include "costing/day_notices.h"
+#include "costing/posting.h"
+#include "costing/recipe_costing.h"
+#include "costing/report_analysis.h"
+
+namespace costing {
+
+namespace {
+
+constexpr int kLinesPerPage = 50;
+constexpr char kDoubleRule = '\xCD';  // ═
+
+// Where the figures of a concept line and of the footer stand, and which
+// pictures the quantities take.
+struct CdcLayout {
+  int description_width;
+  int first_centre_column;  // centre c at first + 7 (c - 1)
+  int total_column;
+  int footer_first_centre_column;
+  int footer_total_column;
+  bool whole_quantities;  // every quantity with the whole-number pictures
+};
+
+CdcLayout LayoutOf(CdcColumns columns) {
+  switch (columns) {
+    case CdcColumns::kWholeQuantities:
+      return {46, 62, 125, 61, 125, true};
+    case CdcColumns::kPlain:
+    case CdcColumns::kIdealCost:  // the ideal-cost columns are not part of this build
+      break;
+  }
+  return {46, 62, 125, 61, 125, false};
+}
+
+constexpr const char* kColumnHeads[] = {
+    "╒══════╤═════╤══════════════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╕",
+    "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
+    "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
+};
+
+bool IsWhole(double value) { return value == std::floor(value); }
+
+bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
+
+std::string HeaderDateText(const common::ModuleState& state) {
+  return state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear;
+}
+
+std::string SalesDateTitle(const DayRun& run) {
+  return run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
+}
+
+void SumAdjustmentCosts(DaySession& day) {
+  for (int n = 1; n <= AdjustmentPluRecord::kRecords; ++n) {
+    AdjustmentPluRecord record = AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));
+    day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
+    day.report.AdjustmentCostBeverageTotal += record.AdjustmentCostBeverage;
+  }
+}
+
+void PrintPendingTitle(DaySession& day) {
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  if (state.LineCount + 3 > kLinesPerPage) state.LineCount = kLinesPerPage + 1;
+  day.lib.CountReportLine();
+  printer.NewLine();
+  ++state.LineCount;
+  printer.SelectMode(8);
+  printer.Tab(9);
+  printer.Print(day.report.PendingTitle);
+  printer.NewLine();
+  day.report.PendingTitleFlag = false;
+}
+
+void PrintConceptLine(DaySession& day, const ConceptRecord& concept_record,
+                      const ConceptCentreSalesRecord& sales) {
+  const CdcLayout layout = LayoutOf(day.rules.cdc_columns);
+  CdcReportState& report = day.report;
+  platform::PrinterPort& printer = day.printer();
+  day.lib.CountReportLine();
+  printer.SelectMode(4);
+  printer.Tab(2);
+  printer.Print(concept_record.ConceptCode);
+  printer.Tab(10);
+  printer.Print(sales.ConceptPlu);
+  printer.Tab(16);
+  printer.Print(common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
+  for (int c = 1; c <= kCentres; ++c) {
+    float quantity = report.CentreQuantities[c - 1];
+    if (quantity == 0) continue;
+    report.ConceptUnits += quantity;
+    ++report.ConceptsByCentre[c - 1];
+    AddConceptToCentreTotals(day, concept_record, c);
+    printer.Tab(layout.first_centre_column + 7 * (c - 1));
+    bool whole = layout.whole_quantities || IsWhole(quantity);
+    printer.Print(common::FormatPicture(whole ? "#######" : "####.##", {quantity}));
+  }
+  printer.Tab(layout.total_column);
+  bool whole = layout.whole_quantities || IsWhole(report.ConceptUnits);
+  printer.Print(common::FormatPicture(whole ? "########" : "#####.##", {report.ConceptUnits}));
+  printer.NewLine();
+}
+
+// Description lines 2 and 3; a blank first character of line 2 skips both.
+void PrintDescriptionLines(DaySession& day, const ConceptRecord& concept_record) {
+  if (day.lib.state.OmitDescriptionLines == "SI") return;
+  const std::string& description = concept_record.ConceptDescription;
+  platform::PrinterPort& printer = day.printer();
+  for (int start : {65, 129}) {
+    if (common::Mid(description, start, 1) == " ") return;
+    printer.Tab(12);
+    printer.Print(common::Mid(description, start, 46));
+    printer.NewLine();
+    ++day.lib.state.LineCount;
+  }
+}
+
+void PrintFooter(DaySession& day) {
+  const CdcLayout layout = LayoutOf(day.rules.cdc_columns);
+  const CdcReportState& report = day.report;
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  printer.NewLine();
+  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
+  for (int c = 1; c <= kCentres; ++c) {
+    if (report.ConceptsByCentre[c - 1] == 0) continue;
+    printer.Tab(layout.footer_first_centre_column + 7 * (c - 1));
+    printer.Print(common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
+  }
+  printer.Tab(layout.footer_total_column);
+  printer.Print(common::FormatPicture("#######", {report.UnitsPrinted}));
+  printer.NewLine();
+  printer.NewLine();
+  printer.Tab(2);
+  printer.Print(common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
+                                      {state.UhPercent, state.IndPercent}));
+  printer.Print(std::string(1, report.ClassSelection));
+  printer.Tab(38);
+  printer.Print(common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
+  printer.NewLine();
+  state.LineCount += 4;
+}
+
+}  // namespace
+
+void ShowPrintingThenReport(DaySession& day) {
+  day.lib.ShowPrinting();
+  PrintSalesByCdc(day);
+}
+
+void PrintSalesByCdc(DaySession& day) {
+  common::Library& lib = day.lib;
+  common::ModuleState& state = lib.state;
+  CdcReportState& report = day.report;
+  MasterFileSet& set = day.files.set;
+  state.LineCount = kLinesPerPage + 1;
+  state.PageNumber = 0;
+  state.PagesPrinted = 0;
+  state.FirstPageDone = 0;
+  report = CdcReportState{};
+  report.CurrentGroup = "00";
+  report.ClassSelection = ' ';
+  SumAdjustmentCosts(day);
+  lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
+  const bool print = OptionIsOne(day, 1);
+
+  int total = ConceptRecordCount(state);
+  for (int n = 1; n <= total; ++n) {
+    ConceptRecord concept_record = ConceptRecord::Decode(set.concepts->Get(n));
+    lib.CheckPrintPause();
+    if (state.PrintControl == 1) break;
+    ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}));
+    if (concept_record.IsDeleted()) continue;
+    const std::string& code = concept_record.ConceptCode;
+    std::string group = common::Mid(code, 2, 2);
+    if (group != report.CurrentGroup) report.CurrentGroup = group;
+    if (common::Mid(code, 4, 4) == "0001") {
+      report.PendingTitle = common::Mid(concept_record.ConceptDescription, 1, 64);
+      report.PendingTitleFlag = true;
+      continue;
+    }
+    if (report.ClassSelection != ' ' && report.ClassSelection != concept_record.ReportClass) {
+      continue;
+    }
+    report.RecipeCost = 0;
+    if (state.UseStoredCost == "NO") {
+      report.RecipeCost = concept_record.StoredRecipeCost;
+    } else {
+      RecipeCosting costing(state, RecipeFilesOf(set));
+      report.RecipeCost = costing.ConceptCost(concept_record);
+    }
+    concept_record.StoredRecipeCost = report.RecipeCost;
+    WriteConceptBack(set, n, concept_record);
+
+    ConceptCentreSalesRecord sales = ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    report.ConceptUnits = 0;
+    if (!LoadCentreDayQuantities(sales, &report.CentreQuantities)) continue;
+    if (!print) {
+      for (int c = 1; c <= kCentres; ++c) {
+        float quantity = report.CentreQuantities[c - 1];
+        if (quantity == 0) continue;
+        report.ConceptUnits += quantity;
+        AddConceptToCentreTotals(day, concept_record, c);
+      }
+    } else {
+      if (report.PendingTitleFlag) PrintPendingTitle(day);
+      PrintConceptLine(day, concept_record, sales);
+      PrintDescriptionLines(day, concept_record);
+    }
+    ++report.ConceptsPrinted;
+    if (concept_record.SalesClass() == 'A') ++report.FoodConcepts;
+    if (concept_record.SalesClass() == 'B') ++report.BeverageConcepts;
+    report.AnyConceptPrinted = true;
+    report.CostOfSales += report.ConceptUnits * report.RecipeCost;
+    report.UnitsPrinted += report.ConceptUnits;
+  }
+
+  if (!report.AnyConceptPrinted) return FinishPrinting(day);
+  if (!print) return PrintAnalysisIfSelected(day);
+  PrintFooter(day);
+  PadPageWithBlankLines(day);
+  PrintAnalysisIfSelected(day);
+}
+
+void PrintCdcPageHeader(DaySession& day) {
+  common::Library& lib = day.lib;
+  common::ModuleState& state = lib.state;
+  platform::PrinterPort& printer = day.printer();
+  state.CenterText = state.CompanyName;
+  state.CenterWidth = 77;
+  lib.ComputeCenterColumn();
+
+  printer.SelectMode(8);
+  printer.Print(std::string(77, kDoubleRule));
+  printer.SelectMode(0);
+  printer.NewLine();
+  printer.Tab(2);
+  printer.Print("FECHA: " + HeaderDateText(state));
+  printer.Tab(69);
+  printer.Print(common::FormatPicture("HOJA: ###", {double(state.PageNumber)}));
+  printer.NewLine();
+  printer.SelectMode(40);
+  printer.Tab(15);
+  printer.Print("VENTAS POR CDC");
+  printer.NewLine();
+  printer.SelectMode(0);
+  printer.Tab(state.CenterColumn);
+  printer.Print(state.CompanyName);
+  printer.NewLine();
+  printer.Tab(2);
+  printer.Print("INTERFASE VELOR");
+  printer.Tab(50);
+  printer.Print("VENTAS POR CDC DEL " + SalesDateTitle(day.run));
+  printer.SelectMode(4);
+  printer.Print(" ");
+  printer.NewLine();
+  for (const char* head : kColumnHeads) {
+    printer.Print(common::Library::T(head));
+    printer.NewLine();
+  }
+}
+
+void AddConceptToCentreTotals(DaySession& day, const ConceptRecord& concept_record, int c) {
+  CdcReportState& report = day.report;
+  float quantity = report.CentreQuantities[c - 1];
+  switch (concept_record.SalesClass()) {
+    case 'A':
+      report.FoodConceptsByCentre[c - 1] += 1;
+      report.FoodUnitsByCentre[c - 1] += quantity;
+      report.FoodCostByCentre[c - 1] += quantity * report.RecipeCost;
+      break;
+    case 'B':
+      report.BeverageConceptsByCentre[c - 1] += 1;
+      report.BeverageUnitsByCentre[c - 1] += quantity;
+      report.BeverageCostByCentre[c - 1] += quantity * report.RecipeCost;
+      break;
+    default:
+      break;
+  }
+}
+
+void PadPageWithBlankLines(DaySession& day) {
+  const common::ModuleState& state = day.lib.state;
+  int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
+  if (OptionIsOne(day, 1) && OptionIsOne(day, 2)) --n;
+  for (int i = 0; i < n; ++i) day.printer().NewLine();
+}
+
+void PrintAnalysisIfSelected(DaySession& day) {
+  if (OptionIsOne(day, 2)) {
+    day.lib.state.PageNumber = 1;
+    PrintSalesAnalysis(day);
+    PadPageWithBlankLines(day);
+  }
+  FinishPrinting(day);
+}
+
+void FinishPrinting(DaySession& day) { day.lib.NotifyPrintFinished(); }
+
+}  // namespace costing

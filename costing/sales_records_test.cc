@@ -1,0 +1,106 @@
+#include "costing/sales_records.h"
+
+#include <gtest/gtest.h>
+
+#include "costing/test_bytes.h"
+
+namespace costing {
+namespace {
+
+using testing::Bytes;
+
+Bytes SaleLineBytes() {
+  Bytes b(128, ' ');
+  b.Text(5, "1432").Text(9, "1").Text(17, "04").Text(29, "3").Text(30, "v");
+  b.Text(31, "21005").Text(37, "TACOS AL").Text(46, "  200.00").Text(61, "    1.50");
+  b.Text(70, "  115.00").Text(80, "m").Text(91, "0012").Text(111, "3");
+  b.Text(112, "  345").Text(117, "00017").Text(122, "f");
+  return b;
+}
+
+TEST(SaleRecordTest, SaleLineFields) {
+  SaleRecord r = SaleRecord::Decode(SaleLineBytes());
+  EXPECT_EQ(r.RecordTime(), "1432");
+  EXPECT_EQ(r.RecordType(), '1');
+  EXPECT_EQ(r.TerminalNumber(), "04");
+  EXPECT_EQ(r.TerminalNumberValue(), 4);
+  EXPECT_EQ(r.UnitCount(), "3");
+  EXPECT_EQ(r.UnitCountValue(), 3);
+  EXPECT_EQ(r.VoidMark(), 'v');
+  EXPECT_TRUE(r.IsVoided());
+  EXPECT_EQ(r.PluCode(), "21005");
+  EXPECT_EQ(r.LineDescription(), "TACOS AL");
+  EXPECT_EQ(r.LinkBaseAmount(), "  200.00");
+  EXPECT_EQ(r.LinkBaseAmountValue(), 200);
+  EXPECT_EQ(r.DecimalQuantity(), "    1.50");
+  EXPECT_EQ(r.DecimalQuantityValue(), 1.5);
+  EXPECT_TRUE(r.DecimalQuantityHasPoint());
+  EXPECT_EQ(r.LineAmountValue(), 115);
+  EXPECT_EQ(r.LineMark(), 'm');
+  EXPECT_EQ(r.WaiterNumber(), "0012");
+  EXPECT_EQ(r.WaiterNumberValue(), 12);
+  EXPECT_EQ(r.LocationNumber(), '3');
+  EXPECT_EQ(r.LocationNumberValue(), 3);
+  EXPECT_EQ(r.NextLinkValue(), 345);
+  EXPECT_EQ(r.FirstLinkValue(), 17);
+  EXPECT_EQ(r.SkipMark(), 'f');
+  EXPECT_EQ(r.Encode(), SaleLineBytes().str());
+}
+
+TEST(SaleRecordTest, TicketHeaderAndOtherViews) {
+  Bytes ticket(128, ' ');
+  ticket.Text(9, "0").Text(10, "030726").Text(54, "   17.25");
+  SaleRecord t = SaleRecord::Decode(ticket);
+  EXPECT_EQ(t.RecordType(), '0');
+  EXPECT_EQ(t.TicketDate(), "030726");
+  EXPECT_EQ(t.TicketTaxTotalValue(), 17.25);
+
+  Bytes header(128, ' ');
+  header.Text(41, "030626");
+  EXPECT_EQ(SaleRecord::Decode(header).FileHeaderDate(), "030626");
+
+  // The fuel and retail views overlap other fields, so each gets a record.
+  Bytes fuel(128, ' ');
+  fuel.Text(37, "012").Text(46, "  40.50").Text(60, "00021");
+  SaleRecord f = SaleRecord::Decode(fuel);
+  EXPECT_EQ(f.DispenserPosition(), "012");
+  EXPECT_EQ(f.FuelLitres(), "  40.50");
+  EXPECT_EQ(f.FuelLitresValue(), 40.5);
+  EXPECT_EQ(f.UnitPrice(), "00021");
+  EXPECT_EQ(f.UnitPriceValue(), 21);
+
+  Bytes upc(128, ' ');
+  upc.Text(49, "750100000012");
+  EXPECT_EQ(SaleRecord::Decode(upc).UpcCode(), "750100000012");
+
+  Bytes retail(128, ' ');
+  retail.Text(47, "000012");
+  EXPECT_EQ(SaleRecord::Decode(retail).RetailQuantity(), "000012");
+  EXPECT_EQ(SaleRecord::Decode(retail).RetailQuantityValue(), 12);
+}
+
+TEST(SaleRecordTest, NumbersThatDoNotStartAsNumbersAreZero) {
+  Bytes b(128, ' ');
+  b.Text(70, "ABC").Text(61, "  150   ");
+  SaleRecord r = SaleRecord::Decode(b);
+  EXPECT_EQ(r.LineAmountValue(), 0);
+  EXPECT_EQ(r.DecimalQuantityValue(), 150);
+  EXPECT_FALSE(r.DecimalQuantityHasPoint());
+  EXPECT_FALSE(r.IsVoided());
+  // A record past the end of the file reads as zero bytes.
+  SaleRecord empty = SaleRecord::Decode(std::string(128, '\0'));
+  EXPECT_EQ(empty.RecordType(), '\0');
+  EXPECT_EQ(empty.FirstLinkValue(), 0);
+}
+
+TEST(SaleRecordTest, RewriteChangesOnlyTerminalAndLocation) {
+  SaleRecord r = SaleRecord::Decode(SaleLineBytes());
+  r.SetTerminalNumber("7");
+  r.SetLocationNumber('5');
+  Bytes expected = SaleLineBytes();
+  expected.Text(17, "7 ").Text(111, "5");
+  EXPECT_EQ(r.Encode(), expected.str());
+}
+
+}  // namespace
+}  // namespace costing

@@ -1,0 +1,58 @@
+// The steps of the day interface by consumption centre in the order of its
+// run. A build's main calls them in order; what differs between builds lies
+// in the session's DayInterfaceRules.
+#ifndef DAYCLOSE_DAY_INTERFACE_H_
+#define DAYCLOSE_DAY_INTERFACE_H_
+
+#include "costing/day_session.h"
+
+namespace dayclose {
+
+inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
+
+// Steps 1-2: the printer line width of 150 and the run's constants
+// (OtherTypeLimit, SecondTaxPercent).
+void SetUpRun(costing::DaySession& day);
+
+// Step 3: "AJUSTEAB.QUE" opened, the ignored-terminals record of
+// "TERMPOS.QUE" read and kept.
+void OpenDayTables(costing::DaySession& day);
+
+// Steps 4-5: the cost system's file set, the parameter values, the rule
+// style and the header date.
+void OpenFileSetAndLoadStartup(costing::DaySession& day);
+
+// Step 6: the standard screen "INTERFASE VELOR" / "Ventas-->Costos".
+void SetUpDayScreen(costing::DaySession& day);
+
+// Step 7: the sales date; on a valid date the closed-day check (when the
+// build makes it), which hands a day already processed to the point-of-sale
+// menu and does not return. Returns whether the date is valid.
+bool FindSalesDateAndCheckClosedDay(costing::DaySession& day);
+
+// The closed-day check: a day whose SalesDate is the ClosedSalesDate of
+// "CIERRE.DWK" closes all files, sounds the bell and replaces the program
+// by "\CORPOS\PSMENU".
+void CheckClosedDay(costing::DaySession& day);
+
+// Step 9: the day block cleared and the PLU index rebuilt. A print cancel
+// during the build, or a failed sort, ends the run here (all files closed,
+// nothing more done).
+void ClearDayBlockAndBuildIndex(costing::DaySession& day);
+
+// Step 11-12: the day totals reset, SalesDate stored as the parameter
+// record's LastSalesDate, and the day read and posted.
+void PostDay(costing::DaySession& day);
+
+// Step 13: the footer of the error list and a form feed, when an error line
+// was printed.
+void FinishErrorList(costing::DaySession& day);
+
+// Step 16: record 1 of "CIERRE.DWK" with the sales date (blank when none
+// was set), the system date as YYMMDD and the first five characters of the
+// system time; all files closed.
+void WriteClosingStatus(costing::DaySession& day);
+
+}  // namespace dayclose
+
+#endif  // DAYCLOSE_DAY_INTERFACE_H_

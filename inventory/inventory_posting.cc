@@ -1,0 +1,165 @@
+#include "inventory/inventory_posting.h"
+
+#include <cmath>
+
+#include "common/library.h"
+#include "common/number_format.h"
+#include "costing/day_records.h"
+#include "costing/file_names.h"
+#include "costing/item_codes.h"
+#include "costing/master_file_set.h"
+#include "costing/master_records.h"
+#include "inventory/recipe_explosion.h"
+#include "inventory/shared_records.h"
+
+namespace inventory {
+
+namespace {
+
+using costing::DerivedFileName;
+using costing::DerivedTail;
+using costing::OpenRecordFile;
+
+constexpr int kWarehouses = 9;
+
+void ShowProgress(common::Library& library, int warehouse, int64_t i, int64_t count) {
+  library.Locate(23, 61);
+  library.Print(common::FormatPicture("ALM #  ###.##%", {double(warehouse), i * 100.0 / count}));
+}
+
+}  // namespace
+
+std::string InventoryIngredientFileName(const InventoryConfigurationRecord& c) {
+  return DerivedFileName(c.InventoryName1, "INS", DerivedTail::kChars6To8DotDwk);
+}
+std::string InventoryTitleFileName(const InventoryConfigurationRecord& c) {
+  return DerivedFileName(c.InventoryName1, "TIT", DerivedTail::kChars6To9Qtx);
+}
+std::string InventoryWarehouseUseFileName(const InventoryConfigurationRecord& c) {
+  return DerivedFileName(c.InventoryName1, "LCI", DerivedTail::kChars6To8DotDwk);
+}
+std::string StockCardFileName(const InventoryConfigurationRecord& c) {
+  return DerivedFileName(c.InventoryName1, "CDX", DerivedTail::kChars6To12);
+}
+
+InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
+  InventoryFiles files;
+  {
+    auto configuration =
+        OpenRecordFile(fs, kInventoryConfigurationFileName, InventoryConfigurationRecord::kLength);
+    files.configuration = InventoryConfigurationRecord::Decode(configuration->Get(1));
+    configuration->Close();
+  }
+  const InventoryConfigurationRecord& c = files.configuration;
+  auto name = [&](int n) { return costing::MasterFileName(c.InventoryName(n)); };
+  // Files 1, 2, 8 and 9 belong to the inventory system; they are opened with
+  // the set, as that system expects, and closed again.
+  auto file1 = OpenRecordFile(fs, name(1), kInventoryFile1Length);
+  auto file2 = OpenRecordFile(fs, name(2), kInventoryFile2Length);
+  files.Documents = OpenRecordFile(fs, name(3), OutflowDocumentRecord::kLength);
+  files.Control = OpenRecordFile(fs, name(4), InventoryControlRecord::kLength);
+  files.Monthly = OpenRecordFile(fs, name(5), MonthlyOutflowRecord::kLength);
+  files.Stock = OpenRecordFile(fs, name(6), IngredientStockRecord::kLength);
+  files.DocumentLines = OpenRecordFile(fs, name(7), OutflowDocumentLinesRecord::kLength);
+  auto file8 = OpenRecordFile(fs, name(8), kInventoryFile8Length);
+  auto file9 = OpenRecordFile(fs, name(9), kInventoryFile9Length);
+  file1->Close();
+  file2->Close();
+  file8->Close();
+  file9->Close();
+  files.Ingredients =
+      OpenRecordFile(fs, InventoryIngredientFileName(c), costing::kIngredientRecordLength);
+  files.Titles = OpenRecordFile(fs, InventoryTitleFileName(c), TitleRecord::kLength);
+  files.WarehouseUse = OpenRecordFile(fs, InventoryWarehouseUseFileName(c),
+                                      costing::IngredientWarehouseUseRecord::kLength);
+  files.Cards = OpenRecordFile(fs, StockCardFileName(c), StockCardRecord::kLength);
+  return files;
+}
+
+double ToPurchaseUnits(double use, double conversion_factor) {
+  double factor = conversion_factor == 0 ? 1 : conversion_factor;
+  return std::floor(use * 100 / factor + 0.4999999888241291) / 100;
+}
+
+double PendingDocument::Total() const {
+  double total = 0;
+  for (const OutflowDocumentLine& line : Lines) total += line.Cost * line.Quantity;
+  return total;
+}
+
+void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run) {
+  int64_t count = IngredientRecordCount(library.state.CodeStructure);
+  for (int w = 1; w <= kWarehouses; ++w) {
+    TitleRecord title =
+        TitleRecord::Decode(files.Titles->Get(TitleRecord::kFirstWarehouseRecord - 1 + w));
+    if (title.IsBlank()) continue;
+    run.Document.Clear();
+    for (int64_t i = 1; i <= count; ++i) {
+      ShowProgress(library, w, i, count);
+      costing::IngredientRecord ingredient =
+          costing::IngredientRecord::Decode(files.Ingredients->Get(i));
+      if (ingredient.IsDeleted()) continue;
+      costing::IngredientWarehouseUseRecord use =
+          costing::IngredientWarehouseUseRecord::Decode(files.WarehouseUse->Get(i));
+      double quantity = ToPurchaseUnits(use.Day(w), ingredient.ConversionFactor);
+      if (quantity == 0) continue;
+      run.Document.Lines[run.Document.NextLine - 1] = {ingredient.IngredientCode, quantity,
+                                                       ingredient.PurchaseCost};
+      if (++run.Document.NextLine == OutflowDocumentLinesRecord::kLines + 1) {
+        WriteDocument(library, files, w, run);
+      }
+    }
+    if (run.Document.NextLine > 1) WriteDocument(library, files, w, run);
+  }
+}
+
+void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
+                   PostingRun& run) {
+  int16_t number = TakeDocumentNumber(*files.Control);
+  double total = run.Document.Total();
+
+  OutflowDocumentRecord header;
+  header.DocumentId = "VD" + run.LastSalesDate.substr(2, 4);
+  header.LastSalesDate = run.LastSalesDate;
+  header.DocumentTotal = total;
+  header.ControlValue = run.ControlValue;
+  header.WarehouseNumber = warehouse;
+  files.Documents->Put(number, header.Encode());
+  run.DocumentWritten = true;
+
+  OutflowDocumentLinesRecord lines;
+  lines.Lines = run.Document.Lines;
+  files.DocumentLines->Put(number, lines.Encode());
+
+  AddMonthlyOutflow(*files.Monthly, run.SalesMonth, total, run.LastSalesDate);
+
+  for (const OutflowDocumentLine& line : run.Document.Lines) {
+    if (line.IsEmpty() || !LineChangesStock(library, files, line)) continue;
+    int64_t record = costing::ItemRecordNumber(line.IngredientCode, costing::ItemFile::kIngredient,
+                                               library.state.CodeStructure);
+    AddStockOutflow(*files.Stock, record, warehouse, run.SalesMonth, line.Quantity,
+                    run.LastSalesDate);
+    StockCardRecord card;
+    card.IngredientCode = line.IngredientCode;
+    card.LastSalesDate = run.LastSalesDate;
+    card.DocumentNumber = number;
+    card.Quantity = line.Quantity;
+    card.Cost = line.Cost;
+    card.Amount = line.Quantity * line.Cost;
+    card.WarehouseNumber = warehouse;
+    AppendStockCard(*files.Control, *files.Cards, card);
+  }
+  run.Document.Clear();
+}
+
+bool LineChangesStock(common::Library& library, InventoryFiles& files,
+                      const OutflowDocumentLine& line) {
+  char first = line.IngredientCode.empty() ? ' ' : line.IngredientCode[0];
+  if (first == 'C' || first == 'c') return false;
+  if (!costing::ValidateIngredientCode(library, line.IngredientCode)) return false;
+  costing::IngredientRecord ingredient;
+  return costing::FindIngredient(library.state, *files.Ingredients, line.IngredientCode,
+                                 &ingredient);
+}
+
+}  // namespace inventory

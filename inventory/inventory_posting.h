@@ -1,0 +1,95 @@
+// The inventory posting: the day's ingredient use per warehouse (the
+// DayTotals of the LCI file) converted to purchase units and written as
+// numbered outflow documents of up to 24 lines, with the monthly outflow
+// totals, the outflow of each stock record and one stock card per line.
+#ifndef INVENTORY_INVENTORY_POSTING_H_
+#define INVENTORY_INVENTORY_POSTING_H_
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "inventory/inventory_records.h"
+#include "platform/file_system.h"
+#include "platform/random_file.h"
+
+namespace common {
+class Library;
+}
+
+namespace inventory {
+
+// Record lengths of the inventory files that the posting only opens.
+inline constexpr int kInventoryFile1Length = 143;
+inline constexpr int kInventoryFile2Length = 114;
+inline constexpr int kInventoryFile8Length = 699;
+inline constexpr int kInventoryFile9Length = 135;
+inline constexpr char kInventoryConfigurationFileName[] = "CORVAN.ALM";
+
+// The inventory files as the posting works on them.
+struct InventoryFiles {
+  InventoryConfigurationRecord configuration;
+  std::unique_ptr<platform::RandomFile> Documents;      // InventoryName3
+  std::unique_ptr<platform::RandomFile> Control;        // InventoryName4
+  std::unique_ptr<platform::RandomFile> Monthly;        // InventoryName5
+  std::unique_ptr<platform::RandomFile> Stock;          // InventoryName6
+  std::unique_ptr<platform::RandomFile> DocumentLines;  // InventoryName7
+  std::unique_ptr<platform::RandomFile> Ingredients;    // INS
+  std::unique_ptr<platform::RandomFile> Titles;         // TIT
+  std::unique_ptr<platform::RandomFile> WarehouseUse;   // LCI
+  std::unique_ptr<platform::RandomFile> Cards;          // CDX
+};
+
+// The names formed from InventoryName1.
+std::string InventoryIngredientFileName(const InventoryConfigurationRecord& configuration);
+std::string InventoryTitleFileName(const InventoryConfigurationRecord& configuration);
+std::string InventoryWarehouseUseFileName(const InventoryConfigurationRecord& configuration);
+std::string StockCardFileName(const InventoryConfigurationRecord& configuration);
+
+// Reads "CORVAN.ALM", opens the nine inventory files (closing 1, 2, 8 and 9
+// again), then INS, TIT, LCI and CDX; every open goes through the error
+// handler.
+InventoryFiles OpenInventoryFiles(platform::FileSystem& files);
+
+// A use in recipe units to purchase units, rounded to hundredths as the
+// inventory keeps them: INT(use * 100 / f + 0.4999999888241291) / 100, a
+// factor of 0 counting as 1.
+double ToPurchaseUnits(double use, double conversion_factor);
+
+// The document being filled for one warehouse.
+struct PendingDocument {
+  std::array<OutflowDocumentLine, OutflowDocumentLinesRecord::kLines> Lines;
+  int NextLine = 1;  // 1-25
+
+  void Clear() { *this = PendingDocument(); }
+  // The sum of cost x quantity over the lines (empty lines add 0).
+  double Total() const;
+};
+
+// The module values of the posting run.
+struct PostingRun {
+  std::string LastSalesDate;  // YYMMDD
+  int SalesMonth = 0;         // 1-12
+  double ControlValue = 0;    // repeated in every document header
+  bool DocumentWritten = false;
+  PendingDocument Document;
+};
+
+// Walks warehouses 1-9 that have a name and their ingredients, filling and
+// writing documents.
+void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run);
+
+// Numbers and writes the pending document of warehouse w (header, lines,
+// monthly totals, stock records and cards), then clears it.
+void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
+                   PostingRun& run);
+
+// Whether a document line changes stock and gets a card: its code does not
+// begin with "C" or "c", passes the ingredient code check (a rejected code
+// sounds the bell) and names an INS record that is not empty.
+bool LineChangesStock(common::Library& library, InventoryFiles& files,
+                      const OutflowDocumentLine& line);
+
+}  // namespace inventory
+
+#endif  // INVENTORY_INVENTORY_POSTING_H_

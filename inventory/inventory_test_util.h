@@ -1,0 +1,154 @@
+// Fixtures of the inventory unit tests: a library on fake services, and the
+// cost system's and inventory's records written field by field at their
+// layout positions with the test support's own writer (not the codecs under
+// test), read back the same way.
+#ifndef INVENTORY_INVENTORY_TEST_UTIL_H_
+#define INVENTORY_INVENTORY_TEST_UTIL_H_
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/library.h"
+#include "platform/cp437.h"
+#include "platform/env.h"
+#include "platform/file_system.h"
+#include "tests/support/print_decoder.h"
+#include "tests/support/site_builder.h"
+
+namespace inventory::testing {
+
+using test_support::RecordBuilder;
+
+// Code structure of the tests: 2 groups of 20 items of each ingredient
+// type (records 1-40 type 1, 41-80 type 2, 81-120 type 3), 2 x 20
+// sub-recipes, concepts and composites.
+inline constexpr std::array<int, 12> kCodeStructure = {2, 20, 2, 20, 2, 20, 2, 20, 2, 20, 2, 20};
+
+struct Component {
+  std::string code;
+  float quantity = 0;
+};
+
+inline std::string IngredientBytes(std::string_view code, std::string_view description,
+                                   double recipe_unit_cost = 0, double factor = 0,
+                                   double purchase_cost = 0, uint8_t status = 0) {
+  return RecordBuilder(123)
+      .Text(1, 7, code)
+      .Byte(8, status)
+      .Text(9, 45, description)
+      .Text(54, 4, "CAJA")
+      .Double(58, purchase_cost)
+      .Text(66, 4, "KG")
+      .Double(70, recipe_unit_cost)
+      .Double(116, factor)
+      .Bytes();
+}
+
+inline std::string RecipeBytes(std::string_view code, const std::vector<Component>& components,
+                               uint8_t status = 0) {
+  RecordBuilder b(270, ' ');
+  b.Text(1, 7, code).Byte(8, status).Text(9, 38, "RECETA");
+  for (size_t k = 0; k < components.size(); ++k) {
+    b.Text(51 + 11 * k, 7, components[k].code).Float(58 + 11 * k, components[k].quantity);
+  }
+  return b.Bytes();
+}
+
+// lists[0..2] are RecipeList1..3; waste[k] is the waste of list 1's k-th.
+inline std::string ConceptBytes(std::string_view code, std::string_view description,
+                                const std::vector<Component> (&lists)[3],
+                                const std::vector<float>& waste = {}, uint8_t status = 0) {
+  RecordBuilder b(673, ' ');
+  b.Text(1, 7, code).Byte(8, status).Text(9, 192, description);
+  for (int list = 0; list < 3; ++list) {
+    for (size_t k = 0; k < lists[list].size(); ++k) {
+      b.Text(205 + 110 * list + 11 * k, 7, lists[list][k].code)
+          .Float(212 + 110 * list + 11 * k, lists[list][k].quantity);
+    }
+  }
+  for (size_t k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < waste.size() ? waste[k] : 0.0f);
+  return b.Bytes();
+}
+
+// The 936-byte day and month block: day[w - 1], month value (w, m).
+inline double DayOf(const std::string& block, int w) {
+  double v;
+  std::memcpy(&v, block.data() + (w - 1) * 8, 8);
+  return v;
+}
+inline double MonthOf(const std::string& block, int w, int m) {
+  double v;
+  std::memcpy(&v, block.data() + 72 + (w - 1) * 96 + (m - 1) * 8, 8);
+  return v;
+}
+inline void SetDay(RecordBuilder& b, int w, double v) { b.Double(1 + (w - 1) * 8, v); }
+inline void SetMonth(RecordBuilder& b, int w, int m, double v) {
+  b.Double(73 + (w - 1) * 96 + (m - 1) * 8, v);
+}
+
+inline double DoubleAt(const std::string& bytes, int position) {
+  double v;
+  std::memcpy(&v, bytes.data() + position - 1, 8);
+  return v;
+}
+inline float FloatAt(const std::string& bytes, int position) {
+  float v;
+  std::memcpy(&v, bytes.data() + position - 1, 4);
+  return v;
+}
+inline int16_t Int16At(const std::string& bytes, int position) {
+  int16_t v;
+  std::memcpy(&v, bytes.data() + position - 1, 2);
+  return v;
+}
+
+// The paper lines of a page without their trailing blanks.
+inline std::vector<std::string> TrimmedLines(const test_support::Page& page) {
+  std::vector<std::string> lines = test_support::PaperLines(page);
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  return lines;
+}
+
+// A library on fake services with the test code structure loaded.
+struct FakeRun {
+  FakeRun() : lib(*fake.env, common::Edition::kA) {
+    lib.state.CodeStructure = kCodeStructure;
+    lib.state.CompanyName = "RESTAURANTE DE PRUEBA";
+    lib.state.HeaderDay = "07";
+    lib.state.HeaderMonth = "Mar";
+    lib.state.HeaderYear = "2026";
+  }
+
+  // Writes record n of a file in the fake file system.
+  void Put(std::string_view name, int64_t n, const std::string& bytes) {
+    std::string& file = fake.files->Contents(name);
+    size_t offset = static_cast<size_t>(n - 1) * bytes.size();
+    if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size(), '\0');
+    file.replace(offset, bytes.size(), bytes);
+  }
+  // Record n of a file of records of length bytes (zeros past the end).
+  std::string Get(std::string_view name, int64_t n, int length) {
+    std::string& file = fake.files->Contents(name);
+    std::string record(length, '\0');
+    size_t offset = static_cast<size_t>(n - 1) * length;
+    if (offset < file.size()) record.replace(0, std::min<size_t>(length, file.size() - offset),
+                                             file.substr(offset, length));
+    return record;
+  }
+  std::unique_ptr<platform::RandomFile> Open(std::string_view name, int length) {
+    return static_cast<platform::FileSystem&>(*fake.files).OpenRandom(name, length);
+  }
+  std::vector<test_support::Page> Pages() { return test_support::DecodePrintout(fake.printed()); }
+  std::string PrintedText() { return test_support::RenderAsText(Pages()); }
+
+  platform::FakeEnv fake;
+  common::Library lib;
+};
+
+}  // namespace inventory::testing
+
+#endif  // INVENTORY_INVENTORY_TEST_UTIL_H_

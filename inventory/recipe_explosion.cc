@@ -1,0 +1,209 @@
+#include "inventory/recipe_explosion.h"
+
+#include "common/library.h"
+#include "common/number_format.h"
+#include "costing/day_records.h"
+#include "platform/printer.h"
+
+namespace inventory {
+
+namespace {
+
+using costing::ConceptRecord;
+using costing::IngredientRecord;
+using costing::RecipeRecord;
+
+constexpr int kWarehouses = 9;
+
+void ShowPercent(common::Library& library, int64_t k, int64_t count) {
+  library.ColourWhiteOnRed();
+  library.Locate(23, 65);
+  library.Print(common::FormatPicture("###.##%", {k * 100.0 / count}));
+}
+
+// A line on the printer, ended.
+void PrintLine(common::Library& library, std::string_view bytes) {
+  platform::PrinterPort& printer = library.env().printer();
+  printer.Print(bytes);
+  printer.NewLine();
+}
+
+// Outside the limits; a value that is no number at all counts as damaged too.
+bool IsDamaged(double value) { return !(value <= kUseValueLimit && value >= -kUseValueLimit); }
+
+void PrintDamagedIngredient(common::Library& library, std::string_view code,
+                            const IngredientRecord& ingredient, int warehouse, int month) {
+  std::string line = common::Library::T("Insumo dañado: ");
+  line += std::string(code.substr(0, 7));
+  line += ' ';
+  line += ingredient.IngredientDescription.substr(0, 40);
+  line += common::FormatPicture(" ALM:# MES:## ", {double(warehouse), double(month)});
+  PrintLine(library, line);
+}
+
+// Finds the ingredient a recipe names and posts it; an empty record (or a
+// code that names no record) posts nothing.
+void PostFoundIngredient(common::Library& library, const ExplosionFiles& files,
+                         std::string_view code, float quantity_per_unit, int warehouse,
+                         ExplosionRun& run) {
+  IngredientRecord ingredient;
+  if (!costing::FindIngredient(library.state, *files.Ingredients, code, &ingredient)) return;
+  run.QuantityPerUnit = quantity_per_unit;
+  PostIngredientUse(library, files, code, ingredient, warehouse, run);
+}
+
+// A sub-recipe reached with `quantity` portions per concept unit: each of
+// its ingredients posts quantity x its own quantity. An ingredient whose
+// record is empty still goes through the posting with nothing to add, so
+// that a damaged month value of its LCI record is corrected.
+void ExplodeSubRecipe(common::Library& library, const ExplosionFiles& files,
+                      std::string_view code, float quantity, int warehouse, ExplosionRun& run) {
+  RecipeRecord sub_recipe;
+  if (!costing::FindSubRecipe(library.state, *files.SubRecipes, code, &sub_recipe)) return;
+  for (const costing::RecipeComponent& component : sub_recipe.RecipeComponents) {
+    if (component.EndsList()) break;
+    IngredientRecord ingredient;
+    bool found =
+        costing::FindIngredient(library.state, *files.Ingredients, component.ItemCode, &ingredient);
+    // A code that addresses no record has no LCI record to post into.
+    if (!found && costing::ItemRecordNumber(component.ItemCode, costing::ItemFile::kIngredient,
+                                            library.state.CodeStructure) < 1) {
+      continue;
+    }
+    run.QuantityPerUnit = found ? quantity * component.Quantity : 0.0f;
+    PostIngredientUse(library, files, component.ItemCode, ingredient, warehouse, run);
+  }
+}
+
+void ExplodeComposite(common::Library& library, const ExplosionFiles& files,
+                      std::string_view code, float quantity, int warehouse, ExplosionRun& run) {
+  RecipeRecord composite;
+  if (!costing::FindCompositeRecipe(library.state, *files.Composites, code, &composite)) return;
+  for (const costing::RecipeComponent& component : composite.RecipeComponents) {
+    if (component.EndsList()) break;
+    float portions = quantity * component.Quantity;
+    if (component.ItemCode[0] == '4') {
+      ExplodeSubRecipe(library, files, component.ItemCode, portions, warehouse, run);
+    } else {
+      PostFoundIngredient(library, files, component.ItemCode, portions, warehouse, run);
+    }
+  }
+}
+
+}  // namespace
+
+int64_t IngredientRecordCount(const costing::CodeStructureValues& cs) {
+  return int64_t{cs[0]} * cs[1] + int64_t{cs[2]} * cs[3] + int64_t{cs[4]} * cs[5];
+}
+
+int64_t ConceptRecordCount(const costing::CodeStructureValues& cs) {
+  return int64_t{cs[8]} * cs[9];
+}
+
+void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& warehouse_use) {
+  library.state.StatusText = common::Library::T("Inicializando almacenes, favor de esperar...");
+  library.ShowNotice();
+  library.SetBrightText();
+  int64_t count = IngredientRecordCount(library.state.CodeStructure);
+  if (count <= 0) return;
+  library.ColourWhiteOnRed();
+  const std::string zero_days(kWarehouses * 8, '\0');
+  for (int64_t k = 1; k <= count; ++k) {
+    ShowPercent(library, k, count);
+    // Only the day block changes; the month bytes go back exactly as read.
+    std::string record = warehouse_use.Get(k);
+    record.replace(0, zero_days.size(), zero_days);
+    warehouse_use.Put(k, record);
+  }
+}
+
+ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles& files,
+                                 ExplosionRun& run) {
+  int64_t count = ConceptRecordCount(library.state.CodeStructure);
+  for (int64_t k = 1; k <= count; ++k) {
+    ConceptRecord concept_record = ConceptRecord::Decode(files.Concepts->Get(k));
+    library.CheckPrintPause();
+    if (library.state.PrintControl == 1) return ExplosionEnd::kPrintCancelled;
+    ShowPercent(library, k, count);
+    if (concept_record.IsDeleted()) continue;
+
+    costing::ConceptCentreSalesRecord sales =
+        costing::ConceptCentreSalesRecord::Decode(files.ConceptSales->Get(k));
+    run.ConceptDamaged = false;
+    for (int w = 1; w <= kWarehouses; ++w) {
+      run.ConceptDayQuantity = sales.Totals.Day(w);
+      if (run.ConceptDayQuantity == 0) continue;
+      ExplodeConcept(library, files, concept_record, w, run);
+    }
+    if (run.ConceptDamaged) {
+      std::string line = common::Library::T("RECETA DAÑADA: ");
+      line += concept_record.ConceptCode.substr(0, 7);
+      line += ' ';
+      line += concept_record.ConceptDescription.substr(0, 40);
+      PrintLine(library, line);
+      ++run.DamagedCount;
+    }
+  }
+  if (run.DamagedCount > 0) library.EjectPage();
+  return ExplosionEnd::kDone;
+}
+
+void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
+                    const ConceptRecord& concept_record, int warehouse, ExplosionRun& run) {
+  for (int list = 1; list <= 3; ++list) {
+    const ConceptRecord::RecipeList& components = concept_record.RecipeListAt(list);
+    for (int k = 0; k < ConceptRecord::kListLength; ++k) {
+      const costing::RecipeComponent& component = components[k];
+      if (component.EndsList()) break;
+      // The waste of a list-1 component carries over to everything reached
+      // through it.
+      run.WastePercent = list == 1 ? concept_record.WastePercents[k] : 0.0f;
+      char type = component.ItemCode[0];
+      if (type < '4') {
+        PostFoundIngredient(library, files, component.ItemCode, component.Quantity, warehouse,
+                            run);
+      } else if (type == '4') {
+        ExplodeSubRecipe(library, files, component.ItemCode, component.Quantity, warehouse, run);
+      } else if (type == '5') {
+        ExplodeComposite(library, files, component.ItemCode, component.Quantity, warehouse, run);
+      }
+    }
+  }
+}
+
+void PostIngredientUse(common::Library& library, const ExplosionFiles& files,
+                       std::string_view code, const IngredientRecord& ingredient, int warehouse,
+                       ExplosionRun& run) {
+  // The quantity per unit is a 4-byte real, also with the waste applied.
+  float per_unit = run.QuantityPerUnit;
+  if (run.ApplyWasteInExplosion == '1') {
+    per_unit = (100.0f + run.WastePercent) * run.QuantityPerUnit / 100.0f;
+  }
+  double use = static_cast<double>(per_unit) * run.ConceptDayQuantity;
+
+  int64_t record_number =
+      costing::ItemRecordNumber(code, costing::ItemFile::kIngredient, library.state.CodeStructure);
+  platform::RandomFile& lci = *files.WarehouseUse;
+  costing::IngredientWarehouseUseRecord totals =
+      costing::IngredientWarehouseUseRecord::Decode(lci.Get(record_number));
+  totals.Day(warehouse) += use;
+  lci.Put(record_number, totals.Encode());
+
+  totals = costing::IngredientWarehouseUseRecord::Decode(lci.Get(record_number));
+  double value = totals.Month(warehouse, run.SalesMonth);
+  if (IsDamaged(value)) {
+    PrintDamagedIngredient(library, code, ingredient, warehouse, run.SalesMonth);
+    value = 0;
+    run.ConceptDamaged = true;
+  }
+  value += use;
+  if (IsDamaged(value)) {
+    PrintDamagedIngredient(library, code, ingredient, warehouse, run.SalesMonth);
+    value = 0;
+    run.ConceptDamaged = true;
+  }
+  totals.Month(warehouse, run.SalesMonth) = value;
+  lci.Put(record_number, totals.Encode());
+}
+
+}  // namespace inventory

@@ -1,0 +1,18 @@
+// A small program on the common library: the standard screen, a notice, one
+// prompt and the end message. The scenario tests run it headless to check
+// the frame of every program from the outside.
+#include "common/program_frame.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
+                            [](common::Library& lib) {
+                              lib.env().printer().SetWidth(150);
+                              lib.ReadRuleStyle();
+                              lib.BuildHeaderDate();
+                              lib.state.CompanyName = "DEMO";
+                              lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
+                              lib.ShowCalculating();
+                              lib.AskContinueOrCancel();
+                              lib.ShowEndMessage();
+                            });
+}
