@@ -113,7 +113,8 @@ void CentreDayMonthTotals::EncodeAt(std::string* bytes, int position) const {
   int base = position - 1;
   for (int n = 0; n < 9; ++n) PutDouble(bytes, base + n * 8 + 1, DayTotals[n]);
   for (int n = 0; n < 9; ++n) {
-    for (int m = 0; m < 12; ++m) PutDouble(bytes, base + 72 + n * 96 + m * 8 + 1, MonthTotals[n][m]);
+    for (int m = 0; m < 12; ++m)
+      PutDouble(bytes, base + 72 + n * 96 + m * 8 + 1, MonthTotals[n][m]);
   }
 }
 

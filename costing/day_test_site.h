@@ -107,8 +107,6 @@ struct DayTestSite {
     PutRecord(files(), "CORVAN.DWK", 72, 1, ConfigurationBytes());
     parameter = ParameterBytes();
     parameter.Text(1, "RESTAURANTE DE PRUEBA", 35).Float(314, 15).Text(318, "11   1    ", 10);
-    PutRecord(files(), "SALES", 0, 1, "");  // placeholder replaced below
-    files().Contents("SALES").clear();
     PutRecord(files(), kSalesFile, 128, 1, HeaderBytes("031526"));
     for (int n = 1; n <= kConceptRecords; ++n) {
       ConceptSpec deleted;
@@ -144,6 +142,7 @@ struct DayTestSite {
   // and the PLU index built.
   void Open() {
     PutRecord(files(), "PARABC.DAT", 512, 1, parameter.str());
+    day.printer().SetWidth(150);
     day.run.OtherTypeLimit = day.rules.other_type_limit;
     day.run.SecondTaxPercent = day.rules.has_second_tax ? day.rules.second_tax_percent : 0;
     platform::FileSystem& fs = files();

@@ -19,16 +19,26 @@ struct DerivedFileInfo {
 
 DerivedFileInfo Info(DerivedFile file) {
   switch (file) {
-    case DerivedFile::kLcc: return {"LCC", 3, DerivedTail::kChars6To12};
-    case DerivedFile::kVpl: return {"VPL", 3, DerivedTail::kChars6To12};
-    case DerivedFile::kLci: return {"LCI", 1, DerivedTail::kChars6To12};
-    case DerivedFile::kTit: return {"TIT", 1, DerivedTail::kChars6To9Qtx};
-    case DerivedFile::kTsa: return {"TSA", 1, DerivedTail::kChars6To9Qtx};
-    case DerivedFile::kPlc: return {"PLC", 3, DerivedTail::kChars6To9Qtx};
-    case DerivedFile::kXx2: return {"XX2", 3, DerivedTail::kChars6To9Qtx};
-    case DerivedFile::kAna: return {"ANA", 1, DerivedTail::kChars6To8DotQtx};
-    case DerivedFile::kExi: return {"EXI", 3, DerivedTail::kChars6To9Alm};
-    case DerivedFile::kUpc: return {"UPC", 3, DerivedTail::kChars6To9QtxDriveC};
+    case DerivedFile::kLcc:
+      return {"LCC", 3, DerivedTail::kChars6To12};
+    case DerivedFile::kVpl:
+      return {"VPL", 3, DerivedTail::kChars6To12};
+    case DerivedFile::kLci:
+      return {"LCI", 1, DerivedTail::kChars6To12};
+    case DerivedFile::kTit:
+      return {"TIT", 1, DerivedTail::kChars6To9Qtx};
+    case DerivedFile::kTsa:
+      return {"TSA", 1, DerivedTail::kChars6To9Qtx};
+    case DerivedFile::kPlc:
+      return {"PLC", 3, DerivedTail::kChars6To9Qtx};
+    case DerivedFile::kXx2:
+      return {"XX2", 3, DerivedTail::kChars6To9Qtx};
+    case DerivedFile::kAna:
+      return {"ANA", 1, DerivedTail::kChars6To8DotQtx};
+    case DerivedFile::kExi:
+      return {"EXI", 3, DerivedTail::kChars6To9Alm};
+    case DerivedFile::kUpc:
+      return {"UPC", 3, DerivedTail::kChars6To9QtxDriveC};
   }
   return {"", 1, DerivedTail::kChars6To12};
 }
@@ -41,8 +51,7 @@ std::string MasterFileName(std::string_view stored) {
   return name;
 }
 
-std::string DerivedFileName(std::string_view master_name, std::string_view code,
-                            DerivedTail tail) {
+std::string DerivedFileName(std::string_view master_name, std::string_view code, DerivedTail tail) {
   std::string drive =
       tail == DerivedTail::kChars6To9QtxDriveC ? std::string("C:") : Chars(master_name, 1, 2);
   std::string name = drive + std::string(code);

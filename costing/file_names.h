@@ -33,8 +33,7 @@ enum class DerivedTail {
 
 // Drive (characters 1-2 of master_name, or "C:"), code, tail. A name
 // shorter than 12 characters counts as padded with blanks.
-std::string DerivedFileName(std::string_view master_name, std::string_view code,
-                            DerivedTail tail);
+std::string DerivedFileName(std::string_view master_name, std::string_view code, DerivedTail tail);
 
 // The derived files of the day interfaces, with the master each comes from.
 enum class DerivedFile {

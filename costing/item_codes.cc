@@ -40,17 +40,22 @@ void PairAndBase(std::string_view code, ItemFile file, const CodeStructureValues
       }
       return;
     }
-    case ItemFile::kSubRecipe: *pair = 4; return;
-    case ItemFile::kConcept: *pair = 5; return;
-    case ItemFile::kComposite: *pair = 6; return;
+    case ItemFile::kSubRecipe:
+      *pair = 4;
+      return;
+    case ItemFile::kConcept:
+      *pair = 5;
+      return;
+    case ItemFile::kComposite:
+      *pair = 6;
+      return;
   }
 }
 
 // Reads record n of a file unless n is below 1; sets ResultFlag from the
 // status byte.
 template <class Record>
-bool FindRecord(common::ModuleState& state, platform::RandomFile& file, int64_t n,
-                Record* record) {
+bool FindRecord(common::ModuleState& state, platform::RandomFile& file, int64_t n, Record* record) {
   if (n < 1) {
     state.ResultFlag = 1;
     return false;
@@ -103,10 +108,14 @@ int64_t ItemRecordNumber(std::string_view code, ItemFile file, const CodeStructu
 
 int64_t ItemRecordNumber(std::string_view code, const CodeStructureValues& cs) {
   switch (TypeChar(code)) {
-    case '4': return ItemRecordNumber(code, ItemFile::kSubRecipe, cs);
-    case '5': return ItemRecordNumber(code, ItemFile::kComposite, cs);
-    case '6': return ItemRecordNumber(code, ItemFile::kConcept, cs);
-    default: return ItemRecordNumber(code, ItemFile::kIngredient, cs);
+    case '4':
+      return ItemRecordNumber(code, ItemFile::kSubRecipe, cs);
+    case '5':
+      return ItemRecordNumber(code, ItemFile::kComposite, cs);
+    case '6':
+      return ItemRecordNumber(code, ItemFile::kConcept, cs);
+    default:
+      return ItemRecordNumber(code, ItemFile::kIngredient, cs);
   }
 }
 

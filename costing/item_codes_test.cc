@@ -11,9 +11,7 @@ namespace {
 using namespace costing::testing;
 
 // Pairs (5, 100), (3, 200), (2, 50) for the ingredient types.
-CodeStructureValues Structure() {
-  return {5, 100, 3, 200, 2, 50, 2, 50, 8, 60, 2, 20};
-}
+CodeStructureValues Structure() { return {5, 100, 3, 200, 2, 50, 2, 50, 8, 60, 2, 20}; }
 
 TEST(ItemRecordNumberTest, IngredientBlocksByTheFirstCharacter) {
   struct Case {
@@ -59,9 +57,10 @@ class FindTest : public ::testing::Test {
   FindTest() {
     state.CodeStructure = kTestCodeStructure;
     PutRecord(files, kIngredientMaster, 123, 105, IngredientBytes("1020005", 1.25, "SAL"));
-    PutRecord(files, kIngredientMaster, 123, 106,
-              IngredientBytes("1020006", 9, "BORRADO", 255));
-    PutRecord(files, kConceptMaster, 673, 22, ConceptBytes(ConceptSpec{.code = "6020002"}));
+    PutRecord(files, kIngredientMaster, 123, 106, IngredientBytes("1020006", 9, "BORRADO", 255));
+    ConceptSpec concept_spec;
+    concept_spec.code = "6020002";
+    PutRecord(files, kConceptMaster, 673, 22, ConceptBytes(concept_spec));
     PutRecord(files, kSubRecipeMaster, 270, 51, RecipeBytes("4020001", "MASA", {}));
     PutRecord(files, kCompositeMaster, 270, 3, RecipeBytes("5010003", "COMBO", {}, 255));
     ingredients = files.OpenRandom(kIngredientMaster, 123, std::source_location::current());
@@ -152,12 +151,12 @@ TEST_F(ValidateTest, ChecksByType) {
       {ingredient, "0010001", false},
       {ingredient, "101001", false},  // 6 characters
       {ValidateConceptCode, "6080060", true},
-      {ValidateConceptCode, "601000", false},   // 6 characters
+      {ValidateConceptCode, "601000", false},    // 6 characters
       {ValidateConceptCode, "60100011", false},  // 8 characters
-      {ValidateConceptCode, "6100001", false},  // group 10 with 8 groups
-      {ValidateConceptCode, "6000001", false},  // group 00
-      {ValidateConceptCode, "6AB0001", false},  // non-digit group counts as 0
-      {ValidateConceptCode, "601XXXX", false},  // non-digit item counts as 0
+      {ValidateConceptCode, "6100001", false},   // group 10 with 8 groups
+      {ValidateConceptCode, "6000001", false},   // group 00
+      {ValidateConceptCode, "6AB0001", false},   // non-digit group counts as 0
+      {ValidateConceptCode, "601XXXX", false},   // non-digit item counts as 0
       {ValidateConceptCode, "5010001", false},
       {ValidateSubRecipeCode, "4020050", true},
       {ValidateSubRecipeCode, "4030001", false},

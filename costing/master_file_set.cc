@@ -8,8 +8,7 @@ namespace costing {
 std::unique_ptr<platform::RandomFile> OpenRecordFile(platform::FileSystem& files,
                                                      std::string_view dos_name, int record_length,
                                                      std::source_location where) {
-  return platform::Attempt(where,
-                           [&] { return files.OpenRandom(dos_name, record_length, where); });
+  return platform::Attempt(where, [&] { return files.OpenRandom(dos_name, record_length, where); });
 }
 
 void DeleteFileIfExists(platform::FileSystem& files, std::string_view dos_name,
@@ -32,13 +31,16 @@ std::string MasterFileSet::DerivedName(DerivedFile file) const {
 
 MasterFileSet OpenMasterFileSet(platform::FileSystem& files, const MasterFileOptions& options) {
   MasterFileSet set;
-  set.configuration_file = OpenRecordFile(files, kConfigurationFileName, ConfigurationRecord::kLength);
+  set.configuration_file =
+      OpenRecordFile(files, kConfigurationFileName, ConfigurationRecord::kLength);
   set.configuration = ConfigurationRecord::Decode(set.configuration_file->Get(1));
   set.MasterFileNames = set.configuration.MasterNames();
 
-  set.ingredients = OpenRecordFile(files, MasterFileName(set.MasterName(1)), kIngredientRecordLength);
+  set.ingredients =
+      OpenRecordFile(files, MasterFileName(set.MasterName(1)), kIngredientRecordLength);
   set.parameters = OpenRecordFile(files, MasterFileName(set.MasterName(5)), kParameterRecordLength);
-  set.sub_recipes = OpenRecordFile(files, MasterFileName(set.MasterName(2)), kSubRecipeRecordLength);
+  set.sub_recipes =
+      OpenRecordFile(files, MasterFileName(set.MasterName(2)), kSubRecipeRecordLength);
   set.concepts = OpenRecordFile(files, MasterFileName(set.MasterName(3)), kConceptRecordLength);
   // The fourth master belongs to the cost system; it is opened with the set
   // as the other systems expect, and closed once the set is open.
@@ -51,16 +53,19 @@ MasterFileSet OpenMasterFileSet(platform::FileSystem& files, const MasterFileOpt
                              ConceptCentreSalesRecord::kLength);
   }
   if (options.vpl) {
-    set.vpl = OpenRecordFile(files, set.DerivedName(DerivedFile::kVpl), CentreDayMonthTotals::kLength);
+    set.vpl =
+        OpenRecordFile(files, set.DerivedName(DerivedFile::kVpl), CentreDayMonthTotals::kLength);
   }
   if (options.lci) {
-    set.lci = OpenRecordFile(files, set.DerivedName(DerivedFile::kLci), CentreDayMonthTotals::kLength);
+    set.lci =
+        OpenRecordFile(files, set.DerivedName(DerivedFile::kLci), CentreDayMonthTotals::kLength);
   }
   if (options.tit) {
     set.tit = OpenRecordFile(files, set.DerivedName(DerivedFile::kTit), kTitleRecordLength);
   }
   if (options.tsa) {
-    set.tsa = OpenRecordFile(files, set.DerivedName(DerivedFile::kTsa), TerminalRoutingRecord::kLength);
+    set.tsa =
+        OpenRecordFile(files, set.DerivedName(DerivedFile::kTsa), TerminalRoutingRecord::kLength);
   }
   set.plu_index_record_length = options.plu_index_record_length;
   if (options.plu_index) OpenPluConceptIndex(files, set);

@@ -54,11 +54,11 @@ struct MasterFileSet {
 
   // Open until ReadParameterRecord has loaded the values.
   std::unique_ptr<platform::RandomFile> configuration_file;
-  std::unique_ptr<platform::RandomFile> ingredients;   // master 1
-  std::unique_ptr<platform::RandomFile> sub_recipes;   // master 2
-  std::unique_ptr<platform::RandomFile> concepts;      // master 3
-  std::unique_ptr<platform::RandomFile> parameters;    // master 5
-  std::unique_ptr<platform::RandomFile> composites;    // master 6
+  std::unique_ptr<platform::RandomFile> ingredients;  // master 1
+  std::unique_ptr<platform::RandomFile> sub_recipes;  // master 2
+  std::unique_ptr<platform::RandomFile> concepts;     // master 3
+  std::unique_ptr<platform::RandomFile> parameters;   // master 5
+  std::unique_ptr<platform::RandomFile> composites;   // master 6
   std::unique_ptr<platform::RandomFile> lcc;
   std::unique_ptr<platform::RandomFile> vpl;
   std::unique_ptr<platform::RandomFile> lci;

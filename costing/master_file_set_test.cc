@@ -27,10 +27,10 @@ class MasterFileSetTest : public ::testing::Test {
 
 TEST_F(MasterFileSetTest, OpensTheSetInOrder) {
   MasterFileSet set = OpenMasterFileSet(files, Dcpqtx3FileOptions());
-  const std::vector<std::string> expected = {
-      "CORVAN.DWK",   "INGABC.DAT", "PARABC.DAT",   "SUBABC.DAT",   "CONABC.DAT",
-      "CUAABC.DAT",   "COMABC.DAT", "LCCABC.DAT",   "VPLABC.DAT",   "LCIABC.DAT",
-      "TITABC.QTX",   "TSAABC.QTX", "PLCABC.QTX"};
+  const std::vector<std::string> expected = {"CORVAN.DWK", "INGABC.DAT", "PARABC.DAT", "SUBABC.DAT",
+                                             "CONABC.DAT", "CUAABC.DAT", "COMABC.DAT", "LCCABC.DAT",
+                                             "VPLABC.DAT", "LCIABC.DAT", "TITABC.QTX", "TSAABC.QTX",
+                                             "PLCABC.QTX"};
   EXPECT_EQ(files.opened, expected);
   EXPECT_EQ(set.MasterName(3), "C:CONABC.DAT");
   EXPECT_EQ(set.ingredients->record_length(), 123);

@@ -17,12 +17,18 @@ using platform::PutText;
 
 const std::string& ConfigurationRecord::MasterName(int k) const {
   switch (k) {
-    case 1: return MasterName1;
-    case 2: return MasterName2;
-    case 3: return MasterName3;
-    case 4: return MasterName4;
-    case 5: return MasterName5;
-    default: return MasterName6;
+    case 1:
+      return MasterName1;
+    case 2:
+      return MasterName2;
+    case 3:
+      return MasterName3;
+    case 4:
+      return MasterName4;
+    case 5:
+      return MasterName5;
+    default:
+      return MasterName6;
   }
 }
 
@@ -156,9 +162,8 @@ namespace {
 template <size_t N>
 void DecodeComponents(const std::string& b, int position, std::array<RecipeComponent, N>* list) {
   for (size_t i = 0; i < N; ++i) {
-    (*list)[i] = RecipeComponent::Decode(
-        std::string_view(b).substr(position - 1 + i * RecipeComponent::kLength,
-                                   RecipeComponent::kLength));
+    (*list)[i] = RecipeComponent::Decode(std::string_view(b).substr(
+        position - 1 + i * RecipeComponent::kLength, RecipeComponent::kLength));
   }
 }
 

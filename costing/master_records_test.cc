@@ -180,11 +180,11 @@ Bytes ConceptBytes() {
   b.Text(1, "6020003").Byte(8, 0);
   b.Text(9, std::string(64, 'A') + std::string(64, 'B') + std::string(64, 'C'));
   b.Text(201, "*   ");
-  b.Text(205, "1010001").Float(212, 2.0f);   // list 1, component 1
-  b.Text(304, "1010010").Float(311, 3.0f);   // list 1, component 10
-  b.Text(315, "4010002").Float(322, 1.0f);   // list 2, component 1
-  b.Text(425, "5010001").Float(432, 0.5f);   // list 3, component 1
-  b.Text(524, "2010009").Float(531, 9.0f);   // list 3, component 10
+  b.Text(205, "1010001").Float(212, 2.0f);  // list 1, component 1
+  b.Text(304, "1010010").Float(311, 3.0f);  // list 1, component 10
+  b.Text(315, "4010002").Float(322, 1.0f);  // list 2, component 1
+  b.Text(425, "5010001").Float(432, 0.5f);  // list 3, component 1
+  b.Text(524, "2010009").Float(531, 9.0f);  // list 3, component 10
   for (int i = 0; i < 10; ++i) b.Float(535 + 4 * i, static_cast<float>(i) + 0.5f);
   b.Float(575, 10.0f).Text(579, "K");
   b.Double(618, 31.5).Double(634, 4.9450).Text(658, "A       ").Double(666, 9.25);

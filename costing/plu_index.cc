@@ -21,9 +21,7 @@ const char kBlankPlu[] = "     ";
 // Five blanks: the concept is sold under no PLU. An accumulator record that
 // was never written (zero bytes, or past the end of the file) holds none
 // either.
-bool HasNoPlu(const std::string& plu) {
-  return plu == kBlankPlu || plu == std::string(5, '\0');
-}
+bool HasNoPlu(const std::string& plu) { return plu == kBlankPlu || plu == std::string(5, '\0'); }
 
 PluConceptIndexRecord DefaultIndexRecord(int record_length, int64_t record_number,
                                          const ConceptRecord& concept_record,
@@ -102,7 +100,8 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& s
     ConceptCentreSalesRecord sales_record = ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
-    ShowProgressFigure(lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+    ShowProgressFigure(lib, 59,
+                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
     PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);

@@ -26,9 +26,9 @@ namespace costing {
 struct MasterFileSet;
 
 // The index record of concept record_number (not deleted, with a PLU).
-using IndexRecordStep = std::function<PluConceptIndexRecord(
-    int64_t record_number, const ConceptRecord& concept_record,
-    const ConceptCentreSalesRecord& sales_record)>;
+using IndexRecordStep =
+    std::function<PluConceptIndexRecord(int64_t record_number, const ConceptRecord& concept_record,
+                                        const ConceptCentreSalesRecord& sales_record)>;
 
 struct PluIndexBuildSpec {
   int record_length = PluConceptIndexRecord::kLength;
@@ -64,7 +64,8 @@ struct PluIndexBuildOutcome {
 // that is not deleted and whose accumulator record has a PLU other than
 // five blanks; the sort; the index opened again. set.IndexCount takes the
 // count. The sort kit is handed the index's full name (with its drive), so
-// it sorts the very file just written.
+// it sorts the very file just written. The set must have the concept file
+// and the LCC file open.
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& set,
                                           const PluIndexBuildSpec& spec = {});
 

@@ -26,7 +26,7 @@ TEST(PluIndexSortSpecificationTest, BothRecordLengths) {
 
 // The code of concept record n with 20 items per group.
 std::string ConceptCode(int n) {
-  char code[8];
+  char code[16];
   snprintf(code, sizeof code, "6%02d%04d", (n - 1) / 20 + 1, (n - 1) % 20 + 1);
   return code;
 }
@@ -40,8 +40,16 @@ void WriteSite(platform::FakeFileSystem& files) {
     uint8_t status;
   };
   const Entry entries[] = {
-      {1, "00012", 0}, {2, "1    ", 0}, {3, "00001", 255}, {4, "     ", 0},
-      {5, "00005", 0}, {21, "\xE9" "0001", 0}, {22, "00012", 0},
+      {1, "00012", 0},
+      {2, "1    ", 0},
+      {3, "00001", 255},
+      {4, "     ", 0},
+      {5, "00005", 0},
+      {21,
+       "\xE9"
+       "0001",
+       0},
+      {22, "00012", 0},
   };
   for (const Entry& e : entries) {
     ConceptSpec spec;
@@ -87,10 +95,11 @@ TEST_F(PluIndexTest, BuildsAndSortsTheIndexByUnsignedBytes) {
   EXPECT_EQ(IndexRecord(2), Bytes(14).Text(1, "00012").Text(6, "6010001").Int16(13, 1).str());
   EXPECT_EQ(IndexRecord(3), Bytes(14).Text(1, "00012").Text(6, "6020002").Int16(13, 22).str());
   EXPECT_EQ(IndexRecord(4), Bytes(14).Text(1, "1    ").Text(6, "6010002").Int16(13, 2).str());
-  EXPECT_EQ(IndexRecord(5).substr(0, 5), "\xE9" "0001");
+  EXPECT_EQ(IndexRecord(5).substr(0, 5),
+            "\xE9"
+            "0001");
   EXPECT_TRUE(set.plu_index->is_open());
-  EXPECT_EQ(lib.screen().Text(23, 2, 50),
-            "Ordenando indice PLU-CONCEPTO, favor de esperar...");
+  EXPECT_EQ(lib.screen().Text(23, 2, 50), "Ordenando indice PLU-CONCEPTO, favor de esperar...");
 }
 
 TEST_F(PluIndexTest, SearchFindsEachPlu) {
@@ -102,15 +111,24 @@ TEST_F(PluIndexTest, SearchFindsEachPlu) {
     int record;
   };
   const Case cases[] = {
-      {"00005", true, 5}, {"1    ", true, 2},  {"\xE9" "0001", true, 21},
-      {"00013", false, 0}, {"00001", false, 0}, {"     ", false, 0}, {"1", true, 2},
+      {"00005", true, 5},
+      {"1    ", true, 2},
+      {"\xE9"
+       "0001",
+       true, 21},
+      {"00013", false, 0},
+      {"00001", false, 0},
+      {"     ", false, 0},
+      {"1", true, 2},
   };
   for (const Case& c : cases) {
     PluConceptIndexRecord record;
     lib.state.ResultFlag = c.found ? 0 : 1;
     EXPECT_EQ(SearchPluIndex(lib.state, set, c.plu, &record), c.found) << c.plu;
     EXPECT_EQ(lib.state.ResultFlag, c.found ? 1 : 0) << c.plu;
-    if (c.found) EXPECT_EQ(record.IndexConceptRecord, c.record) << c.plu;
+    if (c.found) {
+      EXPECT_EQ(record.IndexConceptRecord, c.record) << c.plu;
+    }
   }
   PluConceptIndexRecord record;
   ASSERT_TRUE(SearchPluIndex(lib.state, set, "00012", &record));
@@ -125,8 +143,8 @@ TEST_F(PluIndexTest, SearchOfAnEmptyIndexFindsNothing) {
 
 TEST_F(PluIndexTest, PreviousIndexGoesEvenWhenTheNewOneIsEmpty) {
   files.Contents("C:PLCABC.QTX") = std::string(28, 'X');
-  PutRecord(files, kParameterMaster, 512, 1, ParameterBytes({5, 100, 3, 200, 2, 50, 2, 50, 0, 20,
-                                                             2, 20}));
+  PutRecord(files, kParameterMaster, 512, 1,
+            ParameterBytes({5, 100, 3, 200, 2, 50, 2, 50, 0, 20, 2, 20}));
   Open();
   PluIndexBuildOutcome outcome = BuildPluConceptIndex(lib, set);
   EXPECT_EQ(outcome.result, PluIndexBuildResult::kDone);

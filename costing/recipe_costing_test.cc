@@ -180,8 +180,8 @@ TEST_F(RecipeCostingTest, SubRecipeComponentsAreReadAsIngredients) {
 
 TEST_F(RecipeCostingTest, CompositeRecipeCostsItsSubRecipes) {
   PutSubRecipe(2, RecipeBytes("4010002", "SALSA", {{"1010001", 2}}));  // 3.0 a portion
-  PutComposite(21, RecipeBytes("5020001", "PLATO", {{"4010002", 2}, {"1010002", 1.5f},
-                                                    {"4019999", 4}}));
+  PutComposite(
+      21, RecipeBytes("5020001", "PLATO", {{"4010002", 2}, {"1010002", 1.5f}, {"4019999", 4}}));
   ConceptSpec c;
   c.list1 = {{"5020001", 2}};
   EXPECT_DOUBLE_EQ(Cost(c), 2 * (2 * 3.0 + 1.5 * 1.0));

@@ -41,7 +41,8 @@ class SaleRecord {
   // The bytes cut or padded with zero bytes to 128.
   static SaleRecord Decode(std::string_view bytes) {
     SaleRecord record;
-    std::memcpy(record.bytes_.data(), bytes.data(), bytes.size() < kLength ? bytes.size() : kLength);
+    std::memcpy(record.bytes_.data(), bytes.data(),
+                bytes.size() < kLength ? bytes.size() : kLength);
     return record;
   }
   std::string Encode() const { return std::string(bytes_.data(), kLength); }

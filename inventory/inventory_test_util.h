@@ -121,6 +121,7 @@ struct FakeRun {
     lib.state.HeaderDay = "07";
     lib.state.HeaderMonth = "Mar";
     lib.state.HeaderYear = "2026";
+    lib.env().printer().SetWidth(150);  // as the programs set it
   }
 
   // Writes record n of a file in the fake file system.

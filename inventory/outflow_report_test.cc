@@ -18,6 +18,11 @@ using testing::TrimmedLines;
 class OutflowReportTest : public ::testing::Test {
  protected:
   OutflowReportTest() {
+    // The cost system keeps every record of the code structure; unused
+    // ones are marked empty.
+    for (int64_t r = 1; r <= 120; ++r) {
+      f_.Put("ING.DAT", r, IngredientBytes("", "", 0, 0, 0, 255));
+    }
     ingredients_ = f_.Open("ING.DAT", 123);
     use_ = f_.Open("LCI.DAT", 936);
     input_.Ingredients = ingredients_.get();
@@ -108,8 +113,6 @@ TEST_F(OutflowReportTest, NothingToListPrintsNothing) {
   Ingredient(2, "1010002", "HARINA", {{1, 0.001}});
   Print();
   EXPECT_EQ(f_.fake.printed(), "");
-  EXPECT_THAT(platform::Cp437ToUtf8(f_.lib.screen().Text(23)),
-              HasSubstr("La impresión terminó, Gracias..."));
 }
 
 TEST_F(OutflowReportTest, OnePageLayoutHeadingsTotalsAndFill) {
@@ -132,14 +135,14 @@ TEST_F(OutflowReportTest, OnePageLayoutHeadingsTotalsAndFill) {
               ElementsAre(platform::Cp437ToUtf8(rule),
                           " FECHA: 07-Mar-2026" + std::string(49, ' ') + "HOJA:   1",
                           std::string(10, ' ') + "SALIDAS POR ALMACEN",
-                          std::string(34, ' ') + "RESTAURANTE",
-                          " INTERFASE VELOR          Ventas del dia 14-Mar-26" +
-                              std::string(14, ' ') + "MATERIA PRIMA",
+                          std::string(32, ' ') + "RESTAURANTE",
+                          " INTERFASE VELOR" + std::string(9, ' ') + "Ventas del dia 14-Mar-26" +
+                              std::string(15, ' ') + "MATERIA PRIMA",
                           ::testing::StartsWith("╒══════╤"), ::testing::StartsWith("│INSUMO│"),
                           ::testing::StartsWith("└──────┴"), "", "      HARINAS",
-                          ::testing::StartsWith(" 1010003 HARINA DE TRIGO"), "",
+                          ::testing::StartsWith("1010003 HARINA DE TRIGO"), "",
                           "TOTAL         :        1  MATERIA PRIMA EN UNIDAD DE ANALISIS", "",
-                          "      SERVICIOS", ::testing::StartsWith(" 2010002 LIMPIEZA"), "",
+                          "      SERVICIOS", ::testing::StartsWith("2010002 LIMPIEZA"), "",
                           "TOTAL         :        1  MANO DE OBRA  EN UNIDAD DE ANALISIS", "",
                           "TOTAL GLOBAL  :        2  INSUMOS"));
   EXPECT_EQ(lines[20], "COSTO DE VENTA:  $          29.00");

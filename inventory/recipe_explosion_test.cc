@@ -224,6 +224,19 @@ TEST_F(ExplosionTest, DeletedConceptIsSkipped) {
   EXPECT_EQ(DayOf(Use(kFlour), 1), 0);
 }
 
+TEST_F(ExplosionTest, PrintCancelStopsAtOnceKeepingWhatWasPosted) {
+  std::vector<Component> lists[3] = {{{"1010002", 1}}, {}, {}};
+  RecordBuilder sold(941);
+  sold.Double(6, 1);
+  for (int64_t k : {1, 3}) {
+    f_.Put("CON.DAT", k, ConceptBytes("601000" + std::to_string(k), "CONCEPTO", lists));
+    f_.Put("LCC.DAT", k, sold.Bytes());
+  }
+  f_.fake.keys->Type("xPC");  // the pause is asked at the second concept
+  EXPECT_EQ(Explode(), ExplosionEnd::kPrintCancelled);
+  EXPECT_EQ(DayOf(Use(kFlour), 1), 1);
+}
+
 TEST_F(ExplosionTest, TwoRunsGiveTheSameDayAndDoubleTheMonth) {
   Concept({{{"1010002", 0.5f}}, {}, {}});
   Sold({{2, 3}});

@@ -7,7 +7,6 @@ int main() {
   return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
                             [](common::Library& lib) {
                               lib.env().printer().SetWidth(150);
-                              lib.ReadRuleStyle();
                               lib.BuildHeaderDate();
                               lib.state.CompanyName = "DEMO";
                               lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");

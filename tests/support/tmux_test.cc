@@ -74,13 +74,11 @@ class TmuxTest : public testing::Test {
 TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
   std::string program = std::string(VELOR_BIN_DIR) + "/SCREEN_DEMO";
   std::string command = "cd " + Quoted(dir_.path()) +
-                        " && exec env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
-                        " LANG=C.UTF-8 " + Quoted(program);
+                        " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
+                        " LANG=C.UTF-8 " + Quoted(program) +
+                        "; echo \"SCREEN_DEMO ended with status $?\"; exec sleep 300";
   int status = -1;
-  std::string said =
-      Tmux("new-session -d -s demo -x 80 -y 25 " + Quoted(command) +
-               " \\; set-option -t demo remain-on-exit on",
-           &status);
+  std::string said = Tmux("new-session -d -s demo -x 80 -y 25 " + Quoted(command), &status);
   ASSERT_EQ(status, 0) << said;
 
   ASSERT_TRUE(WaitFor("Año")) << Capture();
@@ -95,13 +93,9 @@ TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
   ASSERT_TRUE(WaitFor("Codes: 0 63 0 72")) << Capture();
 
   Tmux("send-keys -t demo q");
-  bool ended = false;
-  for (int i = 0; i < 200 && !ended; ++i) {
-    ended = Tmux("display-message -p -t demo '#{pane_dead}'").find('1') != std::string::npos;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  ASSERT_TRUE(ended) << Capture();
-  EXPECT_EQ(Tmux("display-message -p -t demo '#{pane_dead_status}'"), "0\n");
+  // The shell around the program shows how it ended, and stays (a pane's
+  // last output can be lost when its process ends at once).
+  EXPECT_TRUE(WaitFor("SCREEN_DEMO ended with status 0")) << Capture();
 }
 
 }  // namespace
