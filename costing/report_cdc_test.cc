@@ -54,7 +54,9 @@ class CdcReportTest : public ::testing::Test {
     spec.description = description;
     spec.list1 = {{"1010001", 1.0f}};
     spec.sales_class = sales_class;
-    site.PutConcept(n, spec, "1" + testing::Number5(n).substr(1));
+    char plu[8];
+    snprintf(plu, sizeof plu, "1%04d", n);
+    site.PutConcept(n, spec, plu);
     testing::Bytes lcc(site.Record(testing::kAccumulatorFile, 941, n));
     for (auto [centre, quantity] : units) lcc.Double(6 + (centre - 1) * 8, quantity);
     PutRecord(site.files(), testing::kAccumulatorFile, 941, n, lcc.str());
@@ -79,8 +81,7 @@ TEST_F(CdcReportTest, PrintsTheHeaderTitleConceptAndFooterAtTheirColumns) {
   ASSERT_EQ(pages.size(), 1u);
   const std::vector<Line>& lines = pages[0].lines;
   ASSERT_GE(lines.size(), 15u);
-  EXPECT_EQ(lines[0].paper, std::string(77 * 3 / 3, ' ').replace(0, 77, "") +
-                                platform::Cp437ToUtf8(std::string(77, '\xCD')));
+  EXPECT_EQ(lines[0].paper, platform::Cp437ToUtf8(std::string(77, '\xCD')));
   EXPECT_EQ(lines[0].mode, 8);
   EXPECT_EQ(lines[1].At(2, 18), "FECHA: 07-Mar-2026");
   EXPECT_EQ(lines[1].At(69, 9), "HOJA:   1");
@@ -154,8 +155,9 @@ TEST_F(CdcReportTest, RefreshesEveryStoredCostAndGathersTheCentreFigures) {
   EXPECT_FLOAT_EQ(report.BeverageUnitsByCentre[3], 3);
   EXPECT_DOUBLE_EQ(report.BeverageCostByCentre[3], 30);
   EXPECT_EQ(report.ConceptsByCentre[0], 0);  // counted only while printing
-  EXPECT_EQ(platform::Cp437ToUtf8(site.lib.screen().Text(23, 2, 43)),
-            "La impresión terminó, Gracias...           ");
+  // The timed notice that the printing finished (it clears the row when done).
+  EXPECT_EQ(site.lib.state.StatusText,
+            common::Library::T("La impresión terminó, Gracias...           "));
 }
 
 TEST_F(CdcReportTest, TheStoredCostIsKeptWhenUseStoredCostIsNo) {
@@ -173,8 +175,8 @@ TEST_F(CdcReportTest, ADayWithoutUnitsPrintsNothing) {
   Run("11        ");
   EXPECT_EQ(site.fake.printed(), "");
   EXPECT_FALSE(site.files().Exists(testing::kHistoryFile));
-  EXPECT_EQ(platform::Cp437ToUtf8(site.lib.screen().Text(23, 2, 32)),
-            "La impresión terminó, Gracias...");
+  EXPECT_EQ(site.lib.state.StatusText,
+            common::Library::T("La impresión terminó, Gracias...           "));
 }
 
 TEST_F(CdcReportTest, PrintsTheDescriptionLinesUnlessTold) {
@@ -206,14 +208,12 @@ TEST_F(CdcReportTest, AGroupWithoutSalesPrintsNoTitle) {
   EXPECT_NE(Find("BEBIDAS"), nullptr);
 }
 
-// Group 1: the title and concepts 2-16 with three lines each bring the
-// page to 47 counted lines; concept 17 (one line) to 48.
-void FillFirstGroup(CdcReportTest* test, bool with_concept_17) {}
-
 class CdcPageBreakTest : public CdcReportTest {
  protected:
+  // Group 1 brings the page to line_count (47 or 48) counted lines: 2 for
+  // the title, 3 for each of concepts 2-16, 1 for concept 17; then group 2
+  // sells concept 22.
   void FirstGroupTo(int line_count) {
-    // After the title: 2 lines; each concept 2-16 adds 3.
     for (int n = 2; n <= 16; ++n) Sold(n, {{1, 1}}, Description("PLATILLO", "LINEA 2", "LINEA 3"));
     if (line_count == 48) Sold(17, {{1, 1}});
     Sold(22, {{1, 1}}, Description("AGUA"));
@@ -256,17 +256,22 @@ TEST_F(CdcPageBreakTest, TheFiftyFirstLineStartsANewPage) {
   EXPECT_EQ(pages[1].lines.size(), 8u + 57);
 }
 
-TEST_F(CdcReportTest, APrintCancelStopsTheWalkAndTheRestFollows) {
+TEST_F(CdcReportTest, APrintCancelStopsTheWalkAndTheFooterFollows) {
   Sold(2, {{1, 1}});
   Sold(3, {{1, 1}});
   site.parameter.Text(318, "10        ", 10);
   site.Open();
-  // The walk polls once per concept: concept 1 takes the P, then C answers.
-  site.fake.keys->Type("PC");
+  // The walk polls once per concept (other keys are consumed): the P comes
+  // at concept 3, and C cancels.
+  site.fake.keys->Type("xxPC");
   PrintSalesByCdc(site.day);
   pages = site.Pages();
-  EXPECT_EQ(pages.size(), 0u);
-  EXPECT_DOUBLE_EQ(platform::GetDouble(site.Record("CONABC.DAT", 673, 2), kStoredRecipeCost), 0);
+  EXPECT_NE(Find("6010002"), nullptr);
+  EXPECT_EQ(Find("6010003"), nullptr);
+  EXPECT_NE(Find("TOTAL:    1 CONCEPTOS"), nullptr);
+  EXPECT_DOUBLE_EQ(platform::GetDouble(site.Record("CONABC.DAT", 673, 2), kStoredRecipeCost), 10);
+  EXPECT_DOUBLE_EQ(platform::GetDouble(site.Record("CONABC.DAT", 673, 3), kStoredRecipeCost), 0);
+  EXPECT_EQ(site.day.report.ConceptsPrinted, 1);
 }
 
 }  // namespace

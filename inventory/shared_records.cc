@@ -29,9 +29,13 @@ auto WithRecordLocked(platform::RandomFile& file, int64_t record, Change&& chang
       return result;
     }
   } catch (...) {
-    try {
-      file.Unlock(record);
-    } catch (...) {
+    // An error handler that ends the run has closed every file already,
+    // and the close has dropped the lock.
+    if (file.is_open()) {
+      try {
+        file.Unlock(record);
+      } catch (...) {
+      }
     }
     throw;
   }

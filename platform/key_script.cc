@@ -17,14 +17,14 @@ struct NamedKey {
 
 // The names of the script; the first name of a key is the one written back.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {false, 13}},        {"Esc", {false, 27}},          {"Backspace", {false, 8}},
-    {"Tab", {false, 9}},           {"{", {false, '{'}},           {"F1", {true, kScanF1}},
-    {"F2", {true, kScanF2}},       {"F3", {true, kScanF3}},       {"F4", {true, kScanF4}},
-    {"F5", {true, kScanF5}},       {"F6", {true, kScanF6}},       {"F7", {true, kScanF7}},
-    {"F8", {true, kScanF8}},       {"F9", {true, kScanF9}},       {"F10", {true, kScanF10}},
-    {"Up", {true, kScanUp}},       {"Down", {true, kScanDown}},   {"Left", {true, kScanLeft}},
-    {"Right", {true, kScanRight}}, {"Home", {true, kScanHome}},   {"End", {true, kScanEnd}},
-    {"PgUp", {true, kScanPgUp}},   {"PgDn", {true, kScanPgDn}},   {"Ins", {true, kScanIns}},
+    {"Enter", {false, 13}},        {"Esc", {false, 27}},        {"Backspace", {false, 8}},
+    {"Tab", {false, 9}},           {"{", {false, '{'}},         {"F1", {true, kScanF1}},
+    {"F2", {true, kScanF2}},       {"F3", {true, kScanF3}},     {"F4", {true, kScanF4}},
+    {"F5", {true, kScanF5}},       {"F6", {true, kScanF6}},     {"F7", {true, kScanF7}},
+    {"F8", {true, kScanF8}},       {"F9", {true, kScanF9}},     {"F10", {true, kScanF10}},
+    {"Up", {true, kScanUp}},       {"Down", {true, kScanDown}}, {"Left", {true, kScanLeft}},
+    {"Right", {true, kScanRight}}, {"Home", {true, kScanHome}}, {"End", {true, kScanEnd}},
+    {"PgUp", {true, kScanPgUp}},   {"PgDn", {true, kScanPgDn}}, {"Ins", {true, kScanIns}},
     {"Del", {true, kScanDel}},
 };
 

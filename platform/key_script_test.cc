@@ -24,8 +24,7 @@ TEST(KeyScriptTest, NamesCharactersAndBraces) {
       {"{Enter}{Esc}{Backspace}{Tab}", {Char(13), Char(27), Char(8), Char(9)}},
       {"{F1}{F5}{F10}", {Ext(59), Ext(63), Ext(68)}},
       {"{Up}{Down}{Left}{Right}", {Ext(72), Ext(80), Ext(75), Ext(77)}},
-      {"{Home}{End}{PgUp}{PgDn}{Ins}{Del}",
-       {Ext(71), Ext(79), Ext(73), Ext(81), Ext(82), Ext(83)}},
+      {"{Home}{End}{PgUp}{PgDn}{Ins}{Del}", {Ext(71), Ext(79), Ext(73), Ext(81), Ext(82), Ext(83)}},
       {"{{}x}", {Char('{'), Char('x'), Char('}')}},
       {"a\nb", {Char('a'), Char(10), Char('b')}},
       {"Año█", {Char('A'), Char(0xA4), Char('o'), Char(0xDB)}},
@@ -40,8 +39,8 @@ TEST(KeyScriptTest, UnknownNamesAndUnclosedBracesAreSettingErrors) {
 }
 
 TEST(KeyScriptTest, FormatGivesBackAScriptOfTheSameKeys) {
-  std::vector<Key> keys = {Char('1'), Char(13),  Ext(kScanF9), Char('{'), Char('}'),
-                           Char(10),  Char(0xA4), Char(0xFF),  Char(27),  Ext(kScanPgDn)};
+  std::vector<Key> keys = {Char('1'), Char(13),   Ext(kScanF9), Char('{'), Char('}'),
+                           Char(10),  Char(0xA4), Char(0xFF),   Char(27),  Ext(kScanPgDn)};
   std::string script = FormatKeyScript(keys);
   EXPECT_EQ(script, "1{Enter}{F9}{{}}\nñ\u00A0{Esc}{PgDn}");
   EXPECT_EQ(ParseKeyScript(script), keys);

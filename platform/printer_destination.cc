@@ -32,9 +32,14 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, size_t n) {
   pthread_sigmask(SIG_BLOCK, &pipe_set, &old_set);
   ssize_t written = ::write(fd, data, n);
   int error = errno;
-  if (written < 0 && error == EPIPE && !was_pending) {
-    timespec zero = {0, 0};
-    sigtimedwait(&pipe_set, nullptr, &zero);
+  // A write cut short by the reader's end raises it too, with a count.
+  if (!was_pending) {
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE) == 1) {
+      timespec zero = {0, 0};
+      while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
+      }
+    }
   }
   pthread_sigmask(SIG_SETMASK, &old_set, nullptr);
   errno = error;

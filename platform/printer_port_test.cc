@@ -1,9 +1,8 @@
-#include "platform/printer.h"
-
 #include <memory>
 #include <string>
 
 #include "gtest/gtest.h"
+#include "platform/printer.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -32,8 +31,8 @@ TEST_F(PrinterPortTest, MasterSelectMovesThePositionByItsCountedBytes) {
     int mode;
     int position;
   };
-  for (const Case& c : {Case{4, 2}, Case{0, 2}, Case{20, 2}, Case{40, 3}, Case{42, 3},
-                        Case{72, 3}, Case{8, 1}}) {
+  for (const Case& c :
+       {Case{4, 2}, Case{0, 2}, Case{20, 2}, Case{40, 3}, Case{42, 3}, Case{72, 3}, Case{8, 1}}) {
     port_.NewLine();
     port_.SelectMode(c.mode);
     EXPECT_EQ(port_.position(), c.position) << "ESC ! " << c.mode;
@@ -62,7 +61,9 @@ TEST_F(PrinterPortTest, LineBreaksAfterThe150thCountedByte) {
   port_.Print(std::string(149, 'x'));
   EXPECT_EQ(port_.position(), 151);
   EXPECT_EQ(Printed().find("\r\n"), std::string::npos);
-  port_.Print("\x1b" "E");  // ESC is not counted; "E" is the 151st
+  port_.Print(
+      "\x1b"
+      "E");  // ESC is not counted; "E" is the 151st
   EXPECT_EQ(Printed(), "\x1b!\x0f" + std::string(149, 'x') + "\x1b\r\nE");
   EXPECT_EQ(port_.position(), 2);
 }

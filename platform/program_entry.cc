@@ -1,10 +1,9 @@
 // RunProgramMain (declared in program_main.h; a file named *_main.cc would
 // be built as a program of its own).
-#include "platform/program_main.h"
-
 #include <cstdio>
 #include <exception>
 
+#include "platform/program_main.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -44,6 +43,9 @@ int RunProgramMain(const std::function<void(Env&)>& body) {
   } catch (const std::exception& error) {
     status = 2;
     message = std::string("internal error: ") + error.what();
+  } catch (...) {
+    status = 2;
+    message = "internal error";
   }
 
   try {

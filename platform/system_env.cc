@@ -27,8 +27,7 @@ std::string Setting(const char* name) {
 std::string PrinterDestination() {
   std::string destination = Setting("VELOR_PRINTER");
   if (destination.empty()) return "LPT1.PRN";
-  if (destination[0] == '|' &&
-      destination.find_first_not_of(" \t", 1) == std::string::npos) {
+  if (destination[0] == '|' && destination.find_first_not_of(" \t", 1) == std::string::npos) {
     throw SettingError("VELOR_PRINTER: \"|\" names no command");
   }
   return destination;
@@ -40,8 +39,8 @@ std::unique_ptr<Env> CreateSystemEnv() {
   // Every setting is read before the terminal is taken, so that a setting
   // error is told on a terminal in its normal state.
   const char* key_script = std::getenv("VELOR_KEYS");
-  bool headless = key_script != nullptr || ::isatty(STDIN_FILENO) != 1 ||
-                  ::isatty(STDOUT_FILENO) != 1;
+  bool headless =
+      key_script != nullptr || ::isatty(STDIN_FILENO) != 1 || ::isatty(STDOUT_FILENO) != 1;
   std::unique_ptr<KeySource> keys;
   if (headless) keys = std::make_unique<ScriptKeySource>(key_script != nullptr ? key_script : "");
   std::string destination = PrinterDestination();
@@ -51,15 +50,16 @@ std::unique_ptr<Env> CreateSystemEnv() {
 
   std::unique_ptr<Display> display;
   if (headless) {
-    display = std::make_unique<HeadlessDisplay>(Setting("VELOR_SCREEN"), Setting("VELOR_SCREEN_LOG"));
+    display =
+        std::make_unique<HeadlessDisplay>(Setting("VELOR_SCREEN"), Setting("VELOR_SCREEN_LOG"));
   } else {
     display = std::make_unique<TerminalDisplay>();
     keys = std::make_unique<TerminalKeySource>();
   }
   KeySource* key_source = keys.get();
   auto console = std::make_unique<Console>(std::move(display), std::move(keys));
-  auto printer = std::make_unique<PrinterPort>(
-      [destination] { return OpenPrinterDestination(destination); });
+  auto printer =
+      std::make_unique<PrinterPort>([destination] { return OpenPrinterDestination(destination); });
   auto programs = std::make_unique<SystemProgramStarter>(*files, *key_source);
   SystemProgramStarter* starter = programs.get();
 

@@ -84,7 +84,8 @@ std::vector<std::string> ChildEnvironment(const std::optional<std::string>& keys
   std::vector<std::string> out;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string_view text = *entry;
-    if (text.starts_with("VELOR_KEYS=") || text.starts_with(std::string(kKeysReturnVariable) + "=")) {
+    if (text.starts_with("VELOR_KEYS=") ||
+        text.starts_with(std::string(kKeysReturnVariable) + "=")) {
       continue;
     }
     out.emplace_back(text);

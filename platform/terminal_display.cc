@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 // The PC's colour order (blue before red) to the curses one.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short Colour16(int pc_colour) {
@@ -33,19 +33,32 @@ std::optional<Key> MapTerminalKey(bool is_key_code, uint32_t code) {
       return Key{true, static_cast<uint8_t>(kScanF1 + (key - KEY_F(1)))};
     }
     switch (key) {
-      case KEY_UP: return Key{true, kScanUp};
-      case KEY_DOWN: return Key{true, kScanDown};
-      case KEY_LEFT: return Key{true, kScanLeft};
-      case KEY_RIGHT: return Key{true, kScanRight};
-      case KEY_HOME: return Key{true, kScanHome};
-      case KEY_END: return Key{true, kScanEnd};
-      case KEY_PPAGE: return Key{true, kScanPgUp};
-      case KEY_NPAGE: return Key{true, kScanPgDn};
-      case KEY_IC: return Key{true, kScanIns};
-      case KEY_DC: return Key{true, kScanDel};
-      case KEY_BACKSPACE: return Key{false, 8};
-      case KEY_ENTER: return Key{false, 13};
-      default: return std::nullopt;
+      case KEY_UP:
+        return Key{true, kScanUp};
+      case KEY_DOWN:
+        return Key{true, kScanDown};
+      case KEY_LEFT:
+        return Key{true, kScanLeft};
+      case KEY_RIGHT:
+        return Key{true, kScanRight};
+      case KEY_HOME:
+        return Key{true, kScanHome};
+      case KEY_END:
+        return Key{true, kScanEnd};
+      case KEY_PPAGE:
+        return Key{true, kScanPgUp};
+      case KEY_NPAGE:
+        return Key{true, kScanPgDn};
+      case KEY_IC:
+        return Key{true, kScanIns};
+      case KEY_DC:
+        return Key{true, kScanDel};
+      case KEY_BACKSPACE:
+        return Key{false, 8};
+      case KEY_ENTER:
+        return Key{false, 13};
+      default:
+        return std::nullopt;
     }
   }
   if (code == 127) return Key{false, 8};
@@ -56,7 +69,10 @@ std::optional<Key> MapTerminalKey(bool is_key_code, uint32_t code) {
 }
 
 TerminalDisplay::TerminalDisplay() {
+  // The terminal's character set comes from the locale; numbers keep the
+  // C form, since reports and files are written with snprintf.
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   // A lone Esc is a key of its own here, not the start of a sequence to
   // wait long for.
   set_escdelay(25);
@@ -86,7 +102,8 @@ void TerminalDisplay::SetUpColours() {
   if (COLORS >= 16 && COLOR_PAIRS > 256) {
     colours_ = Colours::kSixteen;
     for (int bg = 0; bg < 16; ++bg) {
-      for (int fg = 0; fg < 16; ++fg) init_pair(static_cast<short>(1 + bg * 16 + fg), Colour16(fg), Colour16(bg));
+      for (int fg = 0; fg < 16; ++fg)
+        init_pair(static_cast<short>(1 + bg * 16 + fg), Colour16(fg), Colour16(bg));
     }
     return;
   }
@@ -94,7 +111,8 @@ void TerminalDisplay::SetUpColours() {
   // cannot be changed, so pair numbers run bg * 8 + (fg ^ 7).
   colours_ = Colours::kEight;
   for (int pair = 1; pair < 64 && pair < COLOR_PAIRS; ++pair) {
-    init_pair(static_cast<short>(pair), static_cast<short>((pair % 8) ^ 7), static_cast<short>(pair / 8));
+    init_pair(static_cast<short>(pair), static_cast<short>((pair % 8) ^ 7),
+              static_cast<short>(pair / 8));
   }
 }
 

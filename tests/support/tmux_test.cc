@@ -75,7 +75,8 @@ TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
   std::string program = std::string(VELOR_BIN_DIR) + "/SCREEN_DEMO";
   std::string command = "cd " + Quoted(dir_.path()) +
                         " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
-                        " LANG=C.UTF-8 " + Quoted(program) +
+                        " LANG=C.UTF-8 " +
+                        Quoted(program) +
                         "; echo \"SCREEN_DEMO ended with status $?\"; exec sleep 300";
   int status = -1;
   std::string said = Tmux("new-session -d -s demo -x 80 -y 25 " + Quoted(command), &status);

@@ -1,0 +1,206 @@
+// A small restaurant site for the scenario tests of the day interface: the
+// cost system's configuration and masters, the day's own files and a day
+// sales file, every record written field by field at the byte positions of
+// the layout tables (test_support::RecordBuilder, not the codecs), and small
+// reads of the files the run writes, at the same positions.
+#ifndef TESTS_SCENARIO_DAY_SITE_H_
+#define TESTS_SCENARIO_DAY_SITE_H_
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/support/site_builder.h"
+
+namespace day_site {
+
+using test_support::RecordBuilder;
+using test_support::Site;
+
+inline constexpr char kSales[] = "ORDER1.QUE";
+inline constexpr char kConcepts[] = "CONABC.DAT";
+inline constexpr char kParameters[] = "PARABC.DAT";
+inline constexpr char kAccumulator[] = "LCCABC.DAT";
+inline constexpr char kRouting[] = "TSAABC.QTX";
+inline constexpr char kAdjustments[] = "AJUSTEAB.QUE";
+inline constexpr char kHistory[] = "ANAABC.QTX";
+inline constexpr char kClosing[] = "CIERRE.DWK";
+inline constexpr char kIndex[] = "PLCABC.QTX";
+
+// Reads at 1-based positions of a record.
+inline double DoubleAt(const std::string& record, int position) {
+  double value = 0;
+  if (record.size() >= static_cast<size_t>(position - 1 + 8)) {
+    std::memcpy(&value, record.data() + position - 1, 8);
+  }
+  return value;
+}
+inline float FloatAt(const std::string& record, int position) {
+  float value = 0;
+  if (record.size() >= static_cast<size_t>(position - 1 + 4)) {
+    std::memcpy(&value, record.data() + position - 1, 4);
+  }
+  return value;
+}
+inline std::string TextAt(const std::string& record, int position, int width) {
+  return record.substr(position - 1, width);
+}
+
+inline std::string Number5(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%5d", n);
+  return text;
+}
+
+// One sale line of the day.
+struct Line {
+  std::string terminal = "01";
+  std::string units = "1";
+  char void_mark = ' ';
+  std::string plu;
+  std::string description;
+  std::string amount;
+  int first_link = 0;
+  int next_link = 0;
+};
+
+inline std::string SaleLineRecord(const Line& line) {
+  RecordBuilder r(128, ' ');
+  r.Text(9, 1, "1").Text(17, 2, line.terminal).Text(29, 1, line.units).Byte(30, line.void_mark);
+  r.Text(31, 5, line.plu).Text(37, 8, line.description).Text(70, 8, line.amount);
+  r.Text(112, 5, Number5(line.next_link)).Text(117, 5, Number5(line.first_link));
+  return r.Bytes();
+}
+
+inline std::string TicketRecord(const std::string& mmddyy) {
+  return RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Bytes();
+}
+
+inline std::string HeaderRecord(const std::string& mmddyy) {
+  return RecordBuilder(128, ' ').Text(41, 6, mmddyy).Bytes();
+}
+
+inline std::string LinkRecord(const std::string& base, int first_link) {
+  return RecordBuilder(128, ' ').Text(9, 1, "2").Text(46, 8, base).Text(117, 5, Number5(first_link)).Bytes();
+}
+
+// Concept records: 2 groups of 5 (records 1-10).
+struct Concept {
+  int record;
+  std::string code;
+  std::string description;
+  char sales_class;
+  std::string ingredient;  // the one component of list 1, quantity 1
+  std::string plu;
+  double net_unit_price = 0;
+  double stored_cost = 0;
+  uint8_t status = 0;
+};
+
+// The site of the normal day:
+//   concepts 1 (title CARNES), 2 FILETE (A, cost 30.00, PLU 10001, stored
+//   price 200.00), 3 REFRESCO (B, cost 2.00, PLU 20001), 4 PROPINA (N, PLU
+//   30001), 5 SOPA (A, PLU 10005, not sold), 6 (title BEBIDAS), 7-10 deleted;
+//   terminal 1 routes super-categories 1, 3 and 5 to centre 3 and 2 to
+//   centre 4; CIERRE.DWK holds 14 March 2026.
+inline void WriteStandardSite(const Site& site) {
+  RecordBuilder config(72, ' ');
+  config.Text(1, 12, "C:INGABC.DAT").Text(13, 12, "C:SUBABC.DAT").Text(25, 12, "C:CONABC.DAT");
+  config.Text(37, 12, "C:CUAABC.DAT").Text(49, 12, "C:PARABC.DAT").Text(61, 12, "C:COMABC.DAT");
+  site.WriteRecord("CORVAN.DWK", 1, config.Bytes());
+
+  RecordBuilder parameters(512, ' ');
+  parameters.Text(1, 35, "RESTAURANTE EL PORTAL");
+  const int code_structure[12] = {1, 10, 1, 10, 1, 10, 1, 10, 2, 5, 1, 10};
+  for (int i = 0; i < 12; ++i) parameters.Int16(36 + 2 * i, code_structure[i]);
+  parameters.Float(260, 0).Float(264, 0).Float(268, 0).Text(278, 6, "260314");
+  for (int i = 0; i < 9; ++i) parameters.Int16(296 + 2 * i, 0);
+  parameters.Float(314, 15).Text(318, 10, "11   1    ");
+  site.WriteRecord(kParameters, 1, parameters.Bytes());
+
+  auto ingredient = [&](int record, const std::string& code, double cost) {
+    RecordBuilder r(123, ' ');
+    r.Text(1, 7, code).Byte(8, 0).Text(9, 45, "INSUMO").Text(66, 4, "PZA").Double(70, cost);
+    r.Double(58, cost).Double(116, 1);
+    site.WriteRecord("INGABC.DAT", record, r.Bytes());
+  };
+  ingredient(1, "1010001", 30);
+  ingredient(2, "1010002", 2);
+  ingredient(3, "1010003", 1.5);
+
+  const Concept concepts[] = {
+      {1, "6010001", "CARNES", ' ', "", "     "},
+      {2, "6010002", "FILETE DE RES", 'A', "1010001", "10001", 200},
+      {3, "6010003", "REFRESCO", 'B', "1010002", "20001"},
+      {4, "6010004", "PROPINA", 'N', "1010003", "30001"},
+      {5, "6010005", "SOPA DEL DIA", 'A', "1010003", "10005", 0, 7.5},
+      {6, "6020001", "BEBIDAS", ' ', "", "     "},
+      {7, "6020002", "", ' ', "", "     ", 0, 0, 255},
+      {8, "6020003", "", ' ', "", "     ", 0, 0, 255},
+      {9, "6020004", "", ' ', "", "     ", 0, 0, 255},
+      {10, "6020005", "", ' ', "", "     ", 0, 0, 255},
+  };
+  for (const Concept& c : concepts) {
+    RecordBuilder r(673, ' ');
+    r.Text(1, 7, c.code).Byte(8, c.status).Text(9, 192, c.description);
+    if (!c.ingredient.empty()) r.Text(205, 7, c.ingredient).Float(212, 1);
+    for (int i = 0; i < 10; ++i) r.Float(535 + 4 * i, 0);
+    r.Float(575, 0).Double(618, 0).Double(626, 0).Double(634, c.stored_cost);
+    r.Double(642, 0).Double(650, 0).Text(658, 8, std::string(1, c.sales_class));
+    r.Double(666, c.net_unit_price);
+    site.WriteRecord(kConcepts, c.record, r.Bytes());
+
+    // The accumulator: yesterday's day units (cleared by the run) and the
+    // month so far.
+    RecordBuilder lcc(941);
+    lcc.Text(1, 5, c.plu).Double(6 + 2 * 8, 9).Double(78 + 2 * 96 + 2 * 8, 40);
+    site.WriteRecord(kAccumulator, c.record, lcc.Bytes());
+  }
+
+  auto route = [&](int terminal, int super_category, char centre) {
+    RecordBuilder r(4);
+    r.Int16(1, 1).Byte(3, static_cast<uint8_t>('0' + super_category)).Byte(4, centre);
+    site.WriteRecord(kRouting, (terminal - 1) * 8 + super_category, r.Bytes());
+  };
+  route(1, 1, '3');
+  route(1, 2, '4');
+  route(1, 3, '3');
+  route(1, 5, '3');
+
+  site.WriteRecord("TERMPOS.QUE", 1, std::string(20, ' '));
+  for (int n = 1; n <= 15; ++n) {
+    RecordBuilder r(52);
+    r.Text(1, 5, "").Text(6, 15, "").Double(21, 1).Double(29, 2).Double(37, 3).Double(45, 4);
+    site.WriteRecord(kAdjustments, n, r.Bytes());
+  }
+  site.WriteRecord("CORCRT.GRL", 1, RecordBuilder(104, '0').Bytes());
+  site.WriteRecord(kClosing, 1, RecordBuilder(17, ' ').Text(1, 6, "260314").Text(7, 6, "260314").Text(13, 5, "23:10").Bytes());
+}
+
+// The normal day of 15 March 2026:
+//   3 FILETE 2 units 240.00, prorated by a courtesy of 24.00 over a base of
+//     240.00 (records 4-5); 6 REFRESCO 3 units 36.00; 7 PROPINA 12.00;
+//   8 an unknown PLU for 60.00; 9 a voided FILETE.
+inline void WriteNormalDay(const Site& site, const std::string& header_date = "031526",
+                           const std::string& ticket_date = "031526") {
+  site.WriteRecord(kSales, 1, HeaderRecord(header_date));
+  site.WriteRecord(kSales, 2, TicketRecord(ticket_date));
+  site.WriteRecord(kSales, 3, SaleLineRecord({.units = "2", .plu = "10001", .description = "FILETE",
+                                              .amount = "  240.00", .first_link = 4}));
+  site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
+  site.WriteRecord(kSales, 5, SaleLineRecord({.plu = "94001", .description = "CORTESIA",
+                                              .amount = "   24.00"}));
+  site.WriteRecord(kSales, 6, SaleLineRecord({.units = "3", .plu = "20001", .description = "REFRESCO",
+                                              .amount = "   36.00"}));
+  site.WriteRecord(kSales, 7, SaleLineRecord({.plu = "30001", .description = "PROPINA",
+                                              .amount = "   12.00"}));
+  site.WriteRecord(kSales, 8, SaleLineRecord({.plu = "50001", .description = "NUEVO",
+                                              .amount = "   60.00"}));
+  site.WriteRecord(kSales, 9, SaleLineRecord({.void_mark = 'V', .plu = "10001", .description = "FILETE",
+                                              .amount = "  120.00"}));
+}
+
+}  // namespace day_site
+
+#endif  // TESTS_SCENARIO_DAY_SITE_H_

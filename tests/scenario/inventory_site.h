@@ -1,0 +1,239 @@
+// A site for the scenario tests of the recipe explosion and the inventory
+// posting: the cost system's configuration, parameter record and masters,
+// the concept accumulator, the inventory set ("CORVAN.ALM" naming
+// C:IN<n>ABC.DAT, its titles, ingredients, stock and the day use) and the
+// settings file. Every field is written at its layout position with the
+// test support's RecordBuilder and read back with plain reads at the same
+// positions, so no production codec takes part.
+//
+// Names: MasterName1 "C:INGABC.DWK" makes the explosion's LCI file
+// "C:LCIABC.DWK", the same file that the posting names from InventoryName1
+// "C:IN1ABC.DAT", so QINQTX and KDXQTX can run one after the other.
+#ifndef TESTS_SCENARIO_INVENTORY_SITE_H_
+#define TESTS_SCENARIO_INVENTORY_SITE_H_
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/site_builder.h"
+
+namespace test_support {
+
+inline constexpr char kIngredientMaster[] = "INGABC.DWK";
+inline constexpr char kSubRecipeMaster[] = "SUBABC.DWK";
+inline constexpr char kConceptMaster[] = "CONABC.DWK";
+inline constexpr char kParameterMaster[] = "PARABC.DWK";
+inline constexpr char kCompositeMaster[] = "COMABC.DWK";
+inline constexpr char kConceptSales[] = "LCCABC.DWK";
+inline constexpr char kWarehouseUse[] = "LCIABC.DWK";
+inline constexpr char kInventoryIngredients[] = "INSABC.DWK";
+inline constexpr char kInventoryTitles[] = "TITABC.QTX";
+inline constexpr char kStockCards[] = "CDXABC.DAT";
+inline constexpr char kSettings[] = "CORCRT.GRL";
+
+// Inventory file n (1-9).
+inline std::string InventoryFile(int n) { return "IN" + std::to_string(n) + "ABC.DAT"; }
+inline constexpr int kDocumentFile = 3, kControlFile = 4, kMonthlyFile = 5, kStockFile = 6,
+                     kDocumentLinesFile = 7;
+
+struct ParameterValues {
+  std::string company = "RESTAURANTE DE PRUEBA";
+  // (groups, items) of types 1, 2, 3, 4, 6, 5: ingredient records 1-40 of
+  // type 1, 41-60 type 2, 61-80 type 3.
+  std::array<int, 12> code_structure = {2, 20, 1, 20, 1, 20, 2, 20, 2, 20, 2, 20};
+  std::string last_sales_date = "260314";
+  char outflow_unit_switch = '0';
+  char apply_waste = '0';
+  std::string stock_report_by_warehouse = "000000000";
+  std::array<int, 9> stock_section{};
+};
+
+struct Component {
+  std::string code;
+  float quantity = 0;
+};
+
+class InventorySite {
+ public:
+  static constexpr int kIngredientRecords = 80;
+
+  // The cost system with every ingredient and concept record marked empty.
+  explicit InventorySite(const ParameterValues& p = {}) {
+    RecordBuilder configuration(72, ' ');
+    configuration.Text(1, 12, "C:INGABC.DWK").Text(13, 12, "C:SUBABC.DWK")
+        .Text(25, 12, "C:CONABC.DWK").Text(37, 12, "C:CUAABC.DWK")
+        .Text(49, 12, "C:PARABC.DWK").Text(61, 12, "C:COMABC.DWK");
+    site.WriteRecord("CORVAN.DWK", 1, configuration.Bytes());
+    Parameters(p);
+    for (int r = 1; r <= kIngredientRecords; ++r) {
+      site.WriteRecord(kIngredientMaster, r, IngredientBytes("", "", 0, 0, 0, 255));
+      site.WriteRecord(kInventoryIngredients, r, IngredientBytes("", "", 0, 0, 0, 255));
+    }
+    for (int r = 1; r <= 40; ++r) {
+      site.WriteRecord(kConceptMaster, r, RecordBuilder(673, ' ').Byte(8, 255).Bytes());
+    }
+    RecordBuilder names(108, ' ');
+    for (int n = 1; n <= 9; ++n) names.Text(12 * n - 11, 12, "C:" + InventoryFile(n));
+    site.WriteRecord("CORVAN.ALM", 1, names.Bytes());
+    for (int w = 1; w <= 9; ++w) Title(w, "");
+    Settings(std::string(104, '1'));
+  }
+
+  void Parameters(const ParameterValues& p) {
+    RecordBuilder b(512, ' ');
+    b.Text(1, 35, p.company);
+    for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, p.code_structure[i]);
+    b.Float(260, 0).Float(264, 0).Float(268, 0).Float(314, 0);
+    b.Text(278, 6, p.last_sales_date);
+    b.RawText(284, 1, std::string(1, p.outflow_unit_switch));
+    b.RawText(285, 1, std::string(1, p.apply_waste));
+    b.Text(286, 9, p.stock_report_by_warehouse);
+    for (int w = 0; w < 9; ++w) b.Int16(296 + 2 * w, p.stock_section[w]);
+    site.WriteRecord(kParameterMaster, 1, b.Bytes());
+  }
+
+  static std::string IngredientBytes(std::string_view code, std::string_view description,
+                                     double recipe_unit_cost = 0, double factor = 0,
+                                     double purchase_cost = 0, uint8_t status = 0) {
+    return RecordBuilder(123, ' ')
+        .Text(1, 7, code)
+        .Byte(8, status)
+        .Text(9, 45, description)
+        .Text(54, 4, "CAJA")
+        .Double(58, purchase_cost)
+        .Text(66, 4, "KG")
+        .Double(70, recipe_unit_cost)
+        .Double(116, factor)
+        .Bytes();
+  }
+  // The same ingredient in the cost system and in the inventory.
+  void Ingredient(int record, std::string_view code, std::string_view description,
+                  double recipe_unit_cost = 0, double factor = 0, double purchase_cost = 0) {
+    std::string bytes = IngredientBytes(code, description, recipe_unit_cost, factor, purchase_cost);
+    site.WriteRecord(kIngredientMaster, record, bytes);
+    site.WriteRecord(kInventoryIngredients, record, bytes);
+  }
+
+  static std::string RecipeBytes(std::string_view code, const std::vector<Component>& components) {
+    RecordBuilder b(270, ' ');
+    b.Text(1, 7, code).Byte(8, 0).Text(9, 38, "RECETA").Text(47, 4, "PZA");
+    for (size_t k = 0; k < components.size(); ++k) {
+      b.Text(51 + 11 * k, 7, components[k].code).Float(58 + 11 * k, components[k].quantity);
+    }
+    return b.Bytes();
+  }
+  void SubRecipe(int record, std::string_view code, const std::vector<Component>& components) {
+    site.WriteRecord(kSubRecipeMaster, record, RecipeBytes(code, components));
+  }
+  void Composite(int record, std::string_view code, const std::vector<Component>& components) {
+    site.WriteRecord(kCompositeMaster, record, RecipeBytes(code, components));
+  }
+
+  // lists[0..2] are RecipeList1..3; waste[k] belongs to the k-th of list 1.
+  void Concept(int record, std::string_view code, std::string_view description,
+               const std::vector<Component> (&lists)[3], const std::vector<float>& waste = {}) {
+    RecordBuilder b(673, ' ');
+    b.Text(1, 7, code).Byte(8, 0).Text(9, 192, description);
+    for (int list = 0; list < 3; ++list) {
+      for (size_t k = 0; k < lists[list].size(); ++k) {
+        b.Text(205 + 110 * list + 11 * k, 7, lists[list][k].code)
+            .Float(212 + 110 * list + 11 * k, lists[list][k].quantity);
+      }
+    }
+    for (int k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < int(waste.size()) ? waste[k] : 0.0f);
+    b.Fill(575, 99, 0);
+    site.WriteRecord(kConceptMaster, record, b.Bytes());
+  }
+  // Units of concept record `record` sold per centre (the LCC day block).
+  void ConceptSales(int record, const std::map<int, double>& units) {
+    RecordBuilder b(941);
+    b.Text(1, 5, "00001");
+    for (auto [centre, n] : units) b.Double(6 + (centre - 1) * 8, n);
+    site.WriteRecord(kConceptSales, record, b.Bytes());
+  }
+  // The LCI record of an ingredient: day use per warehouse, and month
+  // values (warehouse, month) -> value.
+  void Use(int record, const std::map<int, double>& day,
+           const std::map<std::pair<int, int>, double>& month = {}) {
+    RecordBuilder b(936);
+    for (auto [w, v] : day) b.Double(1 + (w - 1) * 8, v);
+    for (auto [wm, v] : month) b.Double(73 + (wm.first - 1) * 96 + (wm.second - 1) * 8, v);
+    site.WriteRecord(kWarehouseUse, record, b.Bytes());
+  }
+
+  void Title(int warehouse, std::string_view name) {
+    site.WriteRecord(kInventoryTitles, 60 + warehouse, RecordBuilder(20, ' ').Text(1, 20, name).Bytes());
+  }
+  void Control(int last_document, int highest_document, double control_value, float last_card) {
+    site.WriteRecord(InventoryFile(kControlFile), 1,
+                     RecordBuilder(535, 'k')
+                         .Int16(1, last_document)
+                         .Int16(3, highest_document)
+                         .Double(420, control_value)
+                         .Float(511, last_card)
+                         .Bytes());
+  }
+  void Monthly(std::string_view date, const std::map<int, double>& months = {}) {
+    RecordBuilder b(338, 'm');
+    for (int m = 1; m <= 12; ++m) b.Double(222 + 8 * (m - 1), months.count(m) ? months.at(m) : 0);
+    b.Text(318, 6, date);
+    site.WriteRecord(InventoryFile(kMonthlyFile), 1, b.Bytes());
+  }
+  struct StockValues {
+    int warehouse = 1, month = 3;
+    double opening = 0, inflow = 0, outflow = 0, cost = 0, sale = 0;
+    std::string last_outflow_date = "";
+    std::string sections = "";
+    std::string upc = "";
+  };
+  void Stock(int record, const StockValues& s) {
+    int slot = (s.warehouse - 1) * 104 + (s.month - 1) * 8;
+    RecordBuilder b(2941, 's');
+    for (int block = 0; block < 3; ++block) b.Fill(1 + 936 * block, 936, 0);
+    b.Double(1 + slot, s.opening).Double(937 + slot, s.inflow).Double(1873 + slot, s.outflow);
+    b.Double(2809, s.sale).Double(2825, s.cost).Double(2853, 0).Double(2861, 0);
+    b.Text(2870, 6, s.last_outflow_date).Text(2876, 20, s.sections).Text(2896, 12, s.upc);
+    site.WriteRecord(InventoryFile(kStockFile), record, b.Bytes());
+  }
+  void Settings(const std::string& record) { site.WriteRecord(kSettings, 1, record); }
+
+  // Reads at layout positions.
+  std::string Record(std::string_view name, int n, int length) const {
+    return site.ReadRecord(name, n, length);
+  }
+  int64_t Count(std::string_view name, int length) const {
+    return site.Exists(name) ? site.RecordCount(name, length) : 0;
+  }
+  static double DoubleAt(const std::string& bytes, int position) {
+    double v = 0;
+    if (bytes.size() >= static_cast<size_t>(position + 7)) std::memcpy(&v, bytes.data() + position - 1, 8);
+    return v;
+  }
+  static float FloatAt(const std::string& bytes, int position) {
+    float v = 0;
+    if (bytes.size() >= static_cast<size_t>(position + 3)) std::memcpy(&v, bytes.data() + position - 1, 4);
+    return v;
+  }
+  static int Int16At(const std::string& bytes, int position) {
+    int16_t v = 0;
+    if (bytes.size() >= static_cast<size_t>(position + 1)) std::memcpy(&v, bytes.data() + position - 1, 2);
+    return v;
+  }
+  // The LCI file.
+  double DayUse(int record, int w) const { return DoubleAt(Record(kWarehouseUse, record, 936), 1 + (w - 1) * 8); }
+  double MonthUse(int record, int w, int m) const {
+    return DoubleAt(Record(kWarehouseUse, record, 936), 73 + (w - 1) * 96 + (m - 1) * 8);
+  }
+  double StockOutflow(int record, int w, int m) const {
+    return DoubleAt(Record(InventoryFile(kStockFile), record, 2941), 1873 + (w - 1) * 104 + (m - 1) * 8);
+  }
+
+  Site site;
+};
+
+}  // namespace test_support
+
+#endif  // TESTS_SCENARIO_INVENTORY_SITE_H_
