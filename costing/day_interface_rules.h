@@ -38,9 +38,9 @@ enum class MarkMRule {
 
 // The layout of the concept line of "VENTAS POR CDC".
 enum class CdcColumns {
-  kPlain,           // quantities per centre, whole or with decimals
-  kIdealCost,       // narrower description, %COSTO, %IDEAL and the mark
-  kWholeQuantities, // every quantity with the whole-number pictures
+  kPlain,            // quantities per centre, whole or with decimals
+  kIdealCost,        // narrower description, %COSTO, %IDEAL and the mark
+  kWholeQuantities,  // every quantity with the whole-number pictures
 };
 
 // A later build's own check of the concept of a line, made once the PLU is
@@ -48,8 +48,8 @@ enum class CdcColumns {
 // LineConceptRecord, or refuse the line by returning the message of its
 // error line (printed with the "ALM" figures). An empty result lets the line
 // go on.
-using AlternateConceptHook = std::function<std::string(
-    DaySession& day, const SaleRecord& sale_line, const PluConceptIndexRecord& index_record)>;
+using AlternateConceptHook = std::function<std::string(DaySession& day, const SaleRecord& sale_line,
+                                                       const PluConceptIndexRecord& index_record)>;
 
 struct DayInterfaceRules {
   // Sales-date search: the first ticket record ("0") of records
@@ -74,9 +74,9 @@ struct DayInterfaceRules {
   bool progress_after_read = false;
 
   // Line intake.
-  bool skip_mark_ignores_line = false;           // SkipMark "f"
+  bool skip_mark_ignores_line = false;            // SkipMark "f"
   MarkMRule line_mark_m = MarkMRule::kNotLooked;  // LineMark "m"
-  bool line_mark_rg_to_other_sales = false;      // LineMark "R" or "G"
+  bool line_mark_rg_to_other_sales = false;       // LineMark "R" or "G"
   // DecimalQuantity is taken (when not 0) only with a point at byte 66.
   bool decimal_quantity_needs_point = true;
   // A PLU with "0" as its second or third character is ignored.

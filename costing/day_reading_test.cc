@@ -1,9 +1,9 @@
 #include "costing/day_reading.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "costing/day_test_site.h"
 

@@ -1,8 +1,9 @@
-// A day-interface site in fake files for the tests of this folder: the cost
-// system's set of test_site.h with the day's own files (day sales file,
-// terminal routing, adjustment table), every record written at the byte
-// positions of its layout by the test writer, and a session opened on it
-// the way the driver opens it.
+// A day-interface site in fake files for the unit tests of the day
+// interface (this folder and dayclose/): the cost system's set of
+// test_site.h with the day's own files (day sales file, terminal routing,
+// adjustment table), every record written at the byte positions of its
+// layout by the test writer, and a session opened on it the way the driver
+// opens it.
 #ifndef COSTING_DAY_TEST_SITE_H_
 #define COSTING_DAY_TEST_SITE_H_
 
@@ -36,7 +37,7 @@ struct SaleLine {
   char void_mark = ' ';
   std::string plu = "10001";
   std::string description = "PLATILLO";
-  std::string decimal_quantity;  // bytes 61-68, blank unless given
+  std::string decimal_quantity = "";  // bytes 61-68, blank unless given
   std::string amount = "  100.00";
   char line_mark = ' ';
   char location = '1';
@@ -124,7 +125,7 @@ struct DayTestSite {
 
   // Concept record n (code 6-GG-NNNN of its place) sold under plu.
   void PutConcept(int n, ConceptSpec spec, const std::string& plu) {
-    char code[8];
+    char code[16];
     snprintf(code, sizeof code, "6%02d%04d", (n - 1) / 20 + 1, (n - 1) % 20 + 1);
     if (spec.code == ConceptSpec().code) spec.code = code;
     PutRecord(files(), "CONABC.DAT", 673, n, ConceptBytes(spec));
@@ -163,7 +164,9 @@ struct DayTestSite {
     BuildPluConceptIndex(lib, day.files.set);
   }
 
-  std::vector<test_support::Page> Pages() const { return test_support::DecodePrintout(fake.printed()); }
+  std::vector<test_support::Page> Pages() const {
+    return test_support::DecodePrintout(fake.printed());
+  }
   std::string PrintedText() const { return test_support::RenderAsText(Pages()); }
 
   std::string Record(const std::string& name, int length, int n) {

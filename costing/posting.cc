@@ -107,7 +107,8 @@ void WriteBackNetUnitPrice(DaySession& day, ConceptRecord& concept_record) {
 void WriteCentreQuantities(DaySession& day) {
   const DayRun& run = day.run;
   platform::RandomFile& lcc = *day.files.set.lcc;
-  ConceptCentreSalesRecord record = ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
+  ConceptCentreSalesRecord record =
+      ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
   record.Totals.Day(run.LineCentre) += run.LineQuantity;
   lcc.Put(run.LineConceptRecord, record.Encode());
 }
@@ -116,7 +117,8 @@ void AddQuantityToMonthSlot(DaySession& day) {
   const DayRun& run = day.run;
   CheckMonth(run.SalesMonth);
   platform::RandomFile& lcc = *day.files.set.lcc;
-  ConceptCentreSalesRecord record = ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
+  ConceptCentreSalesRecord record =
+      ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
   record.Totals.Month(run.LineCentre, run.SalesMonth) += run.LineQuantity;
   lcc.Put(run.LineConceptRecord, record.Encode());
 }

@@ -1,8 +1,8 @@
 #include "costing/posting.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "costing/day_test_site.h"
 #include "costing/sale_line_intake.h"
@@ -124,10 +124,10 @@ TEST_F(PostingTest, ALineWithoutUnitsWritesNoPrice) {
 }
 
 TEST_F(PostingTest, AddsUnitsToTheDayAndMonthOfEachLinesCentre) {
-  TakeInAll({SaleLineBytes({.terminal = "01", .unit_count = "2", .amount = "   20.00"}),
-             SaleLineBytes({.terminal = "02", .unit_count = "3", .amount = "   30.00"}),
-             SaleLineBytes({.terminal = "01", .unit_count = "1", .plu = "20001",
-                            .amount = "    5.00"})});
+  TakeInAll(
+      {SaleLineBytes({.terminal = "01", .unit_count = "2", .amount = "   20.00"}),
+       SaleLineBytes({.terminal = "02", .unit_count = "3", .amount = "   30.00"}),
+       SaleLineBytes({.terminal = "01", .unit_count = "1", .plu = "20001", .amount = "    5.00"})});
   EXPECT_DOUBLE_EQ(DayUnits(2, 2), 2);
   EXPECT_DOUBLE_EQ(DayUnits(2, 5), 3);
   EXPECT_DOUBLE_EQ(DayUnits(2, 1), 0);
@@ -177,7 +177,8 @@ TEST_F(PostingTest, OtherSalesAddOnlyToTheirTotal) {
 }
 
 TEST_F(PostingTest, ANewAdjustmentPluTakesTheFirstFreeRecordAndKeepsIt) {
-  PutRecord(site.files(), testing::kAdjustmentTable, 52, 1, AdjustmentBytes("94005", "DESCUENTO 5"));
+  PutRecord(site.files(), testing::kAdjustmentTable, 52, 1,
+            AdjustmentBytes("94005", "DESCUENTO 5"));
   SaleLine food_line{.plu = "10001", .amount = "  100.00", .first_link = 5};
   SaleLine beverage_line{.plu = "20001", .amount = "   50.00", .first_link = 7};
   SaleLine operator_line{.plu = "10001", .amount = "  100.00", .first_link = 9};
@@ -235,7 +236,11 @@ TEST_F(PostingTest, ClearingTheAdjustmentAmountsKeepsPluAndName) {
 
 TEST_F(PostingTest, ClearingTheDayBlockKeepsTheMonthsAndShowsItsProgress) {
   testing::Bytes lcc(941);
-  lcc.Text(1, "10001", 5).Double(6, 3.0).Double(6 + 8 * 8, 9.0).Double(78, 11.0).Double(941 - 7, 12.0);
+  lcc.Text(1, "10001", 5)
+      .Double(6, 3.0)
+      .Double(6 + 8 * 8, 9.0)
+      .Double(78, 11.0)
+      .Double(941 - 7, 12.0);
   Open();
   PutRecord(site.files(), testing::kAccumulatorFile, 941, 2, lcc.str());
   ClearDayBlock(site.day);

@@ -25,11 +25,13 @@ constexpr char kAdjustmentPercent[] = "##.##%";
 constexpr char kDoubleRule = '\xCD';  // ═
 constexpr char kRule = '\xC4';        // ─
 
+// clang-format off
 constexpr const char* kColumnHeads[] = {
     "╒═══╤════════╤════╤═════╤════════════╤════════════╤══════════╤═══════╤═══════╕",
     "│CDC│ A y B  │CONC│ UNID│    VENTA   │    COSTO   │ UTILIDAD │ VENTA%│ COSTO%│",
     "└───┴────────┴────┴─────┴────────────┴────────────┴──────────┴───────┴───────┘",
 };
+// clang-format on
 
 // One printed line built field by field at print positions.
 class ReportLine {
@@ -102,8 +104,8 @@ void PrintHeader(DaySession& day) {
   const DayRun& run = day.run;
   ReportLine(printer)
       .At(2, "INTERFASE VELOR")
-      .At(54, "VENTAS DEL DIA " +
-                  DateText(run.SalesDateDay, run.SalesDateMonthName, run.SalesDateYear))
+      .At(54,
+          "VENTAS DEL DIA " + DateText(run.SalesDateDay, run.SalesDateMonthName, run.SalesDateYear))
       .Mode(8)
       .Text(" ")
       .End();
@@ -234,7 +236,8 @@ void PrintSalesAnalysis(DaySession& day) {
 
   run.NotCostedTotal = platform::Divide(run.NotCostedTotal, divisor);
   run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
-  totals.NetFoodAndBeverage = run.FoodSalesByCentre[kTotalSlot] + run.BeverageSalesByCentre[kTotalSlot];
+  totals.NetFoodAndBeverage =
+      run.FoodSalesByCentre[kTotalSlot] + run.BeverageSalesByCentre[kTotalSlot];
   Margin margin = MarginOf(totals.NetFoodAndBeverage, report.CostOfSales);
   ReportLine(printer)
       .Mode(8)

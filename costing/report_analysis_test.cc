@@ -1,9 +1,9 @@
 #include "costing/report_analysis.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "costing/day_test_site.h"
 #include "costing/report_cdc.h"
@@ -12,11 +12,11 @@
 namespace costing {
 namespace {
 
+using test_support::Line;
+using test_support::Page;
 using testing::ConceptSpec;
 using testing::DayTestSite;
 using testing::PutRecord;
-using test_support::Line;
-using test_support::Page;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -126,8 +126,7 @@ TEST_F(SalesAnalysisTest, ShowsNetSalesCostAndProfitPerCentreAndInTotal) {
   // Bytes 105-128 keep what the record held.
   testing::Bytes pattern(128);
   pattern.Pattern(1, 128);
-  EXPECT_EQ(site.Record(testing::kHistoryFile, 128, 77).substr(104),
-            pattern.str().substr(104));
+  EXPECT_EQ(site.Record(testing::kHistoryFile, 128, 77).substr(104), pattern.str().substr(104));
 }
 
 TEST_F(SalesAnalysisTest, PrintsTheWholeAnalysisOfADayWithoutAdjustments) {

@@ -39,11 +39,13 @@ CdcLayout LayoutOf(CdcColumns columns) {
   return {46, 62, 125, 61, 125, false};
 }
 
+// clang-format off
 constexpr const char* kColumnHeads[] = {
     "╒══════╤═════╤══════════════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╕",
     "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
     "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
 };
+// clang-format on
 
 bool IsWhole(double value) { return value == std::floor(value); }
 

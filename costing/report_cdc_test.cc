@@ -1,9 +1,9 @@
 #include "costing/report_cdc.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "costing/day_test_site.h"
 #include "platform/coding.h"
@@ -12,11 +12,11 @@
 namespace costing {
 namespace {
 
+using test_support::Line;
+using test_support::Page;
 using testing::ConceptSpec;
 using testing::DayTestSite;
 using testing::PutRecord;
-using test_support::Line;
-using test_support::Page;
 
 constexpr int kStoredRecipeCost = 634;
 

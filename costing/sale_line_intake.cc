@@ -80,9 +80,9 @@ void PrintErrorLine(DaySession& day, const SaleRecord& line, int record_number,
                                     {quantity, amount, terminal, centre});
       break;
     case Figures::kPointer:
-      text += common::FormatPicture("#####  #####.##  POS ##  ALM #  PTR #####",
-                                    {quantity, amount, terminal, centre,
-                                     double(run.LineConceptRecord)});
+      text += common::FormatPicture(
+          "#####  #####.##  POS ##  ALM #  PTR #####",
+          {quantity, amount, terminal, centre, double(run.LineConceptRecord)});
       break;
     case Figures::kConcept:
       text += common::FormatPicture("#####  #####.##  POS ##  ALM #",

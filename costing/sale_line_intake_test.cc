@@ -1,9 +1,9 @@
 #include "costing/sale_line_intake.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "costing/day_test_site.h"
 #include "platform/coding.h"
@@ -50,7 +50,8 @@ TEST(ProrateLinkedAdjustmentsTest, SharesTheChainsAdjustmentsOverTheLine) {
   line.first_link = 4;
   site.PutSale(3, SaleLineBytes(line));
   site.PutSale(4, LinkBytes("  200.00", 5));
-  SaleLine courtesy{.plu = "94001", .description = "CORTESIA", .amount = "   10.00", .next_link = 6};
+  SaleLine courtesy{
+      .plu = "94001", .description = "CORTESIA", .amount = "   10.00", .next_link = 6};
   SaleLine discount{.plu = "94002", .description = "DESCUENT", .amount = "   20.00"};
   site.PutSale(5, SaleLineBytes(courtesy));
   site.PutSale(6, SaleLineBytes(discount));
@@ -58,7 +59,8 @@ TEST(ProrateLinkedAdjustmentsTest, SharesTheChainsAdjustmentsOverTheLine) {
 
   DayRun& run = site.day.run;
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)),
+                           3);
   EXPECT_DOUBLE_EQ(run.AdjustmentBase, 200);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 30);
   EXPECT_DOUBLE_EQ(run.AdjustmentShare, 0.15);
@@ -77,14 +79,15 @@ TEST(ProrateLinkedAdjustmentsTest, PassesOverVoidedAndOtherLinesOfTheChain) {
   site.PutSale(3, SaleLineBytes(line));
   site.PutSale(4, LinkBytes("  200.00", 5));
   site.PutSale(5, SaleLineBytes({.plu = "94001", .amount = "   20.00", .next_link = 6}));
-  site.PutSale(6, SaleLineBytes({.void_mark = 'V', .plu = "94009", .amount = "   50.00",
-                                 .next_link = 7}));
+  site.PutSale(
+      6, SaleLineBytes({.void_mark = 'V', .plu = "94009", .amount = "   50.00", .next_link = 7}));
   site.PutSale(7, SaleLineBytes({.plu = "10001", .amount = "   70.00"}));
   site.Open();
 
   DayRun& run = site.day.run;
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)),
+                           3);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 20);
   EXPECT_DOUBLE_EQ(run.LineNetAmount, 90);
   EXPECT_EQ(run.LineAdjustmentPlu, "94001");
@@ -102,7 +105,8 @@ TEST(ProrateLinkedAdjustmentsTest, ABaseOfZeroLeavesTheLineWhole) {
 
   DayRun& run = site.day.run;
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)),
+                           3);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 20);
   EXPECT_DOUBLE_EQ(run.AdjustmentShare, 0);
   EXPECT_DOUBLE_EQ(run.AdjustmentValue, 0);
@@ -140,8 +144,9 @@ TEST(ProcessSaleLineTest, AProratedLineIsPostedWithItsNetAmountAndBooksItsShare)
   line.first_link = 4;
   site.PutSale(3, SaleLineBytes(line));
   site.PutSale(4, LinkBytes("  200.00", 5));
-  site.PutSale(5, SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   10.00",
-                                 .next_link = 6}));
+  site.PutSale(
+      5, SaleLineBytes(
+             {.plu = "94001", .description = "CORTESIA", .amount = "   10.00", .next_link = 6}));
   site.PutSale(6, SaleLineBytes({.plu = "94002", .description = "DESCUENT", .amount = "   20.00"}));
   site.Open();
 
@@ -216,16 +221,17 @@ TEST(ProcessSaleLineTest, TakesTheDecimalQuantityOnlyWithItsPoint) {
     const char* unit_count;
     double quantity;
   } cases[] = {
-      {"    1.50", "1", 1.5},   // the point at byte 66
-      {"     150", "2", 2},     // no point: the unit count
-      {"     .00", "4", 4},     // zero
+      {"    1.50", "1", 1.5},  // the point at byte 66
+      {"     150", "2", 2},    // no point: the unit count
+      {"     .00", "4", 4},    // zero
       {"", "3", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.decimal_quantity);
     DayTestSite site;
     StandardSite(site);
-    site.PutSale(3, SaleLineBytes({.unit_count = c.unit_count, .decimal_quantity = c.decimal_quantity}));
+    site.PutSale(
+        3, SaleLineBytes({.unit_count = c.unit_count, .decimal_quantity = c.decimal_quantity}));
     site.Open();
     TakeIn(site, 3);
     EXPECT_DOUBLE_EQ(site.day.run.LineQuantity, c.quantity);
@@ -250,29 +256,40 @@ void IndexEntry(DayTestSite& site, int n, const std::string& plu, int concept_re
 
 TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {
   const ErrorCase cases[] = {
-      {"terminal 00", nullptr, nullptr, {.terminal = "00"},
+      {"terminal 00",
+       nullptr,
+       nullptr,
+       {.terminal = "00"},
        ">>> REGISTRO:     3  PLU 10001  PLATILLO    1    100.00  POS  0  * REGISTRO INCORRECTO"},
-      {"no routing", nullptr, nullptr, {.terminal = "02"},
+      {"no routing",
+       nullptr,
+       nullptr,
+       {.terminal = "02"},
        ">>> REGISTRO:     3  PLU 10001  PLATILLO    1    100.00  POS  2  * POS NO EXISTE EN TABLA"},
       {"no super-category",
        [](DayTestSite& s) {
          PutRecord(s.files(), testing::kRoutingFile, 4, 1, testing::RoutingBytes(1, '0', '3'));
        },
-       nullptr, {},
+       nullptr,
+       {},
        ">>> REGISTRO:     3  PLU 10001  PLATILLO    1    100.00  POS  1  SUP 1"
        "  * SUP NO EXISTE EN TABLA"},
       {"no warehouse",
        [](DayTestSite& s) {
          PutRecord(s.files(), testing::kRoutingFile, 4, 1, testing::RoutingBytes(1, '1', '0'));
        },
-       nullptr, {},
+       nullptr,
+       {},
        ">>> REGISTRO:     3  PLU 10001  PLATILLO    1    100.00  POS  1  ALM 0"
        "  * ALM NO EXISTE EN TABLA"},
-      {"no recipe", [](DayTestSite& s) { s.PutRouting(1, 2, '4'); }, nullptr,
+      {"no recipe",
+       [](DayTestSite& s) { s.PutRouting(1, 2, '4'); },
+       nullptr,
        {.plu = "20001", .description = "REFRESCO", .amount = "   15.00"},
        ">>> REGISTRO:     3  PLU 20001  REFRESCO    1     15.00  POS  1  ALM 4"
        "  * PLU NO TIENE RECETA"},
-      {"pointer 0", [](DayTestSite& s) { s.PutRouting(1, 3, '5'); },
+      {"pointer 0",
+       [](DayTestSite& s) { s.PutRouting(1, 3, '5'); },
        [](DayTestSite& s) {
          IndexEntry(s, 1, "10001", 2);
          IndexEntry(s, 2, "30001", 0);
@@ -280,7 +297,8 @@ TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {
        {.unit_count = "2", .plu = "30001"},
        ">>> REGISTRO:     3  PLU 30001  PLATILLO    2    100.00  POS  1  ALM 5  PTR     0"
        "  * PTR PLU INCORRECTO"},
-      {"deleted concept", [](DayTestSite& s) { s.PutRouting(1, 4, '6'); },
+      {"deleted concept",
+       [](DayTestSite& s) { s.PutRouting(1, 4, '6'); },
        [](DayTestSite& s) {
          IndexEntry(s, 1, "10001", 2);
          IndexEntry(s, 2, "40001", 5);
@@ -299,7 +317,8 @@ TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {
          s.PutConcept(7, odd, "70001");
          s.PutRouting(1, 7, '2');
        },
-       nullptr, {.plu = "70001", .amount = "   12.00"},
+       nullptr,
+       {.plu = "70001", .amount = "   12.00"},
        ">>> REGISTRO:     3  PLU 70001  PLATILLO    1     12.00  POS  1  ALM 2"
        "  CONCEPTO 6010007  * CONCEPTO NO TIENE TIPO A o B"},
   };

@@ -1,9 +1,9 @@
 #include "costing/sales_date.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "costing/day_test_site.h"
 
@@ -26,12 +26,24 @@ struct DateCase {
 
 TEST(FindSalesDateTest, TakesTheFirstTicketOfItsWindowsOrTheHeaderDate) {
   const DateCase cases[] = {
-      {"short file: second window from record 2", {{5, "031526"}, {7, "041026"}}, "010126", 40,
-       true, "031526"},
-      {"a ticket from record 100 on is preferred", {{10, "010226"}, {120, "021026"}}, "010126",
-       130, true, "021026"},
-      {"record 100 itself is in the first window", {{99, "010226"}, {100, "021126"}}, "010126",
-       130, true, "021126"},
+      {"short file: second window from record 2",
+       {{5, "031526"}, {7, "041026"}},
+       "010126",
+       40,
+       true,
+       "031526"},
+      {"a ticket from record 100 on is preferred",
+       {{10, "010226"}, {120, "021026"}},
+       "010126",
+       130,
+       true,
+       "021026"},
+      {"record 100 itself is in the first window",
+       {{99, "010226"}, {100, "021126"}},
+       "010126",
+       130,
+       true,
+       "021126"},
       {"month 13 falls back to the header", {{5, "131526"}}, "041026", 40, true, "041026"},
       {"day 32 falls back to the header", {{5, "033226"}}, "041026", 40, true, "041026"},
       {"no ticket: the header", {}, "051226", 40, true, "051226"},

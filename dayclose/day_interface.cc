@@ -78,11 +78,14 @@ void CheckClosedDay(costing::DaySession& day) {
   day.lib.ReplaceProgram(kPointOfSaleMenu);
 }
 
-void ClearDayBlockAndBuildIndex(costing::DaySession& day) {
+void ClearDayBlockAndBuildIndex(costing::DaySession& day,
+                                const costing::PluIndexBuildSpec* index_spec) {
   costing::ClearDayBlock(day);
   costing::PluIndexBuildSpec spec;
   spec.record_length = day.rules.index_record_length;
-  costing::PluIndexBuildOutcome outcome = costing::BuildPluConceptIndex(day.lib, day.files.set, spec);
+  if (index_spec != nullptr) spec = *index_spec;
+  costing::PluIndexBuildOutcome outcome =
+      costing::BuildPluConceptIndex(day.lib, day.files.set, spec);
   // A print cancel at a concept, or a failed sort (its message is on the
   // screen), ends the run with all files closed.
   if (outcome.result != costing::PluIndexBuildResult::kDone) day.lib.EndProgram();
@@ -105,7 +108,8 @@ void WriteClosingStatus(costing::DaySession& day) {
   std::string date = clock.Date();  // MM-DD-YYYY
   costing::ClosingStatusRecord record;
   record.ClosedSalesDate = day.run.SalesDate;
-  record.ClosedRunDate = common::Mid(date, 9, 2) + common::Mid(date, 1, 2) + common::Mid(date, 4, 2);
+  record.ClosedRunDate =
+      common::Mid(date, 9, 2) + common::Mid(date, 1, 2) + common::Mid(date, 4, 2);
   record.ClosedRunTime = common::Mid(clock.Time(), 1, 5);
   auto closing = OpenClosingStatus(day);
   closing->Put(1, record.Encode());

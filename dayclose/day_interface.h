@@ -5,6 +5,7 @@
 #define DAYCLOSE_DAY_INTERFACE_H_
 
 #include "costing/day_session.h"
+#include "costing/plu_index.h"
 
 namespace dayclose {
 
@@ -35,10 +36,12 @@ bool FindSalesDateAndCheckClosedDay(costing::DaySession& day);
 // by "\CORPOS\PSMENU".
 void CheckClosedDay(costing::DaySession& day);
 
-// Step 9: the day block cleared and the PLU index rebuilt. A print cancel
+// Step 9: the day block cleared and the PLU index rebuilt, with the
+// record length of the rules or the build's own index spec. A print cancel
 // during the build, or a failed sort, ends the run here (all files closed,
 // nothing more done).
-void ClearDayBlockAndBuildIndex(costing::DaySession& day);
+void ClearDayBlockAndBuildIndex(costing::DaySession& day,
+                                const costing::PluIndexBuildSpec* index_spec = nullptr);
 
 // Step 11-12: the day totals reset, SalesDate stored as the parameter
 // record's LastSalesDate, and the day read and posted.

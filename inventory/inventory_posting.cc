@@ -9,7 +9,7 @@
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "costing/master_records.h"
-#include "inventory/recipe_explosion.h"
+#include "inventory/record_counts.h"
 #include "inventory/shared_records.h"
 
 namespace inventory {

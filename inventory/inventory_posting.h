@@ -81,8 +81,7 @@ void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& r
 
 // Numbers and writes the pending document of warehouse w (header, lines,
 // monthly totals, stock records and cards), then clears it.
-void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
-                   PostingRun& run);
+void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse, PostingRun& run);
 
 // Whether a document line changes stock and gets a card: its code does not
 // begin with "C" or "c", passes the ingredient code check (a rejected code

@@ -20,8 +20,8 @@ TEST(ToPurchaseUnitsTest, RoundsToHundredthsJustBelowTheHalf) {
   struct Case {
     double use, factor, expected;
   } cases[] = {
-      {3, 4, 0.75},   {0.004, 1, 0},     {12.5, 0, 12.5},  {12.5, 5, 2.5},
-      {0.005, 1, 0},  {0.015, 1, 0.01},  {1.0 / 3, 1, 0.33}, {2.0 / 3, 1, 0.67},
+      {3, 4, 0.75},   {0.004, 1, 0},      {12.5, 0, 12.5},    {12.5, 5, 2.5},
+      {0.005, 1, 0},  {0.015, 1, 0.01},   {1.0 / 3, 1, 0.33}, {2.0 / 3, 1, 0.67},
       {-0.004, 1, 0}, {-0.006, 1, -0.01}, {100, 3, 33.33},
   };
   for (const Case& c : cases) {
@@ -46,12 +46,14 @@ class PostingTest : public ::testing::Test {
 
   PostingTest() {
     RecordBuilder names(108, ' ');
-    for (int n = 1; n <= 9; ++n) names.Text(12 * n - 11, 12, "C:IN" + std::to_string(n) + "ABC.DAT");
+    for (int n = 1; n <= 9; ++n)
+      names.Text(12 * n - 11, 12, "C:IN" + std::to_string(n) + "ABC.DAT");
     f_.Put("CORVAN.ALM", 1, names.Bytes());
     for (int w = 1; w <= 9; ++w) Title(w, "");
     Title(1, "COCINA");
     Title(2, "BAR");
-    for (int64_t r = 1; r <= 120; ++r) f_.Put("INSABC.DWK", r, IngredientBytes("", "", 0, 0, 0, 255));
+    for (int64_t r = 1; r <= 120; ++r)
+      f_.Put("INSABC.DWK", r, IngredientBytes("", "", 0, 0, 0, 255));
     f_.Put(File(4), 1, RecordBuilder(535).Double(420, 77.5).Bytes());
     run_.LastSalesDate = "260314";
     run_.SalesMonth = 3;
@@ -106,8 +108,8 @@ TEST_F(PostingTest, ConversionToPurchaseUnits) {
 }
 
 TEST_F(PostingTest, ThirtyIngredientsMakeTwoDocumentsNumberedInSequence) {
-  f_.Put(File(4), 1, RecordBuilder(535).Int16(1, 40).Int16(3, 45).Double(420, 77.5)
-                          .Float(511, 100).Bytes());
+  f_.Put(File(4), 1,
+         RecordBuilder(535).Int16(1, 40).Int16(3, 45).Double(420, 77.5).Float(511, 100).Bytes());
   for (int64_t r = 2; r <= 31; ++r) {
     char code[8];
     snprintf(code, sizeof code, "1%02d%04d", r <= 20 ? 1 : 2, r <= 20 ? int(r) : int(r - 20));
@@ -162,10 +164,10 @@ TEST_F(PostingTest, ThirtyIngredientsMakeTwoDocumentsNumberedInSequence) {
 
 TEST_F(PostingTest, LinesKeptInTheDocumentWithoutStockOrCard) {
   Ingredient(2, "1010002", 1, 1, {{1, 1}});
-  Ingredient(3, "C010003", 1, 1, {{1, 2}});   // begins with C
-  Ingredient(4, "c010004", 1, 1, {{1, 3}});   // or c
-  Ingredient(5, "1990001", 1, 1, {{1, 4}});   // group outside the code structure
-  Ingredient(6, "1010007", 1, 1, {{1, 5}});   // record 7 is empty
+  Ingredient(3, "C010003", 1, 1, {{1, 2}});  // begins with C
+  Ingredient(4, "c010004", 1, 1, {{1, 3}});  // or c
+  Ingredient(5, "1990001", 1, 1, {{1, 4}});  // group outside the code structure
+  Ingredient(6, "1010007", 1, 1, {{1, 5}});  // record 7 is empty
   Post();
   std::string lines = Record(kLines, 1, 760);
   EXPECT_EQ(lines.substr(0, 35), "1010002C010003c01000419900011010007");

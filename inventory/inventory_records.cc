@@ -49,13 +49,15 @@ std::string& InventoryConfigurationRecord::InventoryName(int n) {
 InventoryConfigurationRecord InventoryConfigurationRecord::Decode(std::string_view bytes) {
   std::string record = Sized(bytes, kLength);
   InventoryConfigurationRecord r;
-  for (int n = 1; n <= 9; ++n) r.InventoryName(n) = GetText(record, 1 + (n - 1) * kNameWidth, kNameWidth);
+  for (int n = 1; n <= 9; ++n)
+    r.InventoryName(n) = GetText(record, 1 + (n - 1) * kNameWidth, kNameWidth);
   return r;
 }
 
 std::string InventoryConfigurationRecord::Encode() const {
   std::string record(kLength, ' ');
-  for (int n = 1; n <= 9; ++n) PutText(&record, 1 + (n - 1) * kNameWidth, kNameWidth, InventoryName(n));
+  for (int n = 1; n <= 9; ++n)
+    PutText(&record, 1 + (n - 1) * kNameWidth, kNameWidth, InventoryName(n));
   return record;
 }
 
@@ -179,7 +181,8 @@ std::string MonthlyOutflowRecord::Encode() const {
 
 namespace {
 
-void DecodeBlock(const std::string& record, int start, IngredientStockRecord::QuantityBlock* block) {
+void DecodeBlock(const std::string& record, int start,
+                 IngredientStockRecord::QuantityBlock* block) {
   for (int w = 0; w < IngredientStockRecord::kWarehouses; ++w) {
     for (int m = 0; m < IngredientStockRecord::kMonthSlots; ++m) {
       (*block)[w][m] = GetDouble(record, start + w * 104 + m * 8);
@@ -187,7 +190,8 @@ void DecodeBlock(const std::string& record, int start, IngredientStockRecord::Qu
   }
 }
 
-void EncodeBlock(const IngredientStockRecord::QuantityBlock& block, int start, std::string* record) {
+void EncodeBlock(const IngredientStockRecord::QuantityBlock& block, int start,
+                 std::string* record) {
   for (int w = 0; w < IngredientStockRecord::kWarehouses; ++w) {
     for (int m = 0; m < IngredientStockRecord::kMonthSlots; ++m) {
       PutDouble(record, start + w * 104 + m * 8, block[w][m]);

@@ -136,8 +136,9 @@ struct FakeRun {
     std::string& file = fake.files->Contents(name);
     std::string record(length, '\0');
     size_t offset = static_cast<size_t>(n - 1) * length;
-    if (offset < file.size()) record.replace(0, std::min<size_t>(length, file.size() - offset),
-                                             file.substr(offset, length));
+    if (offset < file.size())
+      record.replace(0, std::min<size_t>(length, file.size() - offset),
+                     file.substr(offset, length));
     return record;
   }
   std::unique_ptr<platform::RandomFile> Open(std::string_view name, int length) {

@@ -50,8 +50,7 @@ void RunKdxqtx(Library& lib) {
   // Only the parameter record was needed from the masters.
   set = costing::MasterFileSet();
   inventory::InventoryFiles files = inventory::OpenInventoryFiles(lib.env().files());
-  run.ControlValue =
-      inventory::InventoryControlRecord::Decode(files.Control->Get(1)).ControlValue;
+  run.ControlValue = inventory::InventoryControlRecord::Decode(files.Control->Get(1)).ControlValue;
 
   lib.SetUpScreen("INTERFASE VELOR", "Costos-->Inventarios");
   lib.state.StatusText = "Creando cardex en inventarios, favor de esperar...";
@@ -91,6 +90,5 @@ void RunKdxqtx(Library& lib) {
 }  // namespace
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
-                            RunKdxqtx);
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage}, RunKdxqtx);
 }

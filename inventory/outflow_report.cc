@@ -10,7 +10,7 @@
 #include "costing/day_records.h"
 #include "costing/master_records.h"
 #include "inventory/inventory_records.h"
-#include "inventory/recipe_explosion.h"
+#include "inventory/record_counts.h"
 #include "platform/coding.h"
 #include "platform/printer.h"
 
@@ -136,8 +136,8 @@ void OutflowReport::Print() {
   state.PagesPrinted = 0;
   state.FirstPageDone = 0;
 
-  bool purchase_units = variant_.UnitRule == OutflowUnitRule::kBySwitch &&
-                        input_.OutflowReportUnitSwitch == '1';
+  bool purchase_units =
+      variant_.UnitRule == OutflowUnitRule::kBySwitch && input_.OutflowReportUnitSwitch == '1';
   OutflowUnitMode = purchase_units ? 2 : 1;
   UnitTitle = purchase_units ? "UNIDAD DE COMPRA  " : "UNIDAD DE ANALISIS";
 
@@ -284,8 +284,8 @@ void OutflowReport::PrintEndPart() {
     double share = sales == 0 ? 0 : OutflowCostOfSales * 100 / sales;
     printer_.Print(FormatPicture("TOTAL DE VENTA:  $ ###,###,###.##", {sales}));
     EndLine();
-    printer_.Print(FormatPicture("COSTO DE VENTA:  $ ###,###,###.##  ###.#%",
-                                 {OutflowCostOfSales, share}));
+    printer_.Print(
+        FormatPicture("COSTO DE VENTA:  $ ###,###,###.##  ###.#%", {OutflowCostOfSales, share}));
     EndLine();
     state.LineCount += 4;
   }

@@ -147,8 +147,7 @@ TEST_F(OutflowReportTest, OnePageLayoutHeadingsTotalsAndFill) {
                           "TOTAL GLOBAL  :        2  INSUMOS"));
   EXPECT_EQ(lines[20], "COSTO DE VENTA:  $          29.00");
   EXPECT_EQ(lines[21], "");
-  EXPECT_EQ(lines[22],
-            "Se encontraron     3 registros dañados. Se grabó un cero para corregir.");
+  EXPECT_EQ(lines[22], "Se encontraron     3 registros dañados. Se grabó un cero para corregir.");
   // Eight header lines and the page filled up to 66 lines.
   EXPECT_EQ(lines.size(), 66u);
   const test_support::Line* title = Find(pages, "HARINAS");
@@ -160,8 +159,12 @@ TEST_F(OutflowReportTest, SecondPageAfterFiftyLines) {
   // 19 listed ingredients in each of groups 1-01, 1-02 and 2-01: with the
   // group titles and the first type total the 51st counted line falls on the
   // second page.
-  for (int64_t r : {1, 21, 41}) Ingredient(r, r == 41 ? "2010001" : r == 21 ? "1020001" : "1010001",
-                                           "TITULO " + std::to_string(r));
+  for (int64_t r : {1, 21, 41})
+    Ingredient(r,
+               r == 41   ? "2010001"
+               : r == 21 ? "1020001"
+                         : "1010001",
+               "TITULO " + std::to_string(r));
   for (int64_t r = 2; r <= 60; ++r) {
     if (r == 21 || r == 41) continue;
     char code[8];

@@ -56,8 +56,8 @@ void PostFoundIngredient(common::Library& library, const ExplosionFiles& files,
 // its ingredients posts quantity x its own quantity. An ingredient whose
 // record is empty still goes through the posting with nothing to add, so
 // that a damaged month value of its LCI record is corrected.
-void ExplodeSubRecipe(common::Library& library, const ExplosionFiles& files,
-                      std::string_view code, float quantity, int warehouse, ExplosionRun& run) {
+void ExplodeSubRecipe(common::Library& library, const ExplosionFiles& files, std::string_view code,
+                      float quantity, int warehouse, ExplosionRun& run) {
   RecipeRecord sub_recipe;
   if (!costing::FindSubRecipe(library.state, *files.SubRecipes, code, &sub_recipe)) return;
   for (const costing::RecipeComponent& component : sub_recipe.RecipeComponents) {
@@ -75,8 +75,8 @@ void ExplodeSubRecipe(common::Library& library, const ExplosionFiles& files,
   }
 }
 
-void ExplodeComposite(common::Library& library, const ExplosionFiles& files,
-                      std::string_view code, float quantity, int warehouse, ExplosionRun& run) {
+void ExplodeComposite(common::Library& library, const ExplosionFiles& files, std::string_view code,
+                      float quantity, int warehouse, ExplosionRun& run) {
   RecipeRecord composite;
   if (!costing::FindCompositeRecipe(library.state, *files.Composites, code, &composite)) return;
   for (const costing::RecipeComponent& component : composite.RecipeComponents) {
@@ -91,14 +91,6 @@ void ExplodeComposite(common::Library& library, const ExplosionFiles& files,
 }
 
 }  // namespace
-
-int64_t IngredientRecordCount(const costing::CodeStructureValues& cs) {
-  return int64_t{cs[0]} * cs[1] + int64_t{cs[2]} * cs[3] + int64_t{cs[4]} * cs[5];
-}
-
-int64_t ConceptRecordCount(const costing::CodeStructureValues& cs) {
-  return int64_t{cs[8]} * cs[9];
-}
 
 void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& warehouse_use) {
   library.state.StatusText = common::Library::T("Inicializando almacenes, favor de esperar...");
@@ -160,8 +152,7 @@ void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
       run.WastePercent = list == 1 ? concept_record.WastePercents[k] : 0.0f;
       char type = component.ItemCode[0];
       if (type < '4') {
-        PostFoundIngredient(library, files, component.ItemCode, component.Quantity, warehouse,
-                            run);
+        PostFoundIngredient(library, files, component.ItemCode, component.Quantity, warehouse, run);
       } else if (type == '4') {
         ExplodeSubRecipe(library, files, component.ItemCode, component.Quantity, warehouse, run);
       } else if (type == '5') {
@@ -171,9 +162,8 @@ void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
   }
 }
 
-void PostIngredientUse(common::Library& library, const ExplosionFiles& files,
-                       std::string_view code, const IngredientRecord& ingredient, int warehouse,
-                       ExplosionRun& run) {
+void PostIngredientUse(common::Library& library, const ExplosionFiles& files, std::string_view code,
+                       const IngredientRecord& ingredient, int warehouse, ExplosionRun& run) {
   // The quantity per unit is a 4-byte real, also with the waste applied.
   float per_unit = run.QuantityPerUnit;
   if (run.ApplyWasteInExplosion == '1') {

@@ -11,6 +11,7 @@
 
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
+#include "inventory/record_counts.h"
 #include "platform/random_file.h"
 
 namespace common {
@@ -46,11 +47,6 @@ struct ExplosionFiles {
   platform::RandomFile* WarehouseUse = nullptr;  // LCI
 };
 
-// Ingredient records in the code structure: groups x items of types 1-3.
-int64_t IngredientRecordCount(const costing::CodeStructureValues& code_structure);
-// Concept records: groups x items of type 6.
-int64_t ConceptRecordCount(const costing::CodeStructureValues& code_structure);
-
 // Sets the DayTotals of every ingredient's LCI record to zero (the month
 // values stay), with the notice and the progress on the status line.
 void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& warehouse_use);
@@ -67,8 +63,7 @@ ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles&
 // Explodes one concept's three lists for warehouse w with
 // run.ConceptDayQuantity units.
 void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
-                    const costing::ConceptRecord& concept_record, int warehouse,
-                    ExplosionRun& run);
+                    const costing::ConceptRecord& concept_record, int warehouse, ExplosionRun& run);
 
 // Adds run.QuantityPerUnit (with the waste when the switch is "1") times
 // run.ConceptDayQuantity to the ingredient's day use in the warehouse and
@@ -76,9 +71,9 @@ void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
 // an "Insumo dañado: " line, and run.ConceptDamaged is set. code is the
 // ingredient's code as the recipe names it; ingredient is its record as read
 // (also an empty one).
-void PostIngredientUse(common::Library& library, const ExplosionFiles& files,
-                       std::string_view code, const costing::IngredientRecord& ingredient,
-                       int warehouse, ExplosionRun& run);
+void PostIngredientUse(common::Library& library, const ExplosionFiles& files, std::string_view code,
+                       const costing::IngredientRecord& ingredient, int warehouse,
+                       ExplosionRun& run);
 
 }  // namespace inventory
 

@@ -11,11 +11,11 @@
 namespace inventory {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using testing::Component;
 using testing::ConceptBytes;
 using testing::DayOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using testing::IngredientBytes;
 using testing::MonthOf;
 using testing::RecipeBytes;
@@ -54,16 +54,17 @@ class ExplosionTest : public ::testing::Test {
     f_.Put("LCC.DAT", kCake, b.Bytes());
   }
   ExplosionEnd Explode() {
-    return ExplodeConceptsSold(f_.lib, {ingredients_.get(), sub_recipes_.get(), composites_.get(),
-                                        concepts_.get(), sales_.get(), use_.get()},
+    return ExplodeConceptsSold(f_.lib,
+                               {ingredients_.get(), sub_recipes_.get(), composites_.get(),
+                                concepts_.get(), sales_.get(), use_.get()},
                                run_);
   }
   std::string Use(int64_t record) { return f_.Get("LCI.DAT", record, 936); }
 
   testing::FakeRun f_;
   ExplosionRun run_;
-  std::unique_ptr<platform::RandomFile> ingredients_, sub_recipes_, composites_, concepts_,
-      sales_, use_;
+  std::unique_ptr<platform::RandomFile> ingredients_, sub_recipes_, composites_, concepts_, sales_,
+      use_;
 };
 
 TEST_F(ExplosionTest, ConceptSoldInTwoCentresPostsIntoTwoWarehouses) {
@@ -88,7 +89,7 @@ TEST_F(ExplosionTest, WasteOnlyWithTheSwitchAndOnlyOnListOne) {
   struct Case {
     const char* name;
     char waste_switch;
-    int list;        // where the component stands
+    int list;  // where the component stands
     bool through_sub_recipe;
     double expected;
   } cases[] = {
@@ -173,11 +174,11 @@ TEST_F(ExplosionTest, DamagedMonthValuesResetAndTheConceptListedOnce) {
   std::vector<test_support::Page> pages = f_.Pages();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].form_feed);
-  EXPECT_THAT(testing::TrimmedLines(pages[0]),
-              ElementsAre("Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') +
-                              " ALM:2 MES: 3",
-                          "Insumo dañado: 1010003 AZUCAR" + std::string(34, ' ') + " ALM:2 MES: 3",
-                          "RECETA DAÑADA: 6010002 PASTEL DE CHOCOLATE"));
+  EXPECT_THAT(
+      testing::TrimmedLines(pages[0]),
+      ElementsAre("Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') + " ALM:2 MES: 3",
+                  "Insumo dañado: 1010003 AZUCAR" + std::string(34, ' ') + " ALM:2 MES: 3",
+                  "RECETA DAÑADA: 6010002 PASTEL DE CHOCOLATE"));
 }
 
 TEST_F(ExplosionTest, SumPastTheLimitIsResetToo) {

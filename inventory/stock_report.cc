@@ -7,7 +7,7 @@
 #include "common/number_format.h"
 #include "costing/master_records.h"
 #include "inventory/inventory_records.h"
-#include "inventory/recipe_explosion.h"
+#include "inventory/record_counts.h"
 #include "platform/printer.h"
 
 namespace inventory {

@@ -16,11 +16,11 @@ class Library;
 namespace inventory {
 
 struct StockReportInput {
-  int Warehouse = 0;            // 1-9
-  std::string WarehouseName;    // its title (20 characters)
-  std::string MonthName;        // "MARZO     "
-  int SalesMonth = 0;           // 1-12
-  int StockSectionByWarehouse = 0;  // the parameter value for this warehouse
+  int Warehouse = 0;                            // 1-9
+  std::string WarehouseName;                    // its title (20 characters)
+  std::string MonthName;                        // "MARZO     "
+  int SalesMonth = 0;                           // 1-12
+  int StockSectionByWarehouse = 0;              // the parameter value for this warehouse
   platform::RandomFile* Ingredients = nullptr;  // INS
   platform::RandomFile* Stock = nullptr;        // the stock file
 };

@@ -9,9 +9,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 using testing::IngredientBytes;
 using testing::RecordBuilder;
+using ::testing::StartsWith;
 using testing::TrimmedLines;
 
 constexpr int kWarehouse = 2;
@@ -130,25 +130,24 @@ TEST_F(StockReportTest, SectionOutsideOneToTwentyListsEverything) {
 TEST_F(StockReportTest, GroupTitlesAndTypeTotals) {
   Ingredient(1, "1010001", "HARINAS", {});
   Ingredient(2, "1010002", "HARINA DE TRIGO", {.opening = 1});
-  Ingredient(21, "1020001", "LACTEOS", {});       // nothing of it is listed
+  Ingredient(21, "1020001", "LACTEOS", {});  // nothing of it is listed
   Ingredient(22, "1020002", "LECHE", {});
-  Ingredient(41, "2010001", "SERVICIOS", {});     // replaces LACTEOS
+  Ingredient(41, "2010001", "SERVICIOS", {});  // replaces LACTEOS
   Ingredient(42, "2010002", "LIMPIEZA", {.inflow = 2});
   Ingredient(43, "2010003", "GAS", {.inflow = 3});
   std::vector<test_support::Page> pages = Print();
   ASSERT_EQ(pages.size(), 1u);
   std::vector<std::string> lines = TrimmedLines(pages[0]);
   ASSERT_GE(lines.size(), 20u);
-  EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 20),
-              ElementsAre(StartsWith("═══"), StartsWith(" FECHA: 07-Mar-2026"),
-                          std::string(13, ' ') + "EXISTENCIAS",
-                          StartsWith("                  "), StartsWith(" INTERFASE VELOR"),
-                          StartsWith("╒══════╤"), StartsWith("│INSUMO│ REFERENCIA │"),
-                          StartsWith("└──────┴"), "", "", "            HARINAS",
-                          StartsWith("1010002"), "", "TOTAL:     1 INSUMOS", "",
-                          "            SERVICIOS", StartsWith("2010002"), StartsWith("2010003"),
-                          StartsWith(std::string(67, ' ') + "═══"),
-                          StartsWith(" TOTALES:     3 INSUMOS")));
+  EXPECT_THAT(
+      std::vector<std::string>(lines.begin(), lines.begin() + 20),
+      ElementsAre(StartsWith("═══"), StartsWith(" FECHA: 07-Mar-2026"),
+                  std::string(13, ' ') + "EXISTENCIAS", StartsWith("                  "),
+                  StartsWith(" INTERFASE VELOR"), StartsWith("╒══════╤"),
+                  StartsWith("│INSUMO│ REFERENCIA │"), StartsWith("└──────┴"), "", "",
+                  "            HARINAS", StartsWith("1010002"), "", "TOTAL:     1 INSUMOS", "",
+                  "            SERVICIOS", StartsWith("2010002"), StartsWith("2010003"),
+                  StartsWith(std::string(67, ' ') + "═══"), StartsWith(" TOTALES:     3 INSUMOS")));
   // No type total after the last type; nine header lines (the last one
   // empty) and the page filled to 67 lines.
   EXPECT_EQ(lines.size(), 67u);
@@ -168,9 +167,12 @@ TEST_F(StockReportTest, EachWarehouseStartsItsOwnPageCount) {
 }
 
 TEST_F(StockReportTest, FiftyOneLinesMakeTwoPages) {
-  for (int64_t r = 2; r <= 20; ++r) Ingredient(r, "10100" + std::to_string(10 + r), "A", {.opening = 1});
-  for (int64_t r = 22; r <= 40; ++r) Ingredient(r, "10200" + std::to_string(r), "B", {.opening = 1});
-  for (int64_t r = 42; r <= 56; ++r) Ingredient(r, "20100" + std::to_string(r), "C", {.opening = 1});
+  for (int64_t r = 2; r <= 20; ++r)
+    Ingredient(r, "10100" + std::to_string(10 + r), "A", {.opening = 1});
+  for (int64_t r = 22; r <= 40; ++r)
+    Ingredient(r, "10200" + std::to_string(r), "B", {.opening = 1});
+  for (int64_t r = 42; r <= 56; ++r)
+    Ingredient(r, "20100" + std::to_string(r), "C", {.opening = 1});
   std::vector<test_support::Page> pages = Print();
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_TRUE(pages[0].form_feed);

@@ -58,9 +58,9 @@ struct Line {
   std::string terminal = "01";
   std::string units = "1";
   char void_mark = ' ';
-  std::string plu;
-  std::string description;
-  std::string amount;
+  std::string plu = "";
+  std::string description = "";
+  std::string amount = "";
   int first_link = 0;
   int next_link = 0;
 };
@@ -82,17 +82,21 @@ inline std::string HeaderRecord(const std::string& mmddyy) {
 }
 
 inline std::string LinkRecord(const std::string& base, int first_link) {
-  return RecordBuilder(128, ' ').Text(9, 1, "2").Text(46, 8, base).Text(117, 5, Number5(first_link)).Bytes();
+  return RecordBuilder(128, ' ')
+      .Text(9, 1, "2")
+      .Text(46, 8, base)
+      .Text(117, 5, Number5(first_link))
+      .Bytes();
 }
 
 // Concept records: 2 groups of 5 (records 1-10).
 struct Concept {
   int record;
   std::string code;
-  std::string description;
+  std::string description = "";
   char sales_class;
   std::string ingredient;  // the one component of list 1, quantity 1
-  std::string plu;
+  std::string plu = "";
   double net_unit_price = 0;
   double stored_cost = 0;
   uint8_t status = 0;
@@ -175,7 +179,12 @@ inline void WriteStandardSite(const Site& site) {
     site.WriteRecord(kAdjustments, n, r.Bytes());
   }
   site.WriteRecord("CORCRT.GRL", 1, RecordBuilder(104, '0').Bytes());
-  site.WriteRecord(kClosing, 1, RecordBuilder(17, ' ').Text(1, 6, "260314").Text(7, 6, "260314").Text(13, 5, "23:10").Bytes());
+  site.WriteRecord(kClosing, 1,
+                   RecordBuilder(17, ' ')
+                       .Text(1, 6, "260314")
+                       .Text(7, 6, "260314")
+                       .Text(13, 5, "23:10")
+                       .Bytes());
 }
 
 // The normal day of 15 March 2026:
@@ -186,19 +195,27 @@ inline void WriteNormalDay(const Site& site, const std::string& header_date = "0
                            const std::string& ticket_date = "031526") {
   site.WriteRecord(kSales, 1, HeaderRecord(header_date));
   site.WriteRecord(kSales, 2, TicketRecord(ticket_date));
-  site.WriteRecord(kSales, 3, SaleLineRecord({.units = "2", .plu = "10001", .description = "FILETE",
-                                              .amount = "  240.00", .first_link = 4}));
+  site.WriteRecord(kSales, 3,
+                   SaleLineRecord({.units = "2",
+                                   .plu = "10001",
+                                   .description = "FILETE",
+                                   .amount = "  240.00",
+                                   .first_link = 4}));
   site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
-  site.WriteRecord(kSales, 5, SaleLineRecord({.plu = "94001", .description = "CORTESIA",
-                                              .amount = "   24.00"}));
-  site.WriteRecord(kSales, 6, SaleLineRecord({.units = "3", .plu = "20001", .description = "REFRESCO",
-                                              .amount = "   36.00"}));
-  site.WriteRecord(kSales, 7, SaleLineRecord({.plu = "30001", .description = "PROPINA",
-                                              .amount = "   12.00"}));
-  site.WriteRecord(kSales, 8, SaleLineRecord({.plu = "50001", .description = "NUEVO",
-                                              .amount = "   60.00"}));
-  site.WriteRecord(kSales, 9, SaleLineRecord({.void_mark = 'V', .plu = "10001", .description = "FILETE",
-                                              .amount = "  120.00"}));
+  site.WriteRecord(
+      kSales, 5, SaleLineRecord({.plu = "94001", .description = "CORTESIA", .amount = "   24.00"}));
+  site.WriteRecord(
+      kSales, 6,
+      SaleLineRecord(
+          {.units = "3", .plu = "20001", .description = "REFRESCO", .amount = "   36.00"}));
+  site.WriteRecord(
+      kSales, 7, SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   12.00"}));
+  site.WriteRecord(kSales, 8,
+                   SaleLineRecord({.plu = "50001", .description = "NUEVO", .amount = "   60.00"}));
+  site.WriteRecord(
+      kSales, 9,
+      SaleLineRecord(
+          {.void_mark = 'V', .plu = "10001", .description = "FILETE", .amount = "  120.00"}));
 }
 
 }  // namespace day_site

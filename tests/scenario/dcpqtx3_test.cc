@@ -1,11 +1,12 @@
 // DCPQTX3 run headless on a small restaurant site: the files it writes,
 // decoded at the positions of their layouts, the print-out and the screen.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/scenario/day_site.h"
 #include "tests/support/program_runner.h"
@@ -132,6 +133,114 @@ TEST_F(Dcpqtx3Test, ClosesANormalDay) {
   EXPECT_EQ(result.screen.At(2, 33, 15), "INTERFASE VELOR");
   EXPECT_EQ(result.screen.At(3, 3, 15), "Ventas-->Costos");
   EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+}
+
+// Every file of the site with its bytes.
+std::map<std::string, std::string> Snapshot(const test_support::Site& site) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(site.path())) {
+    if (entry.is_regular_file()) {
+      files[entry.path().filename().string()] = site.ReadFile(entry.path().filename().string());
+    }
+  }
+  return files;
+}
+
+TEST_F(Dcpqtx3Test, ADayAlreadyClosedChangesNothingAndStartsThePointOfSaleMenu) {
+  day_site::WriteNormalDay(site);
+  site.WriteRecord(day_site::kClosing, 1, "260315260315 08:00");
+  site.WriteText("CORPOS/PSMENU", "#!/bin/sh\necho ran > PSMENU.RAN\n");
+  ::chmod(site.PathOf("CORPOS/PSMENU").c_str(), 0755);
+  std::map<std::string, std::string> before = Snapshot(site);
+
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_TRUE(site.Exists("PSMENU.RAN")) << result.Describe();
+  EXPECT_FALSE(result.printed);
+  std::map<std::string, std::string> after = Snapshot(site);
+  for (const auto& [name, bytes] : before) {
+    EXPECT_EQ(after[name], bytes) << name << " changed";
+  }
+  EXPECT_FALSE(site.Exists(day_site::kHistory));
+}
+
+TEST_F(Dcpqtx3Test, AnInvalidSalesDatePostsNothingAndClosesWithABlankDate) {
+  day_site::WriteNormalDay(site, /*header_date=*/"991399", /*ticket_date=*/"131526");
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+
+  ASSERT_EQ(result.pages.size(), 1u);
+  const std::vector<Line>& lines = result.pages[0].lines;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].paper, ">>> LA FECHA 991399 DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
+  EXPECT_EQ(lines[2].At(47, 9), "     0.00");
+  EXPECT_TRUE(result.pages[0].form_feed);
+
+  EXPECT_EQ(Record(day_site::kClosing, 1, 17), "      26030721:45");
+  EXPECT_EQ(TextAt(Record(day_site::kParameters, 1, 512), 278, 6), "260314");
+  std::string filete = Record(day_site::kAccumulator, 2, 941);
+  EXPECT_DOUBLE_EQ(DoubleAt(filete, 6 + 2 * 8), 0);             // cleared
+  EXPECT_DOUBLE_EQ(DoubleAt(filete, 78 + 2 * 96 + 2 * 8), 40);  // kept
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kAdjustments, 1, 52), 21), 0);
+  EXPECT_FALSE(site.Exists(day_site::kHistory));
+  EXPECT_EQ(result.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
+
+  // The blank closing date matches no day: the next run is let through.
+  day_site::WriteNormalDay(site);
+  RunResult next = Run();
+  ASSERT_EQ(next.exit_status, 0) << next.Describe();
+  EXPECT_EQ(Record(day_site::kClosing, 1, 17), "26031526030721:45");
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kAccumulator, 2, 941), 6 + 2 * 8), 2);
+}
+
+TEST_F(Dcpqtx3Test, AMissingClosingFileLetsTheDayThroughAndIsCreated) {
+  day_site::WriteNormalDay(site);
+  std::filesystem::remove(site.PathOf(day_site::kClosing));
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_EQ(Record(day_site::kClosing, 1, 17), "26031526030721:45");
+  EXPECT_EQ(site.RecordCount(day_site::kClosing, 17), 1);
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kAccumulator, 2, 941), 6 + 2 * 8), 2);
+}
+
+TEST_F(Dcpqtx3Test, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
+  day_site::WriteNormalDay(site);
+  // P at the first concept of the index build, C at the pause prompt.
+  RunResult result = Run("PC");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_FALSE(result.printed);
+  EXPECT_EQ(Record(day_site::kClosing, 1, 17), "26031426031423:10");
+  EXPECT_EQ(TextAt(Record(day_site::kParameters, 1, 512), 278, 6), "260314");
+  // The clearing before the build was done; nothing was posted.
+  std::string filete = Record(day_site::kAccumulator, 2, 941);
+  EXPECT_DOUBLE_EQ(DoubleAt(filete, 6 + 2 * 8), 0);
+  EXPECT_DOUBLE_EQ(DoubleAt(filete, 78 + 2 * 96 + 2 * 8), 40);
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kAdjustments, 1, 52), 21), 0);
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kConcepts, 2, 673), 634), 0);
+  EXPECT_FALSE(site.Exists(day_site::kHistory));
+  ASSERT_TRUE(result.has_screen);
+  EXPECT_FALSE(result.screen.Contains("EL PROCESO TERMINO")) << result.screen.Dump();
+}
+
+TEST_F(Dcpqtx3Test, ADayWithoutAnyConceptSoldPrintsNothingAndWritesNoHistory) {
+  site.WriteRecord(day_site::kSales, 1, day_site::HeaderRecord("031526"));
+  site.WriteRecord(day_site::kSales, 2, day_site::TicketRecord("031526"));
+  site.WriteRecord(
+      day_site::kSales, 3,
+      day_site::SaleLineRecord({.plu = "94001", .description = "CORTESIA", .amount = "   10.00"}));
+  site.WriteRecord(
+      day_site::kSales, 4,
+      day_site::SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   12.00"}));
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_FALSE(result.printed) << printout;
+  EXPECT_FALSE(site.Exists(day_site::kHistory));
+  EXPECT_EQ(Record(day_site::kClosing, 1, 17), "26031526030721:45");
+  EXPECT_EQ(TextAt(Record(day_site::kParameters, 1, 512), 278, 6), "260315");
+  // The walk still refreshed the stored costs.
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kConcepts, 2, 673), 634), 30);
+  EXPECT_EQ(result.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
 }
 
 }  // namespace

@@ -63,9 +63,12 @@ class InventorySite {
   // The cost system with every ingredient and concept record marked empty.
   explicit InventorySite(const ParameterValues& p = {}) {
     RecordBuilder configuration(72, ' ');
-    configuration.Text(1, 12, "C:INGABC.DWK").Text(13, 12, "C:SUBABC.DWK")
-        .Text(25, 12, "C:CONABC.DWK").Text(37, 12, "C:CUAABC.DWK")
-        .Text(49, 12, "C:PARABC.DWK").Text(61, 12, "C:COMABC.DWK");
+    configuration.Text(1, 12, "C:INGABC.DWK")
+        .Text(13, 12, "C:SUBABC.DWK")
+        .Text(25, 12, "C:CONABC.DWK")
+        .Text(37, 12, "C:CUAABC.DWK")
+        .Text(49, 12, "C:PARABC.DWK")
+        .Text(61, 12, "C:COMABC.DWK");
     site.WriteRecord("CORVAN.DWK", 1, configuration.Bytes());
     Parameters(p);
     for (int r = 1; r <= kIngredientRecords; ++r) {
@@ -165,7 +168,8 @@ class InventorySite {
   }
 
   void Title(int warehouse, std::string_view name) {
-    site.WriteRecord(kInventoryTitles, 60 + warehouse, RecordBuilder(20, ' ').Text(1, 20, name).Bytes());
+    site.WriteRecord(kInventoryTitles, 60 + warehouse,
+                     RecordBuilder(20, ' ').Text(1, 20, name).Bytes());
   }
   void Control(int last_document, int highest_document, double control_value, float last_card) {
     site.WriteRecord(InventoryFile(kControlFile), 1,
@@ -209,26 +213,32 @@ class InventorySite {
   }
   static double DoubleAt(const std::string& bytes, int position) {
     double v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 7)) std::memcpy(&v, bytes.data() + position - 1, 8);
+    if (bytes.size() >= static_cast<size_t>(position + 7))
+      std::memcpy(&v, bytes.data() + position - 1, 8);
     return v;
   }
   static float FloatAt(const std::string& bytes, int position) {
     float v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 3)) std::memcpy(&v, bytes.data() + position - 1, 4);
+    if (bytes.size() >= static_cast<size_t>(position + 3))
+      std::memcpy(&v, bytes.data() + position - 1, 4);
     return v;
   }
   static int Int16At(const std::string& bytes, int position) {
     int16_t v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 1)) std::memcpy(&v, bytes.data() + position - 1, 2);
+    if (bytes.size() >= static_cast<size_t>(position + 1))
+      std::memcpy(&v, bytes.data() + position - 1, 2);
     return v;
   }
   // The LCI file.
-  double DayUse(int record, int w) const { return DoubleAt(Record(kWarehouseUse, record, 936), 1 + (w - 1) * 8); }
+  double DayUse(int record, int w) const {
+    return DoubleAt(Record(kWarehouseUse, record, 936), 1 + (w - 1) * 8);
+  }
   double MonthUse(int record, int w, int m) const {
     return DoubleAt(Record(kWarehouseUse, record, 936), 73 + (w - 1) * 96 + (m - 1) * 8);
   }
   double StockOutflow(int record, int w, int m) const {
-    return DoubleAt(Record(InventoryFile(kStockFile), record, 2941), 1873 + (w - 1) * 104 + (m - 1) * 8);
+    return DoubleAt(Record(InventoryFile(kStockFile), record, 2941),
+                    1873 + (w - 1) * 104 + (m - 1) * 8);
   }
 
   Site site;

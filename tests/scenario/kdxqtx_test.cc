@@ -3,6 +3,8 @@
 // report "EXISTENCIAS"; and the shared control record under the lock of
 // another process.
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,9 +12,6 @@
 #include <future>
 #include <set>
 #include <thread>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/scenario/inventory_site.h"
 #include "tests/support/program_runner.h"

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "tests/scenario/inventory_site.h"
 #include "tests/support/program_runner.h"
 
@@ -116,16 +120,19 @@ TEST_F(QinqtxTest, DamagedMonthValueResetAndTheConceptListedOnce) {
   EXPECT_EQ(s_.MonthUse(kSugar, 1, 3), 2);
   std::vector<std::string> paper = PaperText(r);
   ASSERT_GE(paper.size(), 4u);
-  EXPECT_EQ(paper[0], "Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') + " ALM:1 MES: 3");
+  EXPECT_EQ(paper[0],
+            "Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') + " ALM:1 MES: 3");
   EXPECT_EQ(paper[1], "Insumo dañado: 1010003 AZUCAR" + std::string(34, ' ') + " ALM:1 MES: 3");
-  EXPECT_EQ(paper[2], "Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') + " ALM:3 MES: 3");
+  EXPECT_EQ(paper[2],
+            "Insumo dañado: 1010002 HARINA DE TRIGO" + std::string(25, ' ') + " ALM:3 MES: 3");
   EXPECT_EQ(paper[3], "RECETA DAÑADA: 6010002 PASTEL DE CHOCOLATE");
   // The damage list ends its page; the report follows on the next.
   ASSERT_GE(r.pages.size(), 2u);
   EXPECT_TRUE(r.pages[0].form_feed);
   EXPECT_EQ(r.pages[0].lines.size(), 4u);
-  EXPECT_NE(FindLine(r.pages, "Se encontraron     1 registros dañados. Se grabó un cero para corregir."),
-            nullptr);
+  EXPECT_NE(
+      FindLine(r.pages, "Se encontraron     1 registros dañados. Se grabó un cero para corregir."),
+      nullptr);
 }
 
 TEST_F(QinqtxTest, InvalidLastSalesDatePrintsTheMessageAndTouchesNothing) {
@@ -140,7 +147,7 @@ TEST_F(QinqtxTest, InvalidLastSalesDatePrintsTheMessageAndTouchesNothing) {
     RunResult r = Run();
     ExpectEndMessage(r);
     EXPECT_EQ(PaperText(r), std::vector<std::string>{std::string("*** LA ULTIMA FECHA ") + date +
-                                                      ", DE VENTA ES INCORRECTA"});
+                                                     ", DE VENTA ES INCORRECTA"});
     EXPECT_EQ(s_.DayUse(kSugar, 1), 7);
     EXPECT_EQ(s_.Count(kWarehouseUse, 936), 3);
   }
@@ -159,6 +166,11 @@ struct WasteCase {
   char waste_switch;
   double list1, list2, list1_sub_recipe;
 };
+// Names the cases after their switch in the test list.
+std::string SwitchName(char c) { return c == ' ' ? "blank" : std::string(1, c); }
+void PrintTo(const WasteCase& c, std::ostream* os) {
+  *os << "switch_" << SwitchName(c.waste_switch);
+}
 
 class QinqtxWasteTest : public QinqtxTest, public ::testing::WithParamInterface<WasteCase> {
  protected:
@@ -191,6 +203,7 @@ struct UnitCase {
   const char* warehouse_column;
   const char* unit;
 };
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << "switch_" << SwitchName(c.unit_switch); }
 
 class QinqtxUnitTest : public QinqtxTest, public ::testing::WithParamInterface<UnitCase> {
  protected:
