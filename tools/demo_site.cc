@@ -82,6 +82,75 @@ const char* kConceptNames[] = {"SOPA DE TORTILLA", "ENSALADA CESAR", "TACOS AL P
                                "CERVEZA NACIONAL", "MARGARITA", "AGUA DE JAMAICA",
                                "CHILAQUILES", "QUESADILLAS", "ARROZ CON LECHE", "LIMONADA"};
 
+// The inventory system's files: CORVAN.ALM with its nine names, the
+// warehouse names in the title file, the control record, the monthly
+// totals and a stock record per ingredient.
+void WriteInventorySet(const std::string& directory, int ingredient_records, std::mt19937& random) {
+  auto path = [&](const char* name) { return directory + "/" + name; };
+  const char* names[9] = {"C:ALMDEM.DAT", "C:ALTDEM.DAT", "C:SADDEM.DAT",
+                          "C:CTLDEM.DAT", "C:MESDEM.DAT", "C:EXIDEM.ALM",
+                          "C:SALDEM.DAT", "C:IN8DEM.DAT", "C:IN9DEM.DAT"};
+  const int lengths[9] = {143, 114, 228, 535, 338, 2941, 760, 699, 135};
+  {
+    RecordWriter out(path("CORVAN.ALM"), 108);
+    std::string r = Blank(108);
+    for (int i = 0; i < 9; ++i) PutText(&r, 1 + 12 * i, 12, names[i]);
+    out.Add(r);
+  }
+  // Files the posting opens and closes again: one blank record each.
+  for (int i : {0, 1, 7, 8}) {
+    RecordWriter out(path(names[i] + 2), lengths[i]);
+    out.Add(Blank(lengths[i]));
+  }
+  {
+    RecordWriter out(path("TITDEM.QTX"), 20);
+    const char* warehouses[9] = {"COCINA", "BAR", "CAFETERIA", "", "", "", "", "", ""};
+    for (int i = 1; i <= 69; ++i) {
+      std::string r = Blank(20);
+      if (i >= 61) PutText(&r, 1, 20, warehouses[i - 61]);
+      out.Add(r);
+    }
+  }
+  {
+    RecordWriter out(path("CTLDEM.DAT"), 535);
+    std::string r = Zeros(535);
+    PutInt16(&r, 1, 120);
+    PutInt16(&r, 3, 120);
+    PutDouble(&r, 420, 1);
+    PutFloat(&r, 511, 5000);
+    out.Add(r);
+  }
+  {
+    RecordWriter out(path("MESDEM.DAT"), 338);
+    std::string r = Zeros(338);
+    PutText(&r, 318, 6, "260228");
+    out.Add(r);
+  }
+  {
+    // Stock of March (the month of the demo day) in warehouses 1-3.
+    RecordWriter out(path("EXIDEM.ALM"), 2941);
+    auto uniform = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int k = 1; k <= ingredient_records; ++k) {
+      std::string r = Zeros(2941);
+      for (int w = 1; w <= 3; ++w) {
+        int at = (w - 1) * 104 + 2 * 8;  // month 3
+        PutDouble(&r, 1 + at, k % 13 == 0 ? -999 : uniform(5, 60));
+        PutDouble(&r, 937 + at, uniform(0, 20));
+      }
+      PutDouble(&r, 2809, uniform(50, 300));
+      PutDouble(&r, 2825, uniform(20, 200));
+      PutDouble(&r, 2853, 80);
+      PutDouble(&r, 2861, 10);
+      PutText(&r, 2870, 6, "260228");
+      PutText(&r, 2876, 20, k % 2 ? "11000000000000000000" : "10100000000000000000");
+      PutText(&r, 2896, 12, k % 5 == 0 ? "750100" + std::to_string(100000 + k).substr(0, 6) : "");
+      out.Add(r);
+    }
+  }
+}
+
 }  // namespace
 
 SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
@@ -99,7 +168,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   {
     RecordWriter out(path("CORVAN.DWK"), 72);
     std::string r = Blank(72);
-    PutText(&r, 1, 12, "C:INGDEM.DAT");
+    PutText(&r, 1, 12, "C:INSDEM.DWK");
     PutText(&r, 13, 12, "C:SUBDEM.DAT");
     PutText(&r, 25, 12, "C:CONDEM.DAT");
     PutText(&r, 37, 12, "C:CUADEM.DAT");
@@ -139,7 +208,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   // of each group is its title.
   std::vector<double> ingredient_cost(ingredient_count + labour_items + equipment_items + 1, 0);
   {
-    RecordWriter out(path("INGDEM.DAT"), 123);
+    RecordWriter out(path("INSDEM.DWK"), 123);
     auto add = [&](char type, int group, int item, const std::string& name, double cost,
                    const char* purchase_unit, const char* recipe_unit, double factor) {
       std::string r = Zeros(123);
@@ -162,16 +231,15 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
           add('1', g, i, kIngredientGroups[(g - 1) % 5], 0, "    ", "    ", 0);
           continue;
         }
-        double cost = uniform(5, 400) / 1000.0;  // per gram or millilitre
+        double cost = uniform(2, 60) / 1000.0;  // per gram or millilitre
         ingredient_cost[number] = cost;
         std::string name = kIngredientNames[(number * 7) % 20];
-        add('1', g, i, name + " " + std::to_string(number), cost, "KG  ", "GR  ",
-            number % 9 == 0 ? 0 : 1000);
+        add('1', g, i, name + " " + std::to_string(number), cost, "KG  ", "GR  ", 1000);
       }
     }
     for (int i = 1; i <= labour_items; ++i) {
       ++number;
-      ingredient_cost[number] = i == 1 ? 0 : 1.5;
+      ingredient_cost[number] = i == 1 ? 0 : 0.4;
       add('2', 1, i, i == 1 ? "MANO DE OBRA" : "PREPARACION " + std::to_string(i), ingredient_cost[number],
           "HORA", "MIN ", 60);
     }
@@ -248,7 +316,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
         PutText(&r, 201, 4, n % 7 == 0 ? "*" : "");
         std::vector<Component> list1, list2, list3;
         int parts = uniform(1, 4);
-        for (int c = 0; c < parts; ++c) list1.push_back({ingredient_code(uniform(0, 50)), uniform(20, 250) * 1.0f});
+        for (int c = 0; c < parts; ++c) list1.push_back({ingredient_code(uniform(0, 50)), uniform(20, 200) * 1.0f});
         if (n % 3 == 0) list1.push_back({Code('4', 1, uniform(1, sub_recipes - 1)), 1.0f});
         if (n % 4 == 0) list1.push_back({Code('5', 1, uniform(1, composites - 1)), 1.0f});
         list2.push_back({Code('2', 1, uniform(2, labour_items)), uniform(2, 15) * 1.0f});
@@ -262,8 +330,8 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
         PutText(&r, 579, 1, " ");
         PutDouble(&r, 618, 28 + n % 10);
         PutDouble(&r, 634, 0);
-        bool other = (n % 23 == 0);
-        bool bad_class = (n % 29 == 0);
+        bool other = (n == 23);
+        bool bad_class = (n == 29);
         PutText(&r, 658, 8, bad_class ? "X" : other ? "N" : beverage ? "B" : "A");
         double price = uniform(25, 320);
         PutDouble(&r, 666, price / 1.20);
@@ -428,7 +496,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
       PutText(&link_record, 117, 5, Fmt("%5.0f", link + 1));
       out.Add(link_record);
       ++record;
-      std::string looping = sale_line(1, "94001", "CORTESIA", 1, 0, 5, 0);
+      std::string looping = sale_line(1, "94001", "CORTESIA", 1, 0, 0.01, 0);
       PutText(&looping, 112, 5, Fmt("%5.0f", link + 1));
       out.Add(looping);
       ++record;
@@ -436,6 +504,8 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
     }
     summary.records = record;
   }
+
+  WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
   return summary;
 }
 
