@@ -315,10 +315,23 @@ class Library {
   void ShowErrorNotice(const char* utf8_text);
   void ShowProgressNotice(const char* utf8_text);
   void ShowTimedNoticeText(const char* utf8_text);
+  // The notice and its counted delay; form A writes a dot at every step.
+  void ShowTimedNoticeSteps(bool dots);
+  // Edition B's error wait: the bell, the status text in colour 30, a key
+  // into KeyAnswer, then colour 15.
+  void WaitOnStatusTextB();
   void WaitForEnterCounted(int polls, bool dots);
   void AskA(const char* utf8_prompt, int answer_col, bool bright_after);
   void AskB(const char* utf8_prompt, int answer_col);
   void AskShort(const char* utf8_prompt, int answer_col);
+  // The prompt in the form of the edition's status line.
+  void AskInForm(const char* utf8_prompt, int answer_col, bool bright_after);
+  // One key through the field input (edition B's with form_b) at row 23 and
+  // answer_col, kept in KeyAnswer.
+  void InputAnswerKey(int answer_col, bool form_b);
+  // Polls for a key: true for a capital P; any other key (or none) leaves
+  // PrintControl 3.
+  bool PauseAsked();
   void ReadFieldKeys(bool command_keys, bool until_enter);
   void FinishPauseCheck();
   void DrawPrinterReadyBox();

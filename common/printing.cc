@@ -9,6 +9,7 @@ namespace common {
 namespace {
 
 constexpr char kPausePrompt[] = "<CR> para continuar    <C > para cancelar ";
+constexpr int kPauseAnswerColumn = 44;
 constexpr int kLinesPerPage = 50;
 
 struct BoxRow {
@@ -35,43 +36,32 @@ constexpr BoxRow kPrinterReadyBox[] = {
 
 // A pause is asked for only by a capital P waiting in the keyboard buffer;
 // any other waiting key is consumed.
+bool Library::PauseAsked() {
+  state.PolledKey = PollKey();
+  if (state.PolledKey == "P") return true;
+  state.PrintControl = 3;
+  return false;
+}
+
 void Library::CheckPrintPause() {
   if (traits().pause_check_b) return CheckPrintPauseB();
-  state.PolledKey = PollKey();
-  if (state.PolledKey != "P") {
-    state.PrintControl = 3;
-    return;
-  }
+  if (!PauseAsked()) return;
   // The red bar is the full 78 columns also in the short status-line set.
   ColourWhiteOnRed();
   ClearStatusColumns(78);
   WriteAt(23, 2, kPausePrompt);
-  state.ScreenRow = 23;
-  state.ScreenCol = 44;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputField();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(kPauseAnswerColumn, false);
   ClearStatusColumns(78);
   ColourNormal();
   FinishPauseCheck();
 }
 
 void Library::CheckPrintPauseB() {
-  state.PolledKey = PollKey();
-  if (state.PolledKey != "P") {
-    state.PrintControl = 3;
-    return;
-  }
+  if (!PauseAsked()) return;
   ClearStatusLineB();
   SetForeground(30);
   WriteAt(23, 2, kPausePrompt);
-  state.ScreenRow = 23;
-  state.ScreenCol = 44;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputFieldB();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(kPauseAnswerColumn, true);
   ClearStatusLineB();
   SetForeground(15);
   FinishPauseCheck();
@@ -88,11 +78,7 @@ void Library::FinishPauseCheck() {
 }
 
 void Library::CheckPrintPauseInline() {
-  state.PolledKey = PollKey();
-  if (state.PolledKey != "P") {
-    state.PrintControl = 3;
-    return;
-  }
+  if (!PauseAsked()) return;
   screen().NewLine();
   ColourWhiteOnBlue();
   screen().Write("<C> para cancelar ");
@@ -107,21 +93,12 @@ void Library::CheckPrintPauseInline() {
 }
 
 void Library::CheckPrintPauseNoNotice() {
-  state.PolledKey = PollKey();
-  if (state.PolledKey != "P") {
-    state.PrintControl = 3;
-    return;
-  }
+  if (!PauseAsked()) return;
   ClearStatusLine();
   ColourWhiteOnBlue();
   WriteAt(23, 2, kPausePrompt);
   ColourNormal();
-  state.ScreenRow = 23;
-  state.ScreenCol = 44;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputField();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(kPauseAnswerColumn, false);
   SetBrightText();
   ClearStatusLine();
   if (state.KeyAnswer == "C") {

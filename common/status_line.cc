@@ -65,21 +65,21 @@ void Library::ShowErrorAndWait() {
 
 void Library::ShowErrorAndWaitB() {
   ClearStatusLineB();
-  BeepB();
-  SetForeground(30);
-  WriteAt(kStatusRow, 2, state.StatusText + " ");
-  state.KeyAnswer = WaitKey();
-  SetForeground(15);
+  WaitOnStatusTextB();
   ClearStatusLineB();
 }
 
 void Library::ShowErrorAndWaitShort() {
+  WaitOnStatusTextB();
+  ClearStatusLineShort();
+}
+
+void Library::WaitOnStatusTextB() {
   BeepB();
   SetForeground(30);
   WriteAt(kStatusRow, 2, state.StatusText + " ");
   state.KeyAnswer = WaitKey();
   SetForeground(15);
-  ClearStatusLineShort();
 }
 
 void Library::ShowStatusText() {
@@ -107,9 +107,7 @@ void Library::ShowNotice() {
 
 void Library::ShowNoticeB() {
   ClearStatusLineB();
-  SetForeground(30);
-  WriteAt(kStatusRow, 2, state.StatusText);
-  SetForeground(7);
+  ShowNoticeNoClear();
 }
 
 void Library::ShowNoticeNoClear() {
@@ -129,29 +127,27 @@ void Library::ShowTimedNotice() {
     case StatusForm::kA:
       break;
   }
-  WriteAt(kStatusRow, 2, state.StatusText);
-  for (state.LoopRow = 1; state.LoopRow <= kTimedNoticeSteps; ++state.LoopRow) {
-    WriteAt(kStatusRow, kDotColumn, ".");
-    PaceCountedStep(state.LoopRow, kTimedNoticeSteps);
-  }
+  ShowTimedNoticeSteps(true);
   ClearStatusLine();
   ColourNormal();
 }
 
 void Library::ShowTimedNoticeB() {
-  WriteAt(kStatusRow, 2, state.StatusText);
-  for (state.LoopRow = 1; state.LoopRow <= kTimedNoticeSteps; ++state.LoopRow) {
-    PaceCountedStep(state.LoopRow, kTimedNoticeSteps);
-  }
+  ShowTimedNoticeSteps(false);
   ClearStatusLineB();
 }
 
 void Library::ShowTimedNoticeShort() {
+  ShowTimedNoticeSteps(false);
+  ClearStatusLineShort();
+}
+
+void Library::ShowTimedNoticeSteps(bool dots) {
   WriteAt(kStatusRow, 2, state.StatusText);
   for (state.LoopRow = 1; state.LoopRow <= kTimedNoticeSteps; ++state.LoopRow) {
+    if (dots) WriteAt(kStatusRow, kDotColumn, ".");
     PaceCountedStep(state.LoopRow, kTimedNoticeSteps);
   }
-  ClearStatusLineShort();
 }
 
 void Library::ShowMessageOnRed() {
@@ -205,14 +201,8 @@ void Library::ShowCheckPrinter() {
 }
 
 void Library::ShowCheckPrinterB() {
-  ClearStatusLineB();
   state.StatusText = T("Verifique el impresor...");
-  BeepB();
-  SetForeground(30);
-  WriteAt(kStatusRow, 2, state.StatusText + " ");
-  state.KeyAnswer = WaitKey();
-  SetForeground(15);
-  ClearStatusLineB();
+  ShowErrorAndWaitB();
   ShowPrinting();
 }
 
@@ -301,17 +291,25 @@ void Library::NotifyProcessFinished() {
 // One key through the field input at row 23 and the answer column, kept in
 // KeyAnswer for the caller to compare.
 
+void Library::InputAnswerKey(int answer_col, bool form_b) {
+  state.ScreenRow = kStatusRow;
+  state.ScreenCol = answer_col;
+  state.FieldLength = 1;
+  state.FieldType = 3;
+  if (form_b) {
+    InputFieldB();
+  } else {
+    InputField();
+  }
+  state.KeyAnswer = state.LastKey;
+}
+
 void Library::AskA(const char* utf8_prompt, int answer_col, bool bright_after) {
   ClearStatusLine();
   ColourWhiteOnRed();
   WriteAt(kStatusRow, 2, T(utf8_prompt));
   ColourNormal();
-  state.ScreenRow = kStatusRow;
-  state.ScreenCol = answer_col;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputField();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(answer_col, false);
   if (bright_after) SetBrightText();
   ClearStatusLine();
 }
@@ -320,12 +318,7 @@ void Library::AskB(const char* utf8_prompt, int answer_col) {
   ClearStatusLineB();
   SetForeground(30);
   WriteAt(kStatusRow, 2, T(utf8_prompt));
-  state.ScreenRow = kStatusRow;
-  state.ScreenCol = answer_col;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputFieldB();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(answer_col, true);
   SetForeground(15);
   ClearStatusLineB();
 }
@@ -334,14 +327,21 @@ void Library::AskShort(const char* utf8_prompt, int answer_col) {
   SetForeground(30);
   WriteAt(kStatusRow, 2, T(utf8_prompt));
   screen().NewLine();
-  state.ScreenRow = kStatusRow;
-  state.ScreenCol = answer_col;
-  state.FieldLength = 1;
-  state.FieldType = 3;
-  InputFieldB();
-  state.KeyAnswer = state.LastKey;
+  InputAnswerKey(answer_col, true);
   SetForeground(15);
   ClearStatusLineShort();
+}
+
+void Library::AskInForm(const char* utf8_prompt, int answer_col, bool bright_after) {
+  switch (traits().status) {
+    case StatusForm::kB:
+      return AskB(utf8_prompt, answer_col);
+    case StatusForm::kShort:
+      return AskShort(utf8_prompt, answer_col);
+    case StatusForm::kA:
+      break;
+  }
+  AskA(utf8_prompt, answer_col, bright_after);
 }
 
 namespace {
@@ -350,41 +350,9 @@ constexpr char kContinueCancelOrBack[] = "<CR> continuar   <C> cancelar   <ESC> 
 constexpr char kTransmit[] = " <1> para transmitir ";
 }  // namespace
 
-void Library::AskContinueOrCancel() {
-  switch (traits().status) {
-    case StatusForm::kB:
-      return AskContinueOrCancelB();
-    case StatusForm::kShort:
-      return AskContinueOrCancelShort();
-    case StatusForm::kA:
-      break;
-  }
-  AskA(kContinueOrCancel, 39, true);
-}
-
-void Library::AskContinueCancelOrBack() {
-  switch (traits().status) {
-    case StatusForm::kB:
-      return AskContinueCancelOrBackB();
-    case StatusForm::kShort:
-      return AskContinueCancelOrBackShort();
-    case StatusForm::kA:
-      break;
-  }
-  AskA(kContinueCancelOrBack, 50, true);
-}
-
-void Library::AskTransmit() {
-  switch (traits().status) {
-    case StatusForm::kB:
-      return AskTransmitB();
-    case StatusForm::kShort:
-      return AskTransmitShort();
-    case StatusForm::kA:
-      break;
-  }
-  AskA(kTransmit, 23, false);
-}
+void Library::AskContinueOrCancel() { AskInForm(kContinueOrCancel, 39, true); }
+void Library::AskContinueCancelOrBack() { AskInForm(kContinueCancelOrBack, 50, true); }
+void Library::AskTransmit() { AskInForm(kTransmit, 23, false); }
 
 void Library::AskContinueOrCancelB() { AskB(kContinueOrCancel, 39); }
 void Library::AskContinueCancelOrBackB() { AskB(kContinueCancelOrBack, 50); }

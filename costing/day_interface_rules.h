@@ -96,7 +96,14 @@ struct DayInterfaceRules {
   bool add_month_slot = true;
 
   // Run.
+  // The introduction and its confirmation before the run; anything but "1"
+  // ends the program with nothing read or written.
+  bool confirm_reanalysis = false;
   bool closed_day_check = true;
+  // The alternate recipes: "INDICE2.QUE" read at start-up, the XX2 file
+  // opened with the set and its codes written into the PLU index (whose
+  // records then are index_record_length = 21 bytes long).
+  bool alternate_recipes = false;
   // Start-up: the ingredient-use accumulator (LCI) opened with the set, and
   // the rule style read from "CORCRT.GRL".
   bool open_ingredient_use = true;
@@ -109,6 +116,21 @@ struct DayInterfaceRules {
 
 // The rules of DCPQTX3.
 DayInterfaceRules Dcpqtx3Rules();
+
+// The re-analysis run RANQTX: its confirmation, no closed-day check, no
+// month totals, one tax and the second-generation line rules.
+DayInterfaceRules RanqtxRules();
+
+// DCPQTX, the ideal-cost build: the first window of the sales-date search
+// starts at date_search_start (50 or 100 by build); one tax, the tickets'
+// tax totals as the day's tax, the second-generation line rules and the
+// %COSTO / %IDEAL columns.
+DayInterfaceRules DcpqtxRules(int date_search_start);
+
+// DCPQTX2, the alternate-recipe build: one tax, the alternate concept for
+// the sale lines of one location, the 21-byte index and the end of the day
+// at the first record of another type.
+DayInterfaceRules Dcpqtx2Rules();
 
 }  // namespace costing
 

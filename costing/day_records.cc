@@ -14,6 +14,7 @@ using platform::PutDouble;
 using platform::PutFloat;
 using platform::PutInt16;
 using platform::PutText;
+using platform::SizedRecord;
 
 // --- ClosingStatusRecord -------------------------------------------------------
 
@@ -212,12 +213,8 @@ std::string DailyAnalysisRecord::Encode() const {
 
 // --- RecipeSelectorRecord --------------------------------------------------------------------
 
-namespace {
-int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
-}  // namespace
-
-int RecipeSelectorRecord::SwitchValue() const { return DigitValue(AlternateSwitch); }
-int RecipeSelectorRecord::LocationValue() const { return DigitValue(AlternateLocation); }
+int RecipeSelectorRecord::SwitchValue() const { return platform::DigitValue(AlternateSwitch); }
+int RecipeSelectorRecord::LocationValue() const { return platform::DigitValue(AlternateLocation); }
 
 RecipeSelectorRecord RecipeSelectorRecord::Decode(std::string_view bytes) {
   std::string b = SizedRecord(bytes, kLength);

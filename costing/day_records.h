@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "costing/record_bytes.h"
-
 namespace costing {
 
 // "CIERRE.DWK" (and "CIERRER.DWK"), record 1.

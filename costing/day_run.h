@@ -36,6 +36,11 @@ struct DayRun {
   std::string IgnoredTerminals;
   // The FileHeaderDate of the day sales file, shown by the date message.
   std::string FileHeaderDate;
+  // The alternate-recipe build's selector ("INDICE2.QUE") by numeric value:
+  // switch 1 = the sale lines of location AlternateLocation take the
+  // alternate concept.
+  int AlternateSwitch = 0;
+  int AlternateLocation = 0;
 
   // Values of the sale line being taken in.
   double LineTerminal = 0;
@@ -80,6 +85,11 @@ struct CdcReportState {
   bool AnyConceptPrinted = false;
   // The unit cost of the concept being handled.
   double RecipeCost = 0;
+  // The ideal-cost columns of the concept being printed: its NetUnitPrice
+  // to two decimals, its cost as a percentage of it, its ideal percentage.
+  double ReportSalePrice = 0;
+  double CostPercent = 0;
+  double IdealPercent = 0;
 };
 
 }  // namespace costing

@@ -22,6 +22,8 @@ struct DayFiles {
   MasterFileSet set;
   std::unique_ptr<platform::RandomFile> sales;        // "ORDER1.QUE", from the date search on
   std::unique_ptr<platform::RandomFile> adjustments;  // "AJUSTEAB.QUE"
+  // The XX2 file of the alternate-recipe build, open from the start-up on.
+  std::unique_ptr<platform::RandomFile> alternate_recipes;
 };
 
 struct DaySession {

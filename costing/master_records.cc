@@ -4,14 +4,17 @@
 
 namespace costing {
 
+using platform::GetByte;
 using platform::GetDouble;
 using platform::GetFloat;
 using platform::GetInt16;
 using platform::GetText;
+using platform::PutByte;
 using platform::PutDouble;
 using platform::PutFloat;
 using platform::PutInt16;
 using platform::PutText;
+using platform::SizedRecord;
 
 // --- ConfigurationRecord ------------------------------------------------------
 
@@ -117,7 +120,7 @@ IngredientRecord IngredientRecord::Decode(std::string_view bytes) {
   r.raw = SizedRecord(bytes, kLength);
   const std::string& b = r.raw;
   r.IngredientCode = GetText(b, 1, 7);
-  r.RecordStatusByte = ByteAt(b, 8);
+  r.RecordStatusByte = GetByte(b, 8);
   r.IngredientDescription = GetText(b, 9, 45);
   r.PurchaseUnit = GetText(b, 54, 4);
   r.PurchaseCost = GetDouble(b, 58);
@@ -130,7 +133,7 @@ IngredientRecord IngredientRecord::Decode(std::string_view bytes) {
 std::string IngredientRecord::Encode() const {
   std::string b = SizedRecord(raw, kLength);
   PutText(&b, 1, 7, IngredientCode);
-  b[7] = static_cast<char>(RecordStatusByte);
+  PutByte(&b, 8, RecordStatusByte);
   PutText(&b, 9, 45, IngredientDescription);
   PutText(&b, 54, 4, PurchaseUnit);
   PutDouble(&b, 58, PurchaseCost);
@@ -185,7 +188,7 @@ RecipeRecord RecipeRecord::Decode(std::string_view bytes) {
   r.raw = SizedRecord(bytes, kLength);
   const std::string& b = r.raw;
   r.RecipeCode = GetText(b, 1, 7);
-  r.RecordStatusByte = ByteAt(b, 8);
+  r.RecordStatusByte = GetByte(b, 8);
   r.RecipeName = GetText(b, 9, 38);
   r.RecipeUnit = GetText(b, 47, 4);
   DecodeComponents(b, 51, &r.RecipeComponents);
@@ -195,7 +198,7 @@ RecipeRecord RecipeRecord::Decode(std::string_view bytes) {
 std::string RecipeRecord::Encode() const {
   std::string b = SizedRecord(raw, kLength);
   PutText(&b, 1, 7, RecipeCode);
-  b[7] = static_cast<char>(RecordStatusByte);
+  PutByte(&b, 8, RecordStatusByte);
   PutText(&b, 9, 38, RecipeName);
   PutText(&b, 47, 4, RecipeUnit);
   EncodeComponents(RecipeComponents, 51, &b);
@@ -213,7 +216,7 @@ ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
   r.raw = SizedRecord(bytes, kLength);
   const std::string& b = r.raw;
   r.ConceptCode = GetText(b, 1, 7);
-  r.RecordStatusByte = ByteAt(b, 8);
+  r.RecordStatusByte = GetByte(b, 8);
   r.ConceptDescription = GetText(b, 9, 192);
   r.CostMark = GetText(b, 201, 4);
   DecodeComponents(b, 205, &r.RecipeList1);
@@ -232,7 +235,7 @@ ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
 std::string ConceptRecord::Encode() const {
   std::string b = SizedRecord(raw, kLength);
   PutText(&b, 1, 7, ConceptCode);
-  b[7] = static_cast<char>(RecordStatusByte);
+  PutByte(&b, 8, RecordStatusByte);
   PutText(&b, 9, 192, ConceptDescription);
   PutText(&b, 201, 4, CostMark);
   EncodeComponents(RecipeList1, 205, &b);

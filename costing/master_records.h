@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "costing/record_bytes.h"
-
 namespace costing {
+
+// The status byte of a master record that marks it empty or deleted.
+inline constexpr uint8_t kDeletedStatus = 255;
 
 // Record lengths of the six master files.
 inline constexpr int kIngredientRecordLength = 123;

@@ -70,48 +70,40 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
 bool RecipeCosting::CostSubRecipe(std::string_view code) {
   RecipeRecord recipe;
   if (!FindSubRecipe(state, *files.sub_recipes, code, &recipe)) return false;
-  double portion = ExplodeSubRecipe(recipe);
-  ComponentUnitCost = portion;
-  ComponentUnit = recipe.RecipeUnit;
-  ComponentDescription = recipe.RecipeName;
-  ComponentCode = DisplayItemCode(code);
-  state.ResultFlag = 0;
+  TakeRecipeComponent(code, recipe, ExplodeSubRecipe(recipe));
   return true;
 }
 
 bool RecipeCosting::CostCompositeRecipe(std::string_view code) {
   RecipeRecord recipe;
   if (!FindCompositeRecipe(state, *files.composites, code, &recipe)) return false;
-  double portion = ExplodeCompositeRecipe(recipe);
-  ComponentUnitCost = portion;
+  TakeRecipeComponent(code, recipe, ExplodeCompositeRecipe(recipe));
+  return true;
+}
+
+void RecipeCosting::TakeRecipeComponent(std::string_view code, const RecipeRecord& recipe,
+                                        double portion_cost) {
+  ComponentUnitCost = portion_cost;
   ComponentUnit = recipe.RecipeUnit;
   ComponentDescription = recipe.RecipeName;
   ComponentCode = DisplayItemCode(code);
   state.ResultFlag = 0;
-  return true;
 }
 
 double RecipeCosting::ExplodeSubRecipe(const RecipeRecord& recipe) {
-  double total = 0;
-  for (const RecipeComponent& component : recipe.RecipeComponents) {
-    if (component.EndsList()) break;
-    double quantity = 0, unit_cost = 0;
-    IngredientRecord ingredient;
-    if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
-      quantity = component.Quantity;
-      unit_cost = ingredient.RecipeUnitCost;
-    }
-    total = R4(total) + R4(quantity * unit_cost);
-  }
-  return total;
+  return ExplodeRecipe(recipe, false);
 }
 
 double RecipeCosting::ExplodeCompositeRecipe(const RecipeRecord& recipe) {
+  return ExplodeRecipe(recipe, true);
+}
+
+double RecipeCosting::ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_recipes) {
   double total = 0;
   for (const RecipeComponent& component : recipe.RecipeComponents) {
     if (component.EndsList()) break;
     double quantity = 0, unit_cost = 0;
-    if (component.ItemCode[0] == '4') {
+    if (costs_sub_recipes && component.ItemCode[0] == '4') {
       if (CostSubRecipe(component.ItemCode)) {
         quantity = component.Quantity;
         unit_cost = ComponentUnitCost;

@@ -80,6 +80,13 @@ struct RecipeCosting {
  private:
   // Sets the component values for a component that costs nothing.
   void SetComponentNotFound(std::string_view code);
+  // Sets the component values for a recipe found under code whose portion
+  // costs portion_cost.
+  void TakeRecipeComponent(std::string_view code, const RecipeRecord& recipe, double portion_cost);
+  // The portion cost of a recipe; with costs_sub_recipes its type-4
+  // components are costed as sub-recipes, otherwise every component is
+  // read as an ingredient.
+  double ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_recipes);
 };
 
 }  // namespace costing

@@ -17,27 +17,18 @@ namespace {
 constexpr int kLinesPerPage = 50;
 constexpr char kDoubleRule = '\xCD';  // ═
 
-// Where the figures of a concept line and of the footer stand, and which
-// pictures the quantities take.
+// Where the figures of a concept line and of the footer stand, which
+// pictures the quantities take, and the column heads of the page header.
 struct CdcLayout {
   int description_width;
   int first_centre_column;  // centre c at first + 7 (c - 1)
   int total_column;
   int footer_first_centre_column;
   int footer_total_column;
+  const char* footer_total_picture;
   bool whole_quantities;  // every quantity with the whole-number pictures
+  bool ideal_cost;        // %COSTO, %IDEAL and the mark after the total
 };
-
-CdcLayout LayoutOf(CdcColumns columns) {
-  switch (columns) {
-    case CdcColumns::kWholeQuantities:
-      return {46, 62, 125, 61, 125, true};
-    case CdcColumns::kPlain:
-    case CdcColumns::kIdealCost:  // the ideal-cost columns are not part of this build
-      break;
-  }
-  return {46, 62, 125, 61, 125, false};
-}
 
 // clang-format off
 constexpr const char* kColumnHeads[] = {
@@ -45,7 +36,32 @@ constexpr const char* kColumnHeads[] = {
     "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
     "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
 };
+constexpr const char* kIdealColumnHeads[] = {
+    "╒══════╤═════╤════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╤══════╤══════╕",
+    "│CONCEP│ PLU │     D E S C R I P C I O N      │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │%COSTO│%IDEAL│",
+    "└──────┴─────┴────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┴──────┴──────┘",
+};
 // clang-format on
+
+constexpr CdcLayout kPlainLayout{46, 62, 125, 61, 125, "#######", false, false};
+constexpr CdcLayout kWholeQuantitiesLayout{46, 62, 125, 61, 125, "#######", true, false};
+constexpr CdcLayout kIdealCostLayout{32, 48, 111, 47, 110, "########", false, true};
+
+const CdcLayout& LayoutOf(CdcColumns columns) {
+  switch (columns) {
+    case CdcColumns::kWholeQuantities:
+      return kWholeQuantitiesLayout;
+    case CdcColumns::kIdealCost:
+      return kIdealCostLayout;
+    case CdcColumns::kPlain:
+      break;
+  }
+  return kPlainLayout;
+}
+
+constexpr int kCostPercentColumn = 119;
+constexpr int kIdealPercentColumn = 126;
+constexpr int kMarkColumn = 133;
 
 bool IsWhole(double value) { return value == std::floor(value); }
 
@@ -67,6 +83,25 @@ void SumAdjustmentCosts(DaySession& day) {
   }
 }
 
+// The concept's NetUnitPrice to two decimals through the common rounding.
+double SalePriceToCents(common::Library& lib, double net_unit_price) {
+  lib.state.RoundValue = net_unit_price;
+  lib.RoundCents();
+  return lib.state.RoundValue / 100;
+}
+
+// CostPercent and IdealPercent of the concept just costed. Without a sale
+// price no cost percentage can be formed: it is 0 (not the figure of the
+// concept before), and the ideal is kept only to decide the mark.
+void TakeIdealCostPercents(DaySession& day, const ConceptRecord& concept_record) {
+  CdcReportState& report = day.report;
+  report.CostPercent = 0;
+  report.IdealPercent = concept_record.IdealCostPercent;
+  if (report.ReportSalePrice == 0) return;
+  report.CostPercent = report.RecipeCost * 100 / report.ReportSalePrice;
+  if (report.CostPercent > 9999) report.CostPercent = 9999.99;
+}
+
 void PrintPendingTitle(DaySession& day) {
   common::ModuleState& state = day.lib.state;
   platform::PrinterPort& printer = day.printer();
@@ -81,9 +116,8 @@ void PrintPendingTitle(DaySession& day) {
   day.report.PendingTitleFlag = false;
 }
 
-void PrintConceptLine(DaySession& day, const ConceptRecord& concept_record,
-                      const ConceptCentreSalesRecord& sales) {
-  const CdcLayout layout = LayoutOf(day.rules.cdc_columns);
+void PrintConceptLine(DaySession& day, const CdcLayout& layout,
+                      const ConceptRecord& concept_record, const ConceptCentreSalesRecord& sales) {
   CdcReportState& report = day.report;
   platform::PrinterPort& printer = day.printer();
   day.lib.CountReportLine();
@@ -107,6 +141,15 @@ void PrintConceptLine(DaySession& day, const ConceptRecord& concept_record,
   printer.Tab(layout.total_column);
   bool whole = layout.whole_quantities || IsWhole(report.ConceptUnits);
   printer.Print(common::FormatPicture(whole ? "########" : "#####.##", {report.ConceptUnits}));
+  if (layout.ideal_cost) {
+    IdealCostFigures figures = IdealCostFiguresOf(report);
+    printer.Tab(kCostPercentColumn);
+    printer.Print(common::FormatPicture("###.##%", {figures.cost_percent}));
+    printer.Tab(kIdealPercentColumn);
+    printer.Print(common::FormatPicture("###.##%", {figures.ideal_percent}));
+    printer.Tab(kMarkColumn);
+    printer.Print(figures.marked ? "*" : " ");
+  }
   printer.NewLine();
 }
 
@@ -124,8 +167,7 @@ void PrintDescriptionLines(DaySession& day, const ConceptRecord& concept_record)
   }
 }
 
-void PrintFooter(DaySession& day) {
-  const CdcLayout layout = LayoutOf(day.rules.cdc_columns);
+void PrintFooter(DaySession& day, const CdcLayout& layout) {
   const CdcReportState& report = day.report;
   common::ModuleState& state = day.lib.state;
   platform::PrinterPort& printer = day.printer();
@@ -137,7 +179,7 @@ void PrintFooter(DaySession& day) {
     printer.Print(common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
   }
   printer.Tab(layout.footer_total_column);
-  printer.Print(common::FormatPicture("#######", {report.UnitsPrinted}));
+  printer.Print(common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
   printer.NewLine();
   printer.NewLine();
   printer.Tab(2);
@@ -150,14 +192,8 @@ void PrintFooter(DaySession& day) {
   state.LineCount += 4;
 }
 
-}  // namespace
-
-void ShowPrintingThenReport(DaySession& day) {
-  day.lib.ShowPrinting();
-  PrintSalesByCdc(day);
-}
-
-void PrintSalesByCdc(DaySession& day) {
+// The walk over the concepts with the report printed in layout.
+void WalkConcepts(DaySession& day, const CdcLayout& layout) {
   common::Library& lib = day.lib;
   common::ModuleState& state = lib.state;
   CdcReportState& report = day.report;
@@ -170,7 +206,11 @@ void PrintSalesByCdc(DaySession& day) {
   report.CurrentGroup = "00";
   report.ClassSelection = ' ';
   SumAdjustmentCosts(day);
-  lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
+  if (layout.ideal_cost) {
+    lib.PageHeader = [&day] { PrintCdcPageHeaderWithIdeal(day); };
+  } else {
+    lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
+  }
   const bool print = OptionIsOne(day, 1);
 
   int total = ConceptRecordCount(state);
@@ -191,6 +231,7 @@ void PrintSalesByCdc(DaySession& day) {
     if (report.ClassSelection != ' ' && report.ClassSelection != concept_record.ReportClass) {
       continue;
     }
+    if (layout.ideal_cost) report.ReportSalePrice = SalePriceToCents(lib, concept_record.NetUnitPrice);
     report.RecipeCost = 0;
     if (state.UseStoredCost == "NO") {
       report.RecipeCost = concept_record.StoredRecipeCost;
@@ -200,6 +241,7 @@ void PrintSalesByCdc(DaySession& day) {
     }
     concept_record.StoredRecipeCost = report.RecipeCost;
     WriteConceptBack(set, n, concept_record);
+    if (layout.ideal_cost) TakeIdealCostPercents(day, concept_record);
 
     ConceptCentreSalesRecord sales = ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
     report.ConceptUnits = 0;
@@ -213,7 +255,7 @@ void PrintSalesByCdc(DaySession& day) {
       }
     } else {
       if (report.PendingTitleFlag) PrintPendingTitle(day);
-      PrintConceptLine(day, concept_record, sales);
+      PrintConceptLine(day, layout, concept_record, sales);
       PrintDescriptionLines(day, concept_record);
     }
     ++report.ConceptsPrinted;
@@ -226,12 +268,13 @@ void PrintSalesByCdc(DaySession& day) {
 
   if (!report.AnyConceptPrinted) return FinishPrinting(day);
   if (!print) return PrintAnalysisIfSelected(day);
-  PrintFooter(day);
+  PrintFooter(day, layout);
   PadPageWithBlankLines(day);
   PrintAnalysisIfSelected(day);
 }
 
-void PrintCdcPageHeader(DaySession& day) {
+// The page header with the column heads of a layout.
+void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
   common::Library& lib = day.lib;
   common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = day.printer();
@@ -263,11 +306,40 @@ void PrintCdcPageHeader(DaySession& day) {
   printer.SelectMode(4);
   printer.Print(" ");
   printer.NewLine();
-  for (const char* head : kColumnHeads) {
+  for (const char* head : column_heads) {
     printer.Print(common::Library::T(head));
     printer.NewLine();
   }
 }
+
+}  // namespace
+
+void ShowPrintingThenReport(DaySession& day) {
+  day.lib.ShowPrinting();
+  PrintSalesByCdc(day);
+}
+
+IdealCostFigures IdealCostFiguresOf(const CdcReportState& report) {
+  IdealCostFigures figures;
+  // A percentage that does not fit its picture prints as 0.
+  figures.cost_percent = report.CostPercent > 999.99 ? 0 : report.CostPercent;
+  double ideal = report.IdealPercent > 999.99 ? 0 : report.IdealPercent;
+  figures.marked = figures.cost_percent > ideal;
+  // A concept without a sale price shows no percentage in either column.
+  figures.ideal_percent = report.ReportSalePrice == 0 ? 0 : ideal;
+  return figures;
+}
+
+void PrintSalesByCdc(DaySession& day) {
+  if (day.rules.cdc_columns == CdcColumns::kIdealCost) return PrintSalesByCdcWithIdeal(day);
+  WalkConcepts(day, LayoutOf(day.rules.cdc_columns));
+}
+
+void PrintSalesByCdcWithIdeal(DaySession& day) { WalkConcepts(day, kIdealCostLayout); }
+
+void PrintCdcPageHeader(DaySession& day) { PrintPageHeaderWith(day, kColumnHeads); }
+
+void PrintCdcPageHeaderWithIdeal(DaySession& day) { PrintPageHeaderWith(day, kIdealColumnHeads); }
 
 void AddConceptToCentreTotals(DaySession& day, const ConceptRecord& concept_record, int c) {
   CdcReportState& report = day.report;

@@ -14,12 +14,32 @@ namespace costing {
 // The printing notice, then PrintSalesByCdc.
 void ShowPrintingThenReport(DaySession& day);
 
-// The walk and the report; ends through PrintAnalysisIfSelected or
-// FinishPrinting.
+// The walk and the report in the columns of the build's rules
+// (PrintSalesByCdcWithIdeal for the ideal-cost columns); ends through
+// PrintAnalysisIfSelected or FinishPrinting.
 void PrintSalesByCdc(DaySession& day);
 
-// The page header, called by the page break (Library::PageHeader).
+// The same walk with the ideal-cost columns: a description of 32
+// characters, the centres from column 48, the total at 111, then the
+// concept's %COSTO at 119, its %IDEAL at 126 and "*" at 133 when the cost
+// percentage is above the ideal one.
+void PrintSalesByCdcWithIdeal(DaySession& day);
+
+// The page headers, called by the page break (Library::PageHeader); they
+// differ in the column heads only.
 void PrintCdcPageHeader(DaySession& day);
+void PrintCdcPageHeaderWithIdeal(DaySession& day);
+
+// What the ideal-cost columns print for the concept of the report state
+// (ReportSalePrice, CostPercent, IdealPercent): a percentage above 999.99
+// as 0, both as 0 for a concept without a sale price, and the mark when the
+// cost percentage (after that) is above the ideal one.
+struct IdealCostFigures {
+  double cost_percent = 0;
+  double ideal_percent = 0;
+  bool marked = false;
+};
+IdealCostFigures IdealCostFiguresOf(const CdcReportState& report);
 
 // The current concept's units of centre c (1-9) added to that centre's
 // food or beverage figures by its sales class.

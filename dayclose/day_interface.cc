@@ -1,16 +1,20 @@
 #include "dayclose/day_interface.h"
 
 #include <string>
+#include <utility>
 
 #include "common/basic_text.h"
+#include "costing/alternate_recipes.h"
 #include "costing/day_reading.h"
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/master_file_set.h"
 #include "costing/plu_index.h"
 #include "costing/posting.h"
+#include "costing/report_cdc.h"
 #include "costing/sale_line_intake.h"
 #include "costing/sales_date.h"
+#include "dayclose/reanalysis_confirmation.h"
 
 namespace dayclose {
 
@@ -24,6 +28,28 @@ std::unique_ptr<platform::RandomFile> OpenClosingStatus(costing::DaySession& day
 }
 
 }  // namespace
+
+void RunDayInterface(common::Library& lib, costing::DayInterfaceRules rules) {
+  costing::DaySession day(lib, std::move(rules));
+  SetUpRun(day);  // 1-2
+  if (day.rules.alternate_recipes) costing::ReadRecipeSelector(day);
+  if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
+  OpenDayTables(day);                                      // 3
+  OpenFileSetAndLoadStartup(day);                          // 4-5
+  SetUpDayScreen(day);                                     // 6
+  bool date_valid = FindSalesDateAndCheckClosedDay(day);  // 7
+  costing::ClearAdjustmentAmounts(day);                    // 8
+  ClearDayBlockAndBuildIndex(day);                         // 9
+  if (date_valid) {
+    PostDay(day);  // 11-12
+  } else {
+    costing::PrintInvalidDateMessage(day);  // 10
+  }
+  FinishErrorList(day);                  // 13
+  costing::ShowPrintingThenReport(day);  // 14
+  lib.ShowEndMessage();                  // 15
+  WriteClosingStatus(day);               // 16
+}
 
 void SetUpRun(costing::DaySession& day) {
   day.printer().SetWidth(kPrinterLineWidth);
@@ -46,6 +72,7 @@ void OpenFileSetAndLoadStartup(costing::DaySession& day) {
   options.lci = day.rules.open_ingredient_use;
   options.plu_index_record_length = day.rules.index_record_length;
   day.files.set = costing::OpenMasterFileSet(day.lib.env().files(), options);
+  if (day.rules.alternate_recipes) costing::OpenAlternateRecipes(day);
   costing::ReadParameterRecord(day.files.set, day.lib.state);
   if (day.rules.read_rule_style) day.lib.ReadRuleStyle();
   day.lib.BuildHeaderDate();
@@ -83,7 +110,11 @@ void ClearDayBlockAndBuildIndex(costing::DaySession& day,
   costing::ClearDayBlock(day);
   costing::PluIndexBuildSpec spec;
   spec.record_length = day.rules.index_record_length;
-  if (index_spec != nullptr) spec = *index_spec;
+  if (index_spec != nullptr) {
+    spec = *index_spec;
+  } else if (day.files.alternate_recipes) {
+    spec = costing::AlternatePluIndexBuildSpec(*day.files.alternate_recipes);
+  }
   costing::PluIndexBuildOutcome outcome =
       costing::BuildPluConceptIndex(day.lib, day.files.set, spec);
   // A print cancel at a concept, or a failed sort (its message is on the

@@ -1,6 +1,6 @@
 // The steps of the day interface by consumption centre in the order of its
-// run. A build's main calls them in order; what differs between builds lies
-// in the session's DayInterfaceRules.
+// run, and the run itself. Every build's main hands its DayInterfaceRules
+// to RunDayInterface; what differs between builds lies in those rules.
 #ifndef DAYCLOSE_DAY_INTERFACE_H_
 #define DAYCLOSE_DAY_INTERFACE_H_
 
@@ -11,6 +11,13 @@ namespace dayclose {
 
 inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
 
+// The whole run of a build: start-up, sales date and closed-day check,
+// clearing and index, posting (or the date message), the error-list
+// footer, the reports, the end message and the closing record. A day
+// already closed, a cancelled confirmation, a print cancel during the index
+// build and a failed sort end it inside their steps.
+void RunDayInterface(common::Library& lib, costing::DayInterfaceRules rules);
+
 // Steps 1-2: the printer line width of 150 and the run's constants
 // (OtherTypeLimit, SecondTaxPercent).
 void SetUpRun(costing::DaySession& day);
@@ -19,8 +26,9 @@ void SetUpRun(costing::DaySession& day);
 // "TERMPOS.QUE" read and kept.
 void OpenDayTables(costing::DaySession& day);
 
-// Steps 4-5: the cost system's file set, the parameter values, the rule
-// style and the header date.
+// Steps 4-5: the cost system's file set (with the XX2 file in the
+// alternate-recipe build), the parameter values, the rule style (unless
+// the build does without it) and the header date.
 void OpenFileSetAndLoadStartup(costing::DaySession& day);
 
 // Step 6: the standard screen "INTERFASE VELOR" / "Ventas-->Costos".
@@ -36,8 +44,9 @@ bool FindSalesDateAndCheckClosedDay(costing::DaySession& day);
 // by "\CORPOS\PSMENU".
 void CheckClosedDay(costing::DaySession& day);
 
-// Step 9: the day block cleared and the PLU index rebuilt, with the
-// record length of the rules or the build's own index spec. A print cancel
+// Step 9: the day block cleared and the PLU index rebuilt: with the given
+// spec, else with the alternate codes of the XX2 file when it is open, else
+// with the record length of the rules. A print cancel
 // during the build, or a failed sort, ends the run here (all files closed,
 // nothing more done).
 void ClearDayBlockAndBuildIndex(costing::DaySession& day,

@@ -6,32 +6,19 @@
 
 namespace inventory {
 
+using platform::DigitByte;
+using platform::DigitValue;
 using platform::GetDouble;
 using platform::GetFloat;
 using platform::GetInt16;
 using platform::GetText;
+using platform::PutByte;
 using platform::PutDouble;
 using platform::PutFloat;
 using platform::PutInt16;
+using platform::PutRawText;
 using platform::PutText;
-
-namespace {
-
-// The record's bytes, zero-padded or cut to its length, so that a short
-// buffer decodes like a record past the end of the file.
-std::string Sized(std::string_view bytes, int length) {
-  std::string record(bytes.substr(0, length));
-  record.resize(length, '\0');
-  return record;
-}
-
-void PutByte(std::string* record, int position, char c) { (*record)[position - 1] = c; }
-
-char Digit(int n) { return static_cast<char>('0' + n % 10); }
-
-int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
-
-}  // namespace
+using platform::SizedRecord;
 
 // --- InventoryConfigurationRecord ---
 
@@ -47,7 +34,7 @@ std::string& InventoryConfigurationRecord::InventoryName(int n) {
 }
 
 InventoryConfigurationRecord InventoryConfigurationRecord::Decode(std::string_view bytes) {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   InventoryConfigurationRecord r;
   for (int n = 1; n <= 9; ++n)
     r.InventoryName(n) = GetText(record, 1 + (n - 1) * kNameWidth, kNameWidth);
@@ -68,7 +55,7 @@ bool TitleRecord::IsBlank() const {
 }
 
 TitleRecord TitleRecord::Decode(std::string_view bytes) {
-  return TitleRecord{GetText(Sized(bytes, kLength), 1, kLength)};
+  return TitleRecord{GetText(SizedRecord(bytes, kLength), 1, kLength)};
 }
 
 std::string TitleRecord::Encode() const {
@@ -81,7 +68,7 @@ std::string TitleRecord::Encode() const {
 
 InventoryControlRecord InventoryControlRecord::Decode(std::string_view bytes) {
   InventoryControlRecord r;
-  r.bytes = Sized(bytes, kLength);
+  r.bytes = SizedRecord(bytes, kLength);
   r.LastDocumentNumber = GetInt16(r.bytes, 1);
   r.HighestDocumentNumber = GetInt16(r.bytes, 3);
   r.ControlValue = GetDouble(r.bytes, 420);
@@ -90,7 +77,7 @@ InventoryControlRecord InventoryControlRecord::Decode(std::string_view bytes) {
 }
 
 std::string InventoryControlRecord::Encode() const {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   PutInt16(&record, 1, LastDocumentNumber);
   PutInt16(&record, 3, HighestDocumentNumber);
   PutDouble(&record, 420, ControlValue);
@@ -101,7 +88,7 @@ std::string InventoryControlRecord::Encode() const {
 // --- OutflowDocumentRecord ---
 
 OutflowDocumentRecord OutflowDocumentRecord::Decode(std::string_view bytes) {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   OutflowDocumentRecord r;
   r.DocumentId = GetText(record, 2, 6);
   r.LastSalesDate = GetText(record, 8, 6);
@@ -124,7 +111,7 @@ std::string OutflowDocumentRecord::Encode() const {
   PutDouble(&record, 127, DocumentTotal);
   PutDouble(&record, 135, ControlValue);
   PutByte(&record, 221, 'F');
-  PutByte(&record, 225, Digit(WarehouseNumber));
+  PutByte(&record, 225, DigitByte(WarehouseNumber));
   PutByte(&record, 226, '*');
   PutInt16(&record, 227, 1);
   return record;
@@ -133,7 +120,7 @@ std::string OutflowDocumentRecord::Encode() const {
 // --- OutflowDocumentLinesRecord ---
 
 OutflowDocumentLinesRecord OutflowDocumentLinesRecord::Decode(std::string_view bytes) {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   OutflowDocumentLinesRecord r;
   for (int k = 1; k <= kLines; ++k) {
     OutflowDocumentLine& line = r.Lines[k - 1];
@@ -164,16 +151,16 @@ std::string OutflowDocumentLinesRecord::Encode() const {
 
 MonthlyOutflowRecord MonthlyOutflowRecord::Decode(std::string_view bytes) {
   MonthlyOutflowRecord r;
-  r.bytes = Sized(bytes, kLength);
+  r.bytes = SizedRecord(bytes, kLength);
   for (int m = 1; m <= 12; ++m) r.MonthOutflowTotals[m - 1] = GetDouble(r.bytes, 222 + 8 * (m - 1));
   r.LatestOutflowDate = GetText(r.bytes, 318, 6);
   return r;
 }
 
 std::string MonthlyOutflowRecord::Encode() const {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   for (int m = 1; m <= 12; ++m) PutDouble(&record, 222 + 8 * (m - 1), MonthOutflowTotals[m - 1]);
-  record.replace(317, 6, Sized(LatestOutflowDate, 6));
+  PutRawText(&record, 318, 6, LatestOutflowDate);
   return record;
 }
 
@@ -203,7 +190,7 @@ void EncodeBlock(const IngredientStockRecord::QuantityBlock& block, int start,
 
 IngredientStockRecord IngredientStockRecord::Decode(std::string_view bytes) {
   IngredientStockRecord r;
-  r.bytes = Sized(bytes, kLength);
+  r.bytes = SizedRecord(bytes, kLength);
   DecodeBlock(r.bytes, 1, &r.OpeningQuantity);
   DecodeBlock(r.bytes, 937, &r.InflowQuantity);
   DecodeBlock(r.bytes, 1873, &r.OutflowQuantity);
@@ -218,7 +205,7 @@ IngredientStockRecord IngredientStockRecord::Decode(std::string_view bytes) {
 }
 
 std::string IngredientStockRecord::Encode() const {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   EncodeBlock(OpeningQuantity, 1, &record);
   EncodeBlock(InflowQuantity, 937, &record);
   EncodeBlock(OutflowQuantity, 1873, &record);
@@ -227,16 +214,16 @@ std::string IngredientStockRecord::Encode() const {
   PutDouble(&record, 2853, MaximumStock);
   PutDouble(&record, 2861, MinimumStock);
   // The text fields keep their exact bytes (a never-written field is zeros).
-  record.replace(2869, 6, Sized(LastOutflowDate, 6));
-  record.replace(2875, 20, Sized(StockSectionFlags, 20));
-  record.replace(2895, 12, Sized(UpcCode, 12));
+  PutRawText(&record, 2870, 6, LastOutflowDate);
+  PutRawText(&record, 2876, 20, StockSectionFlags);
+  PutRawText(&record, 2896, 12, UpcCode);
   return record;
 }
 
 // --- StockCardRecord ---
 
 StockCardRecord StockCardRecord::Decode(std::string_view bytes) {
-  std::string record = Sized(bytes, kLength);
+  std::string record = SizedRecord(bytes, kLength);
   StockCardRecord r;
   r.IngredientCode = GetText(record, 2, 7);
   r.LastSalesDate = GetText(record, 9, 6);
@@ -259,7 +246,7 @@ std::string StockCardRecord::Encode() const {
   PutDouble(&record, 19, Quantity);
   PutDouble(&record, 27, Cost);
   PutDouble(&record, 35, Amount);
-  PutByte(&record, 43, Digit(WarehouseNumber));
+  PutByte(&record, 43, DigitByte(WarehouseNumber));
   PutByte(&record, 44, '*');
   PutInt16(&record, 45, 1);
   return record;

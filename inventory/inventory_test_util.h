@@ -5,7 +5,6 @@
 #ifndef INVENTORY_INVENTORY_TEST_UTIL_H_
 #define INVENTORY_INVENTORY_TEST_UTIL_H_
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/env.h"
 #include "platform/file_system.h"
+#include "tests/support/cost_records.h"
 #include "tests/support/print_decoder.h"
 #include "tests/support/site_builder.h"
 
@@ -28,82 +28,32 @@ using test_support::RecordBuilder;
 // sub-recipes, concepts and composites.
 inline constexpr std::array<int, 12> kCodeStructure = {2, 20, 2, 20, 2, 20, 2, 20, 2, 20, 2, 20};
 
-struct Component {
-  std::string code;
-  float quantity = 0;
-};
-
-inline std::string IngredientBytes(std::string_view code, std::string_view description,
-                                   double recipe_unit_cost = 0, double factor = 0,
-                                   double purchase_cost = 0, uint8_t status = 0) {
-  return RecordBuilder(123)
-      .Text(1, 7, code)
-      .Byte(8, status)
-      .Text(9, 45, description)
-      .Text(54, 4, "CAJA")
-      .Double(58, purchase_cost)
-      .Text(66, 4, "KG")
-      .Double(70, recipe_unit_cost)
-      .Double(116, factor)
-      .Bytes();
-}
-
-inline std::string RecipeBytes(std::string_view code, const std::vector<Component>& components,
-                               uint8_t status = 0) {
-  RecordBuilder b(270, ' ');
-  b.Text(1, 7, code).Byte(8, status).Text(9, 38, "RECETA");
-  for (size_t k = 0; k < components.size(); ++k) {
-    b.Text(51 + 11 * k, 7, components[k].code).Float(58 + 11 * k, components[k].quantity);
-  }
-  return b.Bytes();
-}
+using test_support::Component;
+using test_support::DoubleAt;
+using test_support::FloatAt;
+using test_support::IngredientBytes;
+using test_support::Int16At;
+using test_support::RecipeBytes;
 
 // lists[0..2] are RecipeList1..3; waste[k] is the waste of list 1's k-th.
 inline std::string ConceptBytes(std::string_view code, std::string_view description,
                                 const std::vector<Component> (&lists)[3],
                                 const std::vector<float>& waste = {}, uint8_t status = 0) {
-  RecordBuilder b(673, ' ');
-  b.Text(1, 7, code).Byte(8, status).Text(9, 192, description);
-  for (int list = 0; list < 3; ++list) {
-    for (size_t k = 0; k < lists[list].size(); ++k) {
-      b.Text(205 + 110 * list + 11 * k, 7, lists[list][k].code)
-          .Float(212 + 110 * list + 11 * k, lists[list][k].quantity);
-    }
-  }
-  for (size_t k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < waste.size() ? waste[k] : 0.0f);
-  return b.Bytes();
+  return test_support::ConceptBuilder(code, description, lists, waste, status).Bytes();
 }
 
 // The 936-byte day and month block: day[w - 1], month value (w, m).
 inline double DayOf(const std::string& block, int w) {
-  double v;
-  std::memcpy(&v, block.data() + (w - 1) * 8, 8);
-  return v;
+  return DoubleAt(block, test_support::DayUsePosition(w));
 }
 inline double MonthOf(const std::string& block, int w, int m) {
-  double v;
-  std::memcpy(&v, block.data() + 72 + (w - 1) * 96 + (m - 1) * 8, 8);
-  return v;
+  return DoubleAt(block, test_support::MonthUsePosition(w, m));
 }
-inline void SetDay(RecordBuilder& b, int w, double v) { b.Double(1 + (w - 1) * 8, v); }
+inline void SetDay(RecordBuilder& b, int w, double v) {
+  b.Double(test_support::DayUsePosition(w), v);
+}
 inline void SetMonth(RecordBuilder& b, int w, int m, double v) {
-  b.Double(73 + (w - 1) * 96 + (m - 1) * 8, v);
-}
-
-inline double DoubleAt(const std::string& bytes, int position) {
-  double v;
-  std::memcpy(&v, bytes.data() + position - 1, 8);
-  return v;
-}
-inline float FloatAt(const std::string& bytes, int position) {
-  float v;
-  std::memcpy(&v, bytes.data() + position - 1, 4);
-  return v;
-}
-inline int16_t Int16At(const std::string& bytes, int position) {
-  int16_t v;
-  std::memcpy(&v, bytes.data() + position - 1, 2);
-  return v;
+  b.Double(test_support::MonthUsePosition(w, m), v);
 }
 
 // The paper lines of a page without their trailing blanks.

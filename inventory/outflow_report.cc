@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "costing/day_records.h"
 #include "costing/master_records.h"
+#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "inventory/record_counts.h"
 #include "platform/coding.h"
@@ -67,7 +68,6 @@ using common::Library;
 
 constexpr int kWarehouses = 9;
 constexpr int kLinesPerPage = 50;
-constexpr char kDoubleRule = '\xCD';  // ═
 
 std::string TypeTitleOf(char type) {
   if (type == '1') return "MATERIA PRIMA";
@@ -294,25 +294,13 @@ void OutflowReport::PrintEndPart() {
 }
 
 void OutflowReport::PageHeader() {
-  common::ModuleState& state = lib_.state;
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 77;
-  lib_.ComputeCenterColumn();
-
-  printer_.SelectMode(8);
-  printer_.Print(std::string(77, kDoubleRule));
-  printer_.SelectMode(0);
-  EndLine();
-  At(2, "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
-  At(69, FormatPicture("HOJA: ###", {double(state.PageNumber)}));
-  EndLine();
-  printer_.SelectMode(40);
-  At(variant_.TitleColumn, Library::T(variant_.Title));
-  EndLine();
-  printer_.SelectMode(0);
-  At(state.CenterColumn, state.CompanyName);
-  EndLine();
-  At(2, "INTERFASE VELOR");
+  std::string title = Library::T(variant_.Title);
+  costing::PrintReportPageTop(lib_, printer_,
+                              {.width = 77,
+                               .page_column = 69,
+                               .page_number = lib_.state.PageNumber,
+                               .title_column = variant_.TitleColumn,
+                               .title = title});
   bool from_parameters = variant_.DateSource == SalesDateSource::kLastSalesDate;
   const std::string& day = from_parameters ? input_.LastSalesDay : input_.DaySalesDay;
   const std::string& month = from_parameters ? input_.LastSalesMonthName : input_.DaySalesMonthName;

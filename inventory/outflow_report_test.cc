@@ -9,6 +9,7 @@
 namespace inventory {
 namespace {
 
+using test_support::FindLine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::IngredientBytes;
@@ -43,11 +44,6 @@ class OutflowReportTest : public ::testing::Test {
     PrintOutflowReport(f_.lib, kRecipeOutflowReport, input_);
     return f_.Pages();
   }
-  // The first line whose paper text holds text.
-  const test_support::Line* Find(const std::vector<test_support::Page>& pages,
-                                 std::string_view text) {
-    return test_support::FindLine(pages, text);
-  }
 
   testing::FakeRun f_;
   std::unique_ptr<platform::RandomFile> ingredients_, use_;
@@ -73,7 +69,7 @@ TEST_F(OutflowReportTest, UnitModes) {
     Ingredient(2, "1010002", "HARINA DE TRIGO", {{3, 12.5}}, 0, c.factor);
     input_.OutflowReportUnitSwitch = c.unit_switch;
     std::vector<test_support::Page> pages = Print();
-    const test_support::Line* line = Find(pages, "HARINA");
+    const test_support::Line* line = FindLine(pages, "HARINA");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->At(2, 7), "1010002");
     EXPECT_EQ(line->At(10, 27), "HARINA DE TRIGO            ");
@@ -83,14 +79,14 @@ TEST_F(OutflowReportTest, UnitModes) {
     EXPECT_EQ(line->At(123, 10), c.total_column);
     EXPECT_EQ(line->ModeAt(2), 4);
     bool purchase = c.unit_switch == '1';
-    EXPECT_NE(Find(pages, purchase ? "EN UNIDAD DE COMPRA" : "EN UNIDAD DE ANALISIS"), nullptr);
+    EXPECT_NE(FindLine(pages, purchase ? "EN UNIDAD DE COMPRA" : "EN UNIDAD DE ANALISIS"), nullptr);
   }
 }
 
 TEST_F(OutflowReportTest, ConvertedValuesAreSummedUnrounded) {
   Ingredient(2, "1010002", "HARINA", {{1, 1}, {2, 1}, {3, 1}}, 0, 3);
   input_.OutflowReportUnitSwitch = '1';
-  const test_support::Line* line = Find(Print(), "HARINA");
+  const test_support::Line* line = FindLine(Print(), "HARINA");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->At(42, 9), "     0.33");
   EXPECT_EQ(line->At(123, 10), "      1.00");  // not 0.99
@@ -101,12 +97,12 @@ TEST_F(OutflowReportTest, TinyUsesBelowAHundredthUpwardAreNotListed) {
   Ingredient(3, "1010003", "NEGATIVO", {{1, -0.004}});
   Ingredient(4, "1010004", "CENTESIMO", {{9, 0.01}});
   std::vector<test_support::Page> pages = Print();
-  EXPECT_EQ(Find(pages, "POSITIVO"), nullptr);
-  const test_support::Line* negative = Find(pages, "NEGATIVO");
+  EXPECT_EQ(FindLine(pages, "POSITIVO"), nullptr);
+  const test_support::Line* negative = FindLine(pages, "NEGATIVO");
   ASSERT_NE(negative, nullptr);
   EXPECT_THAT(negative->At(42, 9), HasSubstr("0.00"));
-  EXPECT_NE(Find(pages, "CENTESIMO"), nullptr);
-  EXPECT_NE(Find(pages, "TOTAL GLOBAL  :        2  INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(pages, "CENTESIMO"), nullptr);
+  EXPECT_NE(FindLine(pages, "TOTAL GLOBAL  :        2  INSUMOS"), nullptr);
 }
 
 TEST_F(OutflowReportTest, NothingToListPrintsNothing) {
@@ -150,9 +146,9 @@ TEST_F(OutflowReportTest, OnePageLayoutHeadingsTotalsAndFill) {
   EXPECT_EQ(lines[22], "Se encontraron     3 registros dañados. Se grabó un cero para corregir.");
   // Eight header lines and the page filled up to 66 lines.
   EXPECT_EQ(lines.size(), 66u);
-  const test_support::Line* title = Find(pages, "HARINAS");
+  const test_support::Line* title = FindLine(pages, "HARINAS");
   EXPECT_EQ(title->ModeAt(7), 8);
-  EXPECT_EQ(Find(pages, "SALIDAS POR ALMACEN")->ModeAt(13), 40);
+  EXPECT_EQ(FindLine(pages, "SALIDAS POR ALMACEN")->ModeAt(13), 40);
 }
 
 TEST_F(OutflowReportTest, SecondPageAfterFiftyLines) {
@@ -181,7 +177,7 @@ TEST_F(OutflowReportTest, SecondPageAfterFiftyLines) {
   // The page header takes the type of the ingredient in hand.
   EXPECT_THAT(TrimmedLines(pages[1])[4], HasSubstr("MANO DE OBRA"));
   EXPECT_EQ(f_.lib.state.PagesPrinted, 2);
-  EXPECT_NE(Find(pages, "TOTAL GLOBAL  :       57  INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(pages, "TOTAL GLOBAL  :       57  INSUMOS"), nullptr);
 }
 
 TEST_F(OutflowReportTest, CancelEndsTheListingButTheTotalsFollow) {
@@ -190,9 +186,9 @@ TEST_F(OutflowReportTest, CancelEndsTheListingButTheTotalsFollow) {
   Ingredient(5, "1010005", "QUINTO", {{1, 1}});
   f_.fake.keys->Type("xxxPC");  // one key per record; the pause asked at record 4
   std::vector<test_support::Page> pages = Print();
-  EXPECT_NE(Find(pages, "SEGUNDO"), nullptr);
-  EXPECT_EQ(Find(pages, "QUINTO"), nullptr);
-  EXPECT_NE(Find(pages, "TOTAL GLOBAL  :        2  INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(pages, "SEGUNDO"), nullptr);
+  EXPECT_EQ(FindLine(pages, "QUINTO"), nullptr);
+  EXPECT_NE(FindLine(pages, "TOTAL GLOBAL  :        2  INSUMOS"), nullptr);
 }
 
 TEST(OutflowReportVariantTest, TheFamilyDiffersOnlyInItsVariantValues) {
@@ -223,18 +219,18 @@ TEST_F(OutflowReportTest, UpcVariantListsOnlyIngredientsWithABarCode) {
   f_.Put("EXI.DAT", 4, RecordBuilder(2941).Text(2896, 12, "000000000000").Bytes());
   PrintOutflowReport(f_.lib, kUpcOutflowReport, input_);
   std::vector<test_support::Page> pages = f_.Pages();
-  const test_support::Line* line = Find(pages, "CON CODIGO");
+  const test_support::Line* line = FindLine(pages, "CON CODIGO");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->At(10, 12), "750100000017");
   EXPECT_EQ(line->At(23, 18), "CON CODIGO        ");
   EXPECT_EQ(line->At(42, 4), "KG  ");
   EXPECT_EQ(line->At(46, 9), "     2.00");
   EXPECT_EQ(line->At(127, 10), "      2.00");
-  EXPECT_EQ(Find(pages, "SIN CODIGO"), nullptr);
-  EXPECT_EQ(Find(pages, "CODIGO CERO"), nullptr);
-  EXPECT_NE(Find(pages, "Ventas del dia 15-Mar-26"), nullptr);
-  EXPECT_NE(Find(pages, "TOTAL DE VENTA:  $         100.00"), nullptr);
-  EXPECT_NE(Find(pages, "COSTO DE VENTA:  $          10.00   10.0%"), nullptr);
+  EXPECT_EQ(FindLine(pages, "SIN CODIGO"), nullptr);
+  EXPECT_EQ(FindLine(pages, "CODIGO CERO"), nullptr);
+  EXPECT_NE(FindLine(pages, "Ventas del dia 15-Mar-26"), nullptr);
+  EXPECT_NE(FindLine(pages, "TOTAL DE VENTA:  $         100.00"), nullptr);
+  EXPECT_NE(FindLine(pages, "COSTO DE VENTA:  $          10.00   10.0%"), nullptr);
 }
 
 }  // namespace

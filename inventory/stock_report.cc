@@ -6,6 +6,7 @@
 #include "common/library.h"
 #include "common/number_format.h"
 #include "costing/master_records.h"
+#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "inventory/record_counts.h"
 #include "platform/printer.h"
@@ -226,25 +227,12 @@ void StockReport::CountLine() {
 }
 
 void StockReport::PageHeader() {
-  common::ModuleState& state = lib_.state;
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 76;
-  lib_.ComputeCenterColumn();
-
-  printer_.SelectMode(8);
-  printer_.Print(std::string(76, kDoubleRule));
-  printer_.SelectMode(0);
-  EndLine();
-  At(2, "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
-  At(68, FormatPicture("HOJA: ###", {double(page_number_)}));
-  EndLine();
-  printer_.SelectMode(40);
-  At(16, "EXISTENCIAS");
-  EndLine();
-  printer_.SelectMode(0);
-  At(state.CenterColumn, state.CompanyName);
-  EndLine();
-  At(2, "INTERFASE VELOR");
+  costing::PrintReportPageTop(lib_, printer_,
+                              {.width = 76,
+                               .page_column = 68,
+                               .page_number = page_number_,
+                               .title_column = 16,
+                               .title = "EXISTENCIAS"});
   At(28, FormatPicture("ALM: # ", {double(input_.Warehouse)}) + input_.WarehouseName);
   At(56, FormatPicture("S:##", {double(StockSection)}));
   At(62, "MES: " + input_.MonthName);

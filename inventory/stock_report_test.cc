@@ -7,6 +7,7 @@
 namespace inventory {
 namespace {
 
+using test_support::FindLine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::IngredientBytes;
@@ -51,10 +52,6 @@ class StockReportTest : public ::testing::Test {
     PrintStockReport(f_.lib, input_);
     return f_.Pages();
   }
-  const test_support::Line* Find(const std::vector<test_support::Page>& pages,
-                                 std::string_view text) {
-    return test_support::FindLine(pages, text);
-  }
 
   testing::FakeRun f_;
   std::unique_ptr<platform::RandomFile> ingredients_, stock_;
@@ -65,7 +62,7 @@ TEST_F(StockReportTest, NoOpeningCountLeavesItsColumnsEmptyAndOutOfTheTotals) {
   Ingredient(2, "1010002", "SIN CONTEO", {.opening = -999, .outflow = 5, .cost = 2, .upc = "7501"});
   Ingredient(3, "1010003", "CON CONTEO", {.opening = 10, .inflow = 4, .outflow = 1, .cost = 2.5});
   std::vector<test_support::Page> pages = Print();
-  const test_support::Line* line = Find(pages, "SIN CONTEO");
+  const test_support::Line* line = FindLine(pages, "SIN CONTEO");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->At(2, 7), "1010002");
   EXPECT_EQ(line->At(10, 12), "7501        ");
@@ -78,13 +75,13 @@ TEST_F(StockReportTest, NoOpeningCountLeavesItsColumnsEmptyAndOutOfTheTotals) {
   EXPECT_EQ(line->At(121, 6), "──────");
   EXPECT_EQ(line->At(128, 4), "CAJA");
 
-  line = Find(pages, "CON CONTEO");
+  line = FindLine(pages, "CON CONTEO");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->At(56, 10), "     10.00");
   EXPECT_EQ(line->At(86, 10), "     13.00");
   EXPECT_EQ(line->At(107, 13), "        32.50");
 
-  const test_support::Line* totals = Find(pages, " TOTALES:");
+  const test_support::Line* totals = FindLine(pages, " TOTALES:");
   ASSERT_NE(totals, nullptr);
   EXPECT_THAT(totals->paper, StartsWith(" TOTALES:     2 INSUMOS"));
   EXPECT_EQ(totals->At(66, 10), "      4.00");
@@ -105,10 +102,10 @@ TEST_F(StockReportTest, SectionFilter) {
   Ingredient(3, "1010003", "EN OTRA", {.opening = 1, .sections = "010"});
   Ingredient(4, "1010004", "EN TODAS", {.opening = 1, .sections = "11111111111111111111"});
   std::vector<test_support::Page> pages = Print();
-  EXPECT_NE(Find(pages, "EN SECCION"), nullptr);
-  EXPECT_EQ(Find(pages, "EN OTRA"), nullptr);
-  EXPECT_NE(Find(pages, "EN TODAS"), nullptr);
-  const test_support::Line* header = Find(pages, "INTERFASE VELOR");
+  EXPECT_NE(FindLine(pages, "EN SECCION"), nullptr);
+  EXPECT_EQ(FindLine(pages, "EN OTRA"), nullptr);
+  EXPECT_NE(FindLine(pages, "EN TODAS"), nullptr);
+  const test_support::Line* header = FindLine(pages, "INTERFASE VELOR");
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->At(56, 4), "S: 3");
   EXPECT_EQ(header->At(28, 10), "ALM: 2 BAR");
@@ -123,8 +120,8 @@ TEST_F(StockReportTest, SectionOutsideOneToTwentyListsEverything) {
   input_.StockSectionByWarehouse = 21;
   Ingredient(2, "1010002", "SIN SECCION", {.opening = 1});
   std::vector<test_support::Page> pages = Print();
-  EXPECT_NE(Find(pages, "SIN SECCION"), nullptr);
-  EXPECT_EQ(Find(pages, "INTERFASE VELOR")->At(56, 4), "S: 0");
+  EXPECT_NE(FindLine(pages, "SIN SECCION"), nullptr);
+  EXPECT_EQ(FindLine(pages, "INTERFASE VELOR")->At(56, 4), "S: 0");
 }
 
 TEST_F(StockReportTest, GroupTitlesAndTypeTotals) {
@@ -151,7 +148,7 @@ TEST_F(StockReportTest, GroupTitlesAndTypeTotals) {
   // No type total after the last type; nine header lines (the last one
   // empty) and the page filled to 67 lines.
   EXPECT_EQ(lines.size(), 67u);
-  EXPECT_EQ(Find(pages, "LACTEOS"), nullptr);
+  EXPECT_EQ(FindLine(pages, "LACTEOS"), nullptr);
   EXPECT_THAT(lines[1], HasSubstr("HOJA:   1"));
 }
 
@@ -177,7 +174,7 @@ TEST_F(StockReportTest, FiftyOneLinesMakeTwoPages) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_TRUE(pages[0].form_feed);
   EXPECT_THAT(TrimmedLines(pages[1])[1], HasSubstr("HOJA:   2"));
-  EXPECT_NE(Find(pages, " TOTALES:    53 INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(pages, " TOTALES:    53 INSUMOS"), nullptr);
 }
 
 TEST_F(StockReportTest, CancelStillPrintsTheTotals) {
@@ -185,9 +182,9 @@ TEST_F(StockReportTest, CancelStillPrintsTheTotals) {
   Ingredient(5, "1010005", "QUINTO", {.opening = 1});
   f_.fake.keys->Type("xxxPC");
   std::vector<test_support::Page> pages = Print();
-  EXPECT_NE(Find(pages, "PRIMERO"), nullptr);
-  EXPECT_EQ(Find(pages, "QUINTO"), nullptr);
-  EXPECT_NE(Find(pages, " TOTALES:     1 INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(pages, "PRIMERO"), nullptr);
+  EXPECT_EQ(FindLine(pages, "QUINTO"), nullptr);
+  EXPECT_NE(FindLine(pages, " TOTALES:     1 INSUMOS"), nullptr);
   EXPECT_THAT(platform::Cp437ToUtf8(f_.lib.screen().Text(23)),
               HasSubstr("Imprimiendo existencias por almacen, favor de esperar..."));
 }

@@ -44,6 +44,32 @@ void PutText(std::string* record, int position, int width, std::string_view text
   std::memset(record->data() + position - 1 + n, ' ', width - n);
 }
 
+std::string SizedRecord(std::string_view bytes, int length) {
+  std::string record(bytes.substr(0, static_cast<size_t>(length)));
+  record.resize(static_cast<size_t>(length), '\0');
+  return record;
+}
+
+uint8_t GetByte(std::string_view record, int position) {
+  return static_cast<uint8_t>(record[static_cast<size_t>(position - 1)]);
+}
+
+void PutByte(std::string* record, int position, uint8_t value) {
+  if (record->size() < static_cast<size_t>(position)) record->resize(position, '\0');
+  (*record)[static_cast<size_t>(position - 1)] = static_cast<char>(value);
+}
+
+void PutRawText(std::string* record, int position, int width, std::string_view bytes) {
+  if (record->size() < static_cast<size_t>(position - 1 + width)) {
+    record->resize(position - 1 + width, '\0');
+  }
+  record->replace(position - 1, width, SizedRecord(bytes, width));
+}
+
+int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+char DigitByte(int n) { return static_cast<char>('0' + n % 10); }
+
 double Val(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

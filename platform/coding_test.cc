@@ -92,6 +92,51 @@ TEST(CodingTest, GetTextKeepsTheStoredBytes) {
   EXPECT_EQ(GetText(record, 1, 2), "AB");
 }
 
+TEST(CodingTest, SizedRecordCutsOrPadsWithZeros) {
+  EXPECT_EQ(SizedRecord("abcdef", 4), "abcd");
+  EXPECT_EQ(SizedRecord("ab", 4), std::string("ab\0\0", 4));
+  EXPECT_EQ(SizedRecord("", 3), std::string(3, '\0'));
+  EXPECT_EQ(SizedRecord("abc", 3), "abc");
+}
+
+TEST(CodingTest, BytesAreUnsignedAtTheirPosition) {
+  std::string record = "ABCD";
+  PutByte(&record, 2, 255);
+  PutByte(&record, 4, 'z');
+  EXPECT_EQ(record, std::string({'A', '\xFF', 'C', 'z'}));
+  EXPECT_EQ(GetByte(record, 2), 255);
+  EXPECT_EQ(GetByte(record, 1), 'A');
+  PutByte(&record, 6, 1);  // past the end grows the record with zeros
+  EXPECT_EQ(record, std::string({'A', '\xFF', 'C', 'z', '\0', '\x01'}));
+}
+
+TEST(CodingTest, PutRawTextKeepsTheBytesAndPadsWithZeros) {
+  struct Case {
+    std::string bytes;
+    std::string record;
+  } cases[] = {
+      {"xy", std::string("ABxy\0\0GH", 8)},
+      {"w y ", "ABw y GH"},
+      {"xyzuvw", "ABxyzuGH"},
+      {"", std::string("AB\0\0\0\0GH", 8)},
+  };
+  for (const Case& c : cases) {
+    std::string record = "ABCDEFGH";
+    PutRawText(&record, 3, 4, c.bytes);
+    EXPECT_EQ(record, c.record) << c.bytes;
+  }
+}
+
+TEST(CodingTest, DigitsAndTheirValues) {
+  EXPECT_EQ(DigitValue('0'), 0);
+  EXPECT_EQ(DigitValue('7'), 7);
+  EXPECT_EQ(DigitValue('9'), 9);
+  for (char c : {' ', '\0', 'A', '/', ':', '-'}) EXPECT_EQ(DigitValue(c), 0) << int(c);
+  EXPECT_EQ(DigitByte(0), '0');
+  EXPECT_EQ(DigitByte(7), '7');
+  EXPECT_EQ(DigitByte(12), '2');  // only the last digit
+}
+
 TEST(CodingTest, TrimRightDropsOnlyTrailingBlanks) {
   EXPECT_EQ(TrimRight("AB  "), "AB");
   EXPECT_EQ(TrimRight("  A B"), "  A B");

@@ -10,6 +10,7 @@
 #include "gtest/gtest.h"
 #include "platform/runtime_error.h"
 #include "platform/temp_dir.h"
+#include "platform/test_error.h"
 
 namespace platform {
 namespace {
@@ -30,12 +31,7 @@ class DosNamesTest : public testing::Test {
 
   // The code of the error that mapping name raises, or 0.
   static int ErrorOf(const DosNames& names, const std::string& name) {
-    try {
-      names.HostPath(name);
-    } catch (const RunTimeError& error) {
-      return error.code();
-    }
-    return 0;
+    return platform::ErrorOf([&] { names.HostPath(name); });
   }
 
   TempDir dir_;

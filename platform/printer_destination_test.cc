@@ -8,18 +8,10 @@
 #include "platform/runtime_error.h"
 #include "platform/temp_dir.h"
 #include "platform/test_child.h"
+#include "platform/test_error.h"
 
 namespace platform {
 namespace {
-
-int ErrorOf(const std::function<void()>& statement) {
-  try {
-    statement();
-  } catch (const RunTimeError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 TEST(PrinterDestinationTest, AFileIsAppendedJobAfterJob) {
   TempDir dir;

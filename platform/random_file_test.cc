@@ -12,19 +12,10 @@
 #include "platform/posix_file_system.h"
 #include "platform/runtime_error.h"
 #include "platform/temp_dir.h"
+#include "platform/test_error.h"
 
 namespace platform {
 namespace {
-
-// The code of the error that statement raises, or 0.
-int ErrorOf(const std::function<void()>& statement) {
-  try {
-    statement();
-  } catch (const RunTimeError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 std::string Zeros(size_t n) { return std::string(n, '\0'); }
 

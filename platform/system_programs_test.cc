@@ -16,6 +16,7 @@
 #include "platform/runtime_error.h"
 #include "platform/temp_dir.h"
 #include "platform/test_child.h"
+#include "platform/test_error.h"
 
 namespace platform {
 namespace {
@@ -56,15 +57,6 @@ class SystemProgramsTest : public testing::Test {
     std::string path = dir_.Write(relative, script);
     ::chmod(path.c_str(), executable ? 0755 : 0644);
   }
-  int ErrorOf(const std::function<void()>& statement) {
-    try {
-      statement();
-    } catch (const RunTimeError& error) {
-      return error.code();
-    }
-    return 0;
-  }
-
   TempDir dir_;
   PosixFileSystem files_;
   ScriptKeySource keys_;

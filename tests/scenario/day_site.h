@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "tests/support/site_builder.h"
 
@@ -63,18 +67,30 @@ struct Line {
   std::string amount = "";
   int first_link = 0;
   int next_link = 0;
+  char line_mark = ' ';              // byte 80: "m", "R", "G"
+  char skip_mark = ' ';              // byte 122: "f"
+  char location = ' ';               // byte 111
+  std::string decimal_quantity = "";  // bytes 61-68
 };
 
 inline std::string SaleLineRecord(const Line& line) {
   RecordBuilder r(128, ' ');
   r.Text(9, 1, "1").Text(17, 2, line.terminal).Text(29, 1, line.units).Byte(30, line.void_mark);
   r.Text(31, 5, line.plu).Text(37, 8, line.description).Text(70, 8, line.amount);
+  r.Text(61, 8, line.decimal_quantity).Byte(80, line.line_mark).Byte(111, line.location);
   r.Text(112, 5, Number5(line.next_link)).Text(117, 5, Number5(line.first_link));
+  r.Byte(122, line.skip_mark);
   return r.Bytes();
 }
 
-inline std::string TicketRecord(const std::string& mmddyy) {
-  return RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Bytes();
+// A ticket record; tax_total is its TicketTaxTotal (bytes 54-61).
+inline std::string TicketRecord(const std::string& mmddyy, const std::string& tax_total = "") {
+  return RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Text(54, 8, tax_total).Bytes();
+}
+
+// A record of another type ("2" to "9", a letter, a blank).
+inline std::string TypedRecord(char type) {
+  return RecordBuilder(128, ' ').Byte(9, static_cast<uint8_t>(type)).Bytes();
 }
 
 inline std::string HeaderRecord(const std::string& mmddyy) {
@@ -89,6 +105,19 @@ inline std::string LinkRecord(const std::string& base, int first_link) {
       .Bytes();
 }
 
+// The PLUs of the site's concepts and of the unknown article of the normal
+// day. The builds that ignore a PLU with a zero as its second or third
+// character are run on kPlusWithoutZeros.
+struct PluSet {
+  std::string filete = "10001";
+  std::string refresco = "20001";
+  std::string propina = "30001";
+  std::string sopa = "10005";
+  std::string unknown = "50001";
+  std::string courtesy = "94001";
+};
+inline const PluSet kPlusWithoutZeros{"11111", "21111", "31111", "11115", "51111", "94111"};
+
 // Concept records: 2 groups of 5 (records 1-10).
 struct Concept {
   int record;
@@ -100,7 +129,34 @@ struct Concept {
   double net_unit_price = 0;
   double stored_cost = 0;
   uint8_t status = 0;
+  double ideal_cost_percent = 0;
+  float ingredient_quantity = 1;
 };
+
+// A concept record and its accumulator record: yesterday's day units of
+// centre 3 (cleared by a run) and 40 units of March so far in centre 3.
+inline void WriteConcept(const Site& site, const Concept& c) {
+  RecordBuilder r(673, ' ');
+  r.Text(1, 7, c.code).Byte(8, c.status).Text(9, 192, c.description);
+  if (!c.ingredient.empty()) r.Text(205, 7, c.ingredient).Float(212, c.ingredient_quantity);
+  for (int i = 0; i < 10; ++i) r.Float(535 + 4 * i, 0);
+  r.Float(575, 0).Double(618, c.ideal_cost_percent).Double(626, 0).Double(634, c.stored_cost);
+  r.Double(642, 0).Double(650, 0).Text(658, 8, std::string(1, c.sales_class));
+  r.Double(666, c.net_unit_price);
+  site.WriteRecord(kConcepts, c.record, r.Bytes());
+
+  RecordBuilder lcc(941);
+  lcc.Text(1, 5, c.plu).Double(6 + 2 * 8, 9).Double(78 + 2 * 96 + 2 * 8, 40);
+  site.WriteRecord(kAccumulator, c.record, lcc.Bytes());
+}
+
+// An ingredient whose recipe unit costs cost.
+inline void WriteIngredient(const Site& site, int record, const std::string& code, double cost) {
+  RecordBuilder r(123, ' ');
+  r.Text(1, 7, code).Byte(8, 0).Text(9, 45, "INSUMO").Text(66, 4, "PZA").Double(70, cost);
+  r.Double(58, cost).Double(116, 1);
+  site.WriteRecord("INGABC.DAT", record, r.Bytes());
+}
 
 // The site of the normal day:
 //   concepts 1 (title CARNES), 2 FILETE (A, cost 30.00, PLU 10001, stored
@@ -108,7 +164,7 @@ struct Concept {
 //   30001), 5 SOPA (A, PLU 10005, not sold), 6 (title BEBIDAS), 7-10 deleted;
 //   terminal 1 routes super-categories 1, 3 and 5 to centre 3 and 2 to
 //   centre 4; CIERRE.DWK holds 14 March 2026.
-inline void WriteStandardSite(const Site& site) {
+inline void WriteStandardSite(const Site& site, const PluSet& plus = {}) {
   RecordBuilder config(72, ' ');
   config.Text(1, 12, "C:INGABC.DAT").Text(13, 12, "C:SUBABC.DAT").Text(25, 12, "C:CONABC.DAT");
   config.Text(37, 12, "C:CUAABC.DAT").Text(49, 12, "C:PARABC.DAT").Text(61, 12, "C:COMABC.DAT");
@@ -123,44 +179,23 @@ inline void WriteStandardSite(const Site& site) {
   parameters.Float(314, 15).Text(318, 10, "11   1    ");
   site.WriteRecord(kParameters, 1, parameters.Bytes());
 
-  auto ingredient = [&](int record, const std::string& code, double cost) {
-    RecordBuilder r(123, ' ');
-    r.Text(1, 7, code).Byte(8, 0).Text(9, 45, "INSUMO").Text(66, 4, "PZA").Double(70, cost);
-    r.Double(58, cost).Double(116, 1);
-    site.WriteRecord("INGABC.DAT", record, r.Bytes());
-  };
-  ingredient(1, "1010001", 30);
-  ingredient(2, "1010002", 2);
-  ingredient(3, "1010003", 1.5);
+  WriteIngredient(site, 1, "1010001", 30);
+  WriteIngredient(site, 2, "1010002", 2);
+  WriteIngredient(site, 3, "1010003", 1.5);
 
   const Concept concepts[] = {
       {1, "6010001", "CARNES", ' ', "", "     "},
-      {2, "6010002", "FILETE DE RES", 'A', "1010001", "10001", 200},
-      {3, "6010003", "REFRESCO", 'B', "1010002", "20001"},
-      {4, "6010004", "PROPINA", 'N', "1010003", "30001"},
-      {5, "6010005", "SOPA DEL DIA", 'A', "1010003", "10005", 0, 7.5},
+      {2, "6010002", "FILETE DE RES", 'A', "1010001", plus.filete, 200},
+      {3, "6010003", "REFRESCO", 'B', "1010002", plus.refresco},
+      {4, "6010004", "PROPINA", 'N', "1010003", plus.propina},
+      {5, "6010005", "SOPA DEL DIA", 'A', "1010003", plus.sopa, 0, 7.5},
       {6, "6020001", "BEBIDAS", ' ', "", "     "},
       {7, "6020002", "", ' ', "", "     ", 0, 0, 255},
       {8, "6020003", "", ' ', "", "     ", 0, 0, 255},
       {9, "6020004", "", ' ', "", "     ", 0, 0, 255},
       {10, "6020005", "", ' ', "", "     ", 0, 0, 255},
   };
-  for (const Concept& c : concepts) {
-    RecordBuilder r(673, ' ');
-    r.Text(1, 7, c.code).Byte(8, c.status).Text(9, 192, c.description);
-    if (!c.ingredient.empty()) r.Text(205, 7, c.ingredient).Float(212, 1);
-    for (int i = 0; i < 10; ++i) r.Float(535 + 4 * i, 0);
-    r.Float(575, 0).Double(618, 0).Double(626, 0).Double(634, c.stored_cost);
-    r.Double(642, 0).Double(650, 0).Text(658, 8, std::string(1, c.sales_class));
-    r.Double(666, c.net_unit_price);
-    site.WriteRecord(kConcepts, c.record, r.Bytes());
-
-    // The accumulator: yesterday's day units (cleared by the run) and the
-    // month so far.
-    RecordBuilder lcc(941);
-    lcc.Text(1, 5, c.plu).Double(6 + 2 * 8, 9).Double(78 + 2 * 96 + 2 * 8, 40);
-    site.WriteRecord(kAccumulator, c.record, lcc.Bytes());
-  }
+  for (const Concept& c : concepts) WriteConcept(site, c);
 
   auto route = [&](int terminal, int super_category, char centre) {
     RecordBuilder r(4);
@@ -192,30 +227,56 @@ inline void WriteStandardSite(const Site& site) {
 //     240.00 (records 4-5); 6 REFRESCO 3 units 36.00; 7 PROPINA 12.00;
 //   8 an unknown PLU for 60.00; 9 a voided FILETE.
 inline void WriteNormalDay(const Site& site, const std::string& header_date = "031526",
-                           const std::string& ticket_date = "031526") {
+                           const std::string& ticket_date = "031526", const PluSet& plus = {}) {
   site.WriteRecord(kSales, 1, HeaderRecord(header_date));
   site.WriteRecord(kSales, 2, TicketRecord(ticket_date));
   site.WriteRecord(kSales, 3,
                    SaleLineRecord({.units = "2",
-                                   .plu = "10001",
+                                   .plu = plus.filete,
                                    .description = "FILETE",
                                    .amount = "  240.00",
                                    .first_link = 4}));
   site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
   site.WriteRecord(
-      kSales, 5, SaleLineRecord({.plu = "94001", .description = "CORTESIA", .amount = "   24.00"}));
+      kSales, 5, SaleLineRecord({.plu = plus.courtesy, .description = "CORTESIA", .amount = "   24.00"}));
   site.WriteRecord(
       kSales, 6,
       SaleLineRecord(
-          {.units = "3", .plu = "20001", .description = "REFRESCO", .amount = "   36.00"}));
+          {.units = "3", .plu = plus.refresco, .description = "REFRESCO", .amount = "   36.00"}));
   site.WriteRecord(
-      kSales, 7, SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   12.00"}));
+      kSales, 7, SaleLineRecord({.plu = plus.propina, .description = "PROPINA", .amount = "   12.00"}));
   site.WriteRecord(kSales, 8,
-                   SaleLineRecord({.plu = "50001", .description = "NUEVO", .amount = "   60.00"}));
+                   SaleLineRecord({.plu = plus.unknown, .description = "NUEVO", .amount = "   60.00"}));
   site.WriteRecord(
       kSales, 9,
       SaleLineRecord(
-          {.void_mark = 'V', .plu = "10001", .description = "FILETE", .amount = "  120.00"}));
+          {.void_mark = 'V', .plu = plus.filete, .description = "FILETE", .amount = "  120.00"}));
+}
+
+// Every file of the site with its bytes.
+inline std::map<std::string, std::string> Snapshot(const Site& site) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(site.path())) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = entry.path().filename().string();
+    files[name] = site.ReadFile(name);
+  }
+  return files;
+}
+
+// The point-of-sale side's menu "\CORPOS\PSMENU": a script that leaves
+// the file kMenuRan in the site when it is started.
+inline constexpr char kMenuRan[] = "PSMENU.RAN";
+inline void InstallPointOfSaleMenu(const Site& site) {
+  site.WriteText("CORPOS/PSMENU", "#!/bin/sh\necho ran > PSMENU.RAN\n");
+  ::chmod(site.PathOf("CORPOS/PSMENU").c_str(), 0755);
+}
+
+// The ten option characters of the parameter record (bytes 318-327).
+inline void SetReportOptions(const Site& site, const std::string& options) {
+  std::string parameters = site.ReadRecord(kParameters, 1, 512);
+  parameters.replace(317, 10, RecordBuilder(10, ' ').Text(1, 10, options).Bytes());
+  site.WriteRecord(kParameters, 1, parameters);
 }
 
 }  // namespace day_site

@@ -3,8 +3,9 @@
 // the concept accumulator, the inventory set ("CORVAN.ALM" naming
 // C:IN<n>ABC.DAT, its titles, ingredients, stock and the day use) and the
 // settings file. Every field is written at its layout position with the
-// test support's RecordBuilder and read back with plain reads at the same
-// positions, so no production codec takes part.
+// test support's RecordBuilder (the master records with cost_records.h) and
+// read back with plain reads at the same positions, so no production codec
+// takes part.
 //
 // Names: MasterName1 "C:INGABC.DWK" makes the explosion's LCI file
 // "C:LCIABC.DWK", the same file that the posting names from InventoryName1
@@ -13,11 +14,11 @@
 #define TESTS_SCENARIO_INVENTORY_SITE_H_
 
 #include <array>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/cost_records.h"
 #include "tests/support/site_builder.h"
 
 namespace test_support {
@@ -51,11 +52,6 @@ struct ParameterValues {
   std::array<int, 9> stock_section{};
 };
 
-struct Component {
-  std::string code;
-  float quantity = 0;
-};
-
 class InventorySite {
  public:
   static constexpr int kIngredientRecords = 80;
@@ -72,8 +68,8 @@ class InventorySite {
     site.WriteRecord("CORVAN.DWK", 1, configuration.Bytes());
     Parameters(p);
     for (int r = 1; r <= kIngredientRecords; ++r) {
-      site.WriteRecord(kIngredientMaster, r, IngredientBytes("", "", 0, 0, 0, 255));
-      site.WriteRecord(kInventoryIngredients, r, IngredientBytes("", "", 0, 0, 0, 255));
+      site.WriteRecord(kIngredientMaster, r, IngredientBytes("", "", 0, 0, 0, 255, ' '));
+      site.WriteRecord(kInventoryIngredients, r, IngredientBytes("", "", 0, 0, 0, 255, ' '));
     }
     for (int r = 1; r <= 40; ++r) {
       site.WriteRecord(kConceptMaster, r, RecordBuilder(673, ' ').Byte(8, 255).Bytes());
@@ -98,55 +94,26 @@ class InventorySite {
     site.WriteRecord(kParameterMaster, 1, b.Bytes());
   }
 
-  static std::string IngredientBytes(std::string_view code, std::string_view description,
-                                     double recipe_unit_cost = 0, double factor = 0,
-                                     double purchase_cost = 0, uint8_t status = 0) {
-    return RecordBuilder(123, ' ')
-        .Text(1, 7, code)
-        .Byte(8, status)
-        .Text(9, 45, description)
-        .Text(54, 4, "CAJA")
-        .Double(58, purchase_cost)
-        .Text(66, 4, "KG")
-        .Double(70, recipe_unit_cost)
-        .Double(116, factor)
-        .Bytes();
-  }
   // The same ingredient in the cost system and in the inventory.
   void Ingredient(int record, std::string_view code, std::string_view description,
                   double recipe_unit_cost = 0, double factor = 0, double purchase_cost = 0) {
-    std::string bytes = IngredientBytes(code, description, recipe_unit_cost, factor, purchase_cost);
+    std::string bytes =
+        IngredientBytes(code, description, recipe_unit_cost, factor, purchase_cost, 0, ' ');
     site.WriteRecord(kIngredientMaster, record, bytes);
     site.WriteRecord(kInventoryIngredients, record, bytes);
   }
 
-  static std::string RecipeBytes(std::string_view code, const std::vector<Component>& components) {
-    RecordBuilder b(270, ' ');
-    b.Text(1, 7, code).Byte(8, 0).Text(9, 38, "RECETA").Text(47, 4, "PZA");
-    for (size_t k = 0; k < components.size(); ++k) {
-      b.Text(51 + 11 * k, 7, components[k].code).Float(58 + 11 * k, components[k].quantity);
-    }
-    return b.Bytes();
-  }
   void SubRecipe(int record, std::string_view code, const std::vector<Component>& components) {
-    site.WriteRecord(kSubRecipeMaster, record, RecipeBytes(code, components));
+    site.WriteRecord(kSubRecipeMaster, record, RecipeBytes(code, components, 0, "PZA"));
   }
   void Composite(int record, std::string_view code, const std::vector<Component>& components) {
-    site.WriteRecord(kCompositeMaster, record, RecipeBytes(code, components));
+    site.WriteRecord(kCompositeMaster, record, RecipeBytes(code, components, 0, "PZA"));
   }
 
   // lists[0..2] are RecipeList1..3; waste[k] belongs to the k-th of list 1.
   void Concept(int record, std::string_view code, std::string_view description,
                const std::vector<Component> (&lists)[3], const std::vector<float>& waste = {}) {
-    RecordBuilder b(673, ' ');
-    b.Text(1, 7, code).Byte(8, 0).Text(9, 192, description);
-    for (int list = 0; list < 3; ++list) {
-      for (size_t k = 0; k < lists[list].size(); ++k) {
-        b.Text(205 + 110 * list + 11 * k, 7, lists[list][k].code)
-            .Float(212 + 110 * list + 11 * k, lists[list][k].quantity);
-      }
-    }
-    for (int k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < int(waste.size()) ? waste[k] : 0.0f);
+    RecordBuilder b = ConceptBuilder(code, description, lists, waste);
     b.Fill(575, 99, 0);
     site.WriteRecord(kConceptMaster, record, b.Bytes());
   }
@@ -162,8 +129,8 @@ class InventorySite {
   void Use(int record, const std::map<int, double>& day,
            const std::map<std::pair<int, int>, double>& month = {}) {
     RecordBuilder b(936);
-    for (auto [w, v] : day) b.Double(1 + (w - 1) * 8, v);
-    for (auto [wm, v] : month) b.Double(73 + (wm.first - 1) * 96 + (wm.second - 1) * 8, v);
+    for (auto [w, v] : day) b.Double(DayUsePosition(w), v);
+    for (auto [wm, v] : month) b.Double(MonthUsePosition(wm.first, wm.second), v);
     site.WriteRecord(kWarehouseUse, record, b.Bytes());
   }
 
@@ -211,30 +178,12 @@ class InventorySite {
   int64_t Count(std::string_view name, int length) const {
     return site.Exists(name) ? site.RecordCount(name, length) : 0;
   }
-  static double DoubleAt(const std::string& bytes, int position) {
-    double v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 7))
-      std::memcpy(&v, bytes.data() + position - 1, 8);
-    return v;
-  }
-  static float FloatAt(const std::string& bytes, int position) {
-    float v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 3))
-      std::memcpy(&v, bytes.data() + position - 1, 4);
-    return v;
-  }
-  static int Int16At(const std::string& bytes, int position) {
-    int16_t v = 0;
-    if (bytes.size() >= static_cast<size_t>(position + 1))
-      std::memcpy(&v, bytes.data() + position - 1, 2);
-    return v;
-  }
   // The LCI file.
   double DayUse(int record, int w) const {
-    return DoubleAt(Record(kWarehouseUse, record, 936), 1 + (w - 1) * 8);
+    return DoubleAt(Record(kWarehouseUse, record, 936), DayUsePosition(w));
   }
   double MonthUse(int record, int w, int m) const {
-    return DoubleAt(Record(kWarehouseUse, record, 936), 73 + (w - 1) * 96 + (m - 1) * 8);
+    return DoubleAt(Record(kWarehouseUse, record, 936), MonthUsePosition(w, m));
   }
   double StockOutflow(int record, int w, int m) const {
     return DoubleAt(Record(InventoryFile(kStockFile), record, 2941),

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "tests/scenario/inventory_program_test.h"
 #include "tests/scenario/inventory_site.h"
 #include "tests/support/program_runner.h"
 
@@ -24,23 +25,12 @@ using ::testing::StartsWith;
 
 constexpr int kHeader = 228, kLines = 760, kControl = 535, kMonthly = 338, kCard = 46;
 
-class KdxqtxTest : public ::testing::Test {
+class KdxqtxTest : public InventoryProgramTest {
  protected:
-  KdxqtxTest() {
+  KdxqtxTest() : InventoryProgramTest("KDXQTX", "Costos-->Inventarios") {
     s_.Title(1, "COCINA");
     s_.Control(0, 0, 12.75, 0);
     s_.Monthly("260301");
-  }
-  RunResult Run() {
-    RunResult r = RunProgram("KDXQTX", s_.site, "");
-    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
-    return r;
-  }
-  void ExpectEndMessage(const RunResult& r) {
-    EXPECT_EQ(r.exit_status, 0) << r.Describe();
-    ASSERT_TRUE(r.has_screen) << r.Describe();
-    EXPECT_EQ(r.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
-    EXPECT_EQ(r.screen.At(3, 3, 20), "Costos-->Inventarios");
   }
   std::string Header(int n) { return s_.Record(InventoryFile(kDocumentFile), n, kHeader); }
   std::string Lines(int n) { return s_.Record(InventoryFile(kDocumentLinesFile), n, kLines); }
@@ -50,8 +40,6 @@ class KdxqtxTest : public ::testing::Test {
   int64_t Cards() { return s_.Count(kStockCards, kCard); }
   int64_t Documents() { return s_.Count(InventoryFile(kDocumentFile), kHeader); }
   std::string Settings() { return s_.Record(kSettings, 1, 104); }
-
-  InventorySite s_;
 };
 
 TEST_F(KdxqtxTest, ConvertsToPurchaseUnitsAndPostsOneDocument) {
@@ -67,45 +55,45 @@ TEST_F(KdxqtxTest, ConvertsToPurchaseUnitsAndPostsOneDocument) {
   EXPECT_EQ(header[0], '\0');
   EXPECT_EQ(header.substr(1, 6), "VD0314");
   EXPECT_EQ(header.substr(7, 6), "260314");
-  EXPECT_EQ(InventorySite::Int16At(header, 14), 1);
+  EXPECT_EQ(Int16At(header, 14), 1);
   EXPECT_EQ(header.substr(15, 6), "      ");
-  EXPECT_EQ(InventorySite::Int16At(header, 22), 1);
+  EXPECT_EQ(Int16At(header, 22), 1);
   EXPECT_EQ(header.substr(23, 22), std::string(22, ' '));
   EXPECT_EQ(header[45], '1');
-  EXPECT_EQ(InventorySite::DoubleAt(header, 47), 7.5);
-  for (int k = 1; k <= 9; ++k) EXPECT_EQ(InventorySite::DoubleAt(header, 47 + 8 * k), 0);
-  EXPECT_EQ(InventorySite::DoubleAt(header, 127), 7.5);
-  EXPECT_EQ(InventorySite::DoubleAt(header, 135), 12.75);
+  EXPECT_EQ(DoubleAt(header, 47), 7.5);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(DoubleAt(header, 47 + 8 * k), 0);
+  EXPECT_EQ(DoubleAt(header, 127), 7.5);
+  EXPECT_EQ(DoubleAt(header, 135), 12.75);
   EXPECT_EQ(header.substr(142, 78), std::string(78, ' '));
   EXPECT_EQ(header.substr(220, 6), "F   1*");
-  EXPECT_EQ(InventorySite::Int16At(header, 227), 1);
+  EXPECT_EQ(Int16At(header, 227), 1);
 
   std::string lines = Lines(1);
   EXPECT_EQ(lines.substr(0, 14), "1010002       ");
-  EXPECT_EQ(InventorySite::DoubleAt(lines, 169), 0.75);
-  EXPECT_EQ(InventorySite::DoubleAt(lines, 361), 10);
-  EXPECT_EQ(InventorySite::DoubleAt(lines, 553), 10);
+  EXPECT_EQ(DoubleAt(lines, 169), 0.75);
+  EXPECT_EQ(DoubleAt(lines, 361), 10);
+  EXPECT_EQ(DoubleAt(lines, 553), 10);
 
-  EXPECT_EQ(InventorySite::Int16At(Control(), 1), 1);
-  EXPECT_EQ(InventorySite::Int16At(Control(), 3), 1);
-  EXPECT_EQ(InventorySite::FloatAt(Control(), 511), 1.0f);
+  EXPECT_EQ(Int16At(Control(), 1), 1);
+  EXPECT_EQ(Int16At(Control(), 3), 1);
+  EXPECT_EQ(FloatAt(Control(), 511), 1.0f);
   EXPECT_EQ(Control().substr(4, 400), std::string(400, 'k'));  // the other bytes stay
 
   ASSERT_EQ(Cards(), 1);
   std::string card = Card(1);
   EXPECT_EQ(card[0], '\0');
   EXPECT_EQ(card.substr(1, 13), "1010002260314");
-  EXPECT_EQ(InventorySite::Int16At(card, 15), 1);
+  EXPECT_EQ(Int16At(card, 15), 1);
   EXPECT_EQ(card.substr(16, 2), "VF");
-  EXPECT_EQ(InventorySite::DoubleAt(card, 19), 0.75);
-  EXPECT_EQ(InventorySite::DoubleAt(card, 27), 10);
-  EXPECT_EQ(InventorySite::DoubleAt(card, 35), 7.5);
+  EXPECT_EQ(DoubleAt(card, 19), 0.75);
+  EXPECT_EQ(DoubleAt(card, 27), 10);
+  EXPECT_EQ(DoubleAt(card, 35), 7.5);
   EXPECT_EQ(card.substr(42, 2), "1*");
-  EXPECT_EQ(InventorySite::Int16At(card, 45), 1);
+  EXPECT_EQ(Int16At(card, 45), 1);
 
   EXPECT_EQ(s_.StockOutflow(2, 1, 3), 0.75);
   EXPECT_EQ(s_.Record(InventoryFile(kStockFile), 2, 2941).substr(2869, 6), "260314");
-  EXPECT_EQ(InventorySite::DoubleAt(MonthlyRecord(), 238), 7.5);
+  EXPECT_EQ(DoubleAt(MonthlyRecord(), 238), 7.5);
   EXPECT_EQ(MonthlyRecord().substr(317, 6), "260314");
   // The day use is not cleared.
   EXPECT_EQ(s_.DayUse(2, 1), 3);
@@ -122,15 +110,15 @@ TEST_F(KdxqtxTest, ThirtyIngredientsMakeDocumentsOf24And6) {
     s_.Use(r, {{2, double(r)}});
   }
   ExpectEndMessage(Run());
-  EXPECT_EQ(InventorySite::Int16At(Control(), 1), 7);
-  EXPECT_EQ(InventorySite::Int16At(Control(), 3), 7);
-  EXPECT_EQ(InventorySite::FloatAt(Control(), 511), 47.0f);
+  EXPECT_EQ(Int16At(Control(), 1), 7);
+  EXPECT_EQ(Int16At(Control(), 3), 7);
+  EXPECT_EQ(FloatAt(Control(), 511), 47.0f);
   EXPECT_EQ(Documents(), 7);
   double first = 0, second = 0;
   for (int r = 1; r <= 24; ++r) first += 2.0 * r;
   for (int r = 25; r <= 30; ++r) second += 2.0 * r;
-  EXPECT_EQ(InventorySite::DoubleAt(Header(6), 47), first);
-  EXPECT_EQ(InventorySite::DoubleAt(Header(7), 47), second);
+  EXPECT_EQ(DoubleAt(Header(6), 47), first);
+  EXPECT_EQ(DoubleAt(Header(7), 47), second);
   EXPECT_EQ(Header(6)[224], '2');
   EXPECT_EQ(Lines(6).substr(161, 7), "1020004");  // line 24
   std::string last = Lines(7);
@@ -140,11 +128,11 @@ TEST_F(KdxqtxTest, ThirtyIngredientsMakeDocumentsOf24And6) {
   for (int block : {169, 361, 553}) {
     EXPECT_EQ(last.substr(block - 1 + 48, 144), std::string(144, ' ')) << block;
   }
-  EXPECT_DOUBLE_EQ(InventorySite::DoubleAt(MonthlyRecord(), 238), first + second);
+  EXPECT_DOUBLE_EQ(DoubleAt(MonthlyRecord(), 238), first + second);
   ASSERT_EQ(Cards(), 47);
-  EXPECT_EQ(InventorySite::Int16At(Card(18), 15), 6);
-  EXPECT_EQ(InventorySite::Int16At(Card(41), 15), 6);
-  EXPECT_EQ(InventorySite::Int16At(Card(42), 15), 7);
+  EXPECT_EQ(Int16At(Card(18), 15), 6);
+  EXPECT_EQ(Int16At(Card(41), 15), 6);
+  EXPECT_EQ(Int16At(Card(42), 15), 7);
   EXPECT_EQ(Card(47).substr(1, 7), "1020010");
 }
 
@@ -158,7 +146,7 @@ TEST_F(KdxqtxTest, CLinesAndUnnamedWarehouses) {
   ExpectEndMessage(Run());
   EXPECT_EQ(Documents(), 2);  // warehouses 1 and 2; none for 4
   EXPECT_EQ(Lines(1).substr(0, 14), "1010002C010005");
-  EXPECT_EQ(InventorySite::DoubleAt(Header(1), 47), 3);
+  EXPECT_EQ(DoubleAt(Header(1), 47), 3);
   EXPECT_EQ(Lines(2).substr(0, 14), "C010005       ");
   EXPECT_EQ(Header(2)[224], '2');
   EXPECT_EQ(Cards(), 1);
@@ -179,7 +167,7 @@ TEST_F(KdxqtxTest, DatesMoveForwardOnly) {
     s_.Use(2, {{1, 1}});
     ExpectEndMessage(Run());
     EXPECT_EQ(MonthlyRecord().substr(317, 6), c.expected);
-    EXPECT_EQ(InventorySite::DoubleAt(MonthlyRecord(), 238), 101);
+    EXPECT_EQ(DoubleAt(MonthlyRecord(), 238), 101);
     EXPECT_EQ(MonthlyRecord().substr(0, 221), std::string(221, 'm'));
     EXPECT_EQ(s_.Record(InventoryFile(kStockFile), 2, 2941).substr(2869, 6), c.expected);
     EXPECT_EQ(s_.StockOutflow(2, 1, 3), 6);
@@ -229,7 +217,7 @@ TEST_F(KdxqtxTest, DocumentNumberPast32767EndsWithErrorSix) {
   EXPECT_EQ(r.exit_status, 1) << r.Describe();
   EXPECT_THAT(r.screen.Row(23), StartsWith("Error en los datos  6  Linea "));
   EXPECT_THAT(r.screen.Row(23), HasSubstr(". Llame a CORVAN."));
-  EXPECT_EQ(InventorySite::Int16At(Control(), 1), 32767);
+  EXPECT_EQ(Int16At(Control(), 1), 32767);
   EXPECT_EQ(Documents(), 0);
   EXPECT_EQ(Settings(), std::string(104, '1'));
 }
@@ -289,8 +277,7 @@ TEST(QinqtxKdxqtxTest, TheExplosionFeedsThePosting) {
   RunResult posting = RunProgram("KDXQTX", s.site, "");
   ASSERT_EQ(posting.exit_status, 0) << posting.Describe();
   // 3 recipe units with factor 4.
-  EXPECT_EQ(InventorySite::DoubleAt(s.Record(InventoryFile(kDocumentLinesFile), 1, kLines), 169),
-            0.75);
+  EXPECT_EQ(DoubleAt(s.Record(InventoryFile(kDocumentLinesFile), 1, kLines), 169), 0.75);
 }
 
 // --- Another station holding the shared records ---------------------------
@@ -361,7 +348,7 @@ TEST_F(KdxqtxTest, WaitsForTheControlRecordHeldByAnotherStation) {
   ASSERT_TRUE(WaitForSize(s_.site.PathOf(InventoryFile(kStockFile)), 2 * 2941));
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_EQ(FileSize(s_.site.PathOf(kStockCards)), 0);
-  EXPECT_EQ(InventorySite::FloatAt(Control(), 511), 0.0f);
+  EXPECT_EQ(FloatAt(Control(), 511), 0.0f);
   control.Release();
 
   RunResult r = run.get();
@@ -371,8 +358,8 @@ TEST_F(KdxqtxTest, WaitsForTheControlRecordHeldByAnotherStation) {
   EXPECT_EQ(r.screen.At(23, 1, 1), "p");
   EXPECT_EQ(r.screen.Foreground(23, 1), 30);
   EXPECT_EQ(Cards(), 2);
-  EXPECT_EQ(InventorySite::FloatAt(Control(), 511), 2.0f);
-  EXPECT_EQ(InventorySite::DoubleAt(MonthlyRecord(), 238), 3);
+  EXPECT_EQ(FloatAt(Control(), 511), 2.0f);
+  EXPECT_EQ(DoubleAt(MonthlyRecord(), 238), 3);
 }
 
 TEST_F(KdxqtxTest, TwoStationsAtOnceNeverShareANumber) {
@@ -390,16 +377,16 @@ TEST_F(KdxqtxTest, TwoStationsAtOnceNeverShareANumber) {
   ExpectEndMessage(second.get());
 
   // Each run: 2 documents per warehouse (24 + 16 lines), 80 cards.
-  EXPECT_EQ(InventorySite::Int16At(Control(), 1), 8);
-  EXPECT_EQ(InventorySite::Int16At(Control(), 3), 8);
-  EXPECT_EQ(InventorySite::FloatAt(Control(), 511), 160.0f);
+  EXPECT_EQ(Int16At(Control(), 1), 8);
+  EXPECT_EQ(Int16At(Control(), 3), 8);
+  EXPECT_EQ(FloatAt(Control(), 511), 160.0f);
   ASSERT_EQ(Documents(), 8);
   ASSERT_EQ(Cards(), 160);
   std::map<int, int> cards_of_document;
   for (int n = 1; n <= 160; ++n) {
     std::string card = Card(n);
     ASSERT_EQ(card.substr(16, 2), "VF") << "card " << n << " missing";
-    ++cards_of_document[InventorySite::Int16At(card, 15)];
+    ++cards_of_document[Int16At(card, 15)];
   }
   for (int d = 1; d <= 8; ++d) {
     std::string lines = Lines(d);
@@ -412,7 +399,7 @@ TEST_F(KdxqtxTest, TwoStationsAtOnceNeverShareANumber) {
     EXPECT_EQ(s_.StockOutflow(r, 1, 3), 2) << r;
     EXPECT_EQ(s_.StockOutflow(r, 2, 3), 4) << r;
   }
-  EXPECT_EQ(InventorySite::DoubleAt(MonthlyRecord(), 238), 2 * (40 + 80));
+  EXPECT_EQ(DoubleAt(MonthlyRecord(), 238), 2 * (40 + 80));
 }
 
 }  // namespace

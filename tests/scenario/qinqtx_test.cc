@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/inventory_program_test.h"
 #include "tests/scenario/inventory_site.h"
 #include "tests/support/program_runner.h"
 
@@ -35,27 +36,15 @@ std::vector<std::string> PaperText(const RunResult& r) {
   return lines;
 }
 
-class QinqtxTest : public ::testing::Test {
+class QinqtxTest : public InventoryProgramTest {
  protected:
-  explicit QinqtxTest(ParameterValues p = {}) : s_(p) {
+  explicit QinqtxTest(const ParameterValues& p = {})
+      : InventoryProgramTest("QINQTX", "Cuantifica insumos", p) {
     s_.Ingredient(kFlour, "1010002", "HARINA DE TRIGO", 2.5, 4, 10);
     s_.Ingredient(kSugar, "1010003", "AZUCAR", 1);
     s_.Ingredient(kButter, "1010004", "MANTEQUILLA", 4);
     s_.Ingredient(kGas, "2010002", "GAS", 1);
   }
-  RunResult Run() {
-    RunResult r = RunProgram("QINQTX", s_.site, "");
-    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
-    return r;
-  }
-  void ExpectEndMessage(const RunResult& r) {
-    EXPECT_EQ(r.exit_status, 0) << r.Describe();
-    ASSERT_TRUE(r.has_screen) << r.Describe();
-    EXPECT_EQ(r.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
-    EXPECT_EQ(r.screen.At(3, 3, 18), "Cuantifica insumos");
-  }
-
-  InventorySite s_;
 };
 
 TEST_F(QinqtxTest, ConceptSoldInTwoCentresPostsIntoTwoWarehouses) {

@@ -1,0 +1,13 @@
+// DCPQTX2: the alternate-recipe build of the day interface by consumption
+// centre: the sale lines of one location are posted and costed under the
+// alternate concept that the XX2 file names for their PLU's concept.
+#include "common/program_frame.h"
+#include "costing/day_interface_rules.h"
+#include "dayclose/day_interface.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kMixed, common::HandlerVariant::kStandard},
+                            [](common::Library& lib) {
+                              dayclose::RunDayInterface(lib, costing::Dcpqtx2Rules());
+                            });
+}
