@@ -220,6 +220,7 @@ void Library::DrawBoxWithEdges(int top_left_fg, int bottom_right_fg) {
     SetColour(bottom_right_fg, 7);
     DrawAt(state.LoopRow, right, std::string(1, kVertical));
   }
+  SetColour(bottom_right_fg, 7);
   DrawAt(bottom, left, kBottomLeft + Repeat(kHorizontal, state.BoxWidth) + kBottomRight);
 }
 

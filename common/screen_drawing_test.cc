@@ -360,6 +360,18 @@ TEST(BoxesTest, RaisedAndSunkenEdges) {
   }
 }
 
+TEST(BoxesTest, FlatBoxKeepsItsBottomEdgeColour) {
+  LibraryFixture f;
+  f.lib.state.BoxTop = 5;
+  f.lib.state.BoxLeft = 10;
+  f.lib.state.BoxHeight = 0;
+  f.lib.state.BoxWidth = 4;
+  f.lib.DrawSunkenBox();
+  EXPECT_EQ(f.Text(6, 10, 6), "└────┘");
+  EXPECT_EQ(f.At(5, 11).fg, 0);
+  EXPECT_EQ(f.At(6, 11).fg, 15);
+}
+
 TEST(SaveScreenTest, RestoresCellsButNotCursorOrColour) {
   LibraryFixture f;
   f.lib.DrawFrame80();

@@ -10,8 +10,8 @@
 namespace costing {
 
 void ReadRecipeSelector(DaySession& day) {
-  auto selector = OpenRecordFile(day.lib.env().files(), kRecipeSelectorFileName,
-                                 RecipeSelectorRecord::kLength);
+  auto selector =
+      OpenRecordFile(day.lib.env().files(), kRecipeSelectorFileName, RecipeSelectorRecord::kLength);
   RecipeSelectorRecord record = RecipeSelectorRecord::Decode(selector->Get(1));
   selector->Close();
   day.run.AlternateSwitch = record.SwitchValue();

@@ -20,8 +20,8 @@ TEST(ReadRecipeSelectorTest, TakesBothCharactersByTheirNumericValue) {
     int alternate_switch;
     int location;
   } cases[] = {
-      {"12", 1, 2}, {"10", 1, 0}, {"02", 0, 2}, {" 7", 0, 7}, {"A3", 0, 3}, {"1 ", 1, 0},
-      {"", 0, 0},   {nullptr, 0, 0},
+      {"12", 1, 2}, {"10", 1, 0}, {"02", 0, 2}, {" 7", 0, 7},
+      {"A3", 0, 3}, {"1 ", 1, 0}, {"", 0, 0},   {nullptr, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
@@ -79,13 +79,13 @@ TEST_F(AlternateConceptTest, ACodeThatNamesNoConceptIsTheLinesError) {
     std::string code;
     bool bell;  // rejected by the code check (a deleted concept passes it)
   } cases[] = {
-      {"       ", true},               // blank
+      {"       ", true},             // blank
       {std::string(7, '\0'), true},  // beyond the end of the XX2 file
-      {"1010003", true},               // an ingredient
-      {"6030001", true},               // group 3 of 2
-      {"6010021", true},               // item 21 of 20
-      {"601003", true},                // six characters
-      {"6010004", false},              // deleted
+      {"1010003", true},             // an ingredient
+      {"6030001", true},             // group 3 of 2
+      {"6010021", true},             // item 21 of 20
+      {"601003", true},              // six characters
+      {"6010004", false},            // deleted
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

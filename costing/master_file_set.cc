@@ -111,4 +111,17 @@ void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRe
   set.concepts->Put(record_number, record.Encode());
 }
 
+std::string DateFileName(std::string_view master_name_1) {
+  std::string name = MasterFileName(master_name_1);
+  return "FECHA" + std::string(platform::TrimRight(name.substr(8, 4)));
+}
+
+std::unique_ptr<platform::RandomFile> OpenDateFile(platform::FileSystem& files) {
+  auto configuration_file =
+      OpenRecordFile(files, kConfigurationFileName, ConfigurationRecord::kLength);
+  ConfigurationRecord configuration = ConfigurationRecord::Decode(configuration_file->Get(1));
+  configuration_file->Close();
+  return OpenRecordFile(files, DateFileName(configuration.MasterName1), kDateFileRecordLength);
+}
+
 }  // namespace costing

@@ -108,6 +108,13 @@ void StoreLastSalesDate(MasterFileSet& set, std::string_view sales_date);
 // except the named fields (NetUnitPrice, StoredRecipeCost, ...).
 void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRecord& record);
 
+// The date file of the cost system: "FECHA" followed by characters 9-12 of
+// MasterName1 (read from "CORVAN.DWK", which is closed again), records of a
+// 6-character date and a 5-character field.
+inline constexpr int kDateFileRecordLength = 11;
+std::string DateFileName(std::string_view master_name_1);
+std::unique_ptr<platform::RandomFile> OpenDateFile(platform::FileSystem& files);
+
 }  // namespace costing
 
 #endif  // COSTING_MASTER_FILE_SET_H_

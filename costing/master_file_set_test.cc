@@ -124,5 +124,13 @@ TEST_F(MasterFileSetTest, EmptyParameterFileLoadsZeros) {
   EXPECT_EQ(state.UhPercent, 0);
 }
 
+TEST_F(MasterFileSetTest, DateFileIsNamedFromTheIngredientMasterExtension) {
+  EXPECT_EQ(DateFileName("C:INGABC.DAT"), "FECHA.DAT");
+  EXPECT_EQ(DateFileName("C:INGABC"), "FECHA");
+  auto date_file = OpenDateFile(files);
+  EXPECT_EQ(date_file->record_length(), 11);
+  EXPECT_EQ(files.opened.back(), "FECHA.DAT");
+}
+
 }  // namespace
 }  // namespace costing

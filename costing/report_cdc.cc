@@ -116,8 +116,8 @@ void PrintPendingTitle(DaySession& day) {
   day.report.PendingTitleFlag = false;
 }
 
-void PrintConceptLine(DaySession& day, const CdcLayout& layout,
-                      const ConceptRecord& concept_record, const ConceptCentreSalesRecord& sales) {
+void PrintConceptLine(DaySession& day, const CdcLayout& layout, const ConceptRecord& concept_record,
+                      const ConceptCentreSalesRecord& sales) {
   CdcReportState& report = day.report;
   platform::PrinterPort& printer = day.printer();
   day.lib.CountReportLine();
@@ -231,7 +231,9 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
     if (report.ClassSelection != ' ' && report.ClassSelection != concept_record.ReportClass) {
       continue;
     }
-    if (layout.ideal_cost) report.ReportSalePrice = SalePriceToCents(lib, concept_record.NetUnitPrice);
+    if (layout.ideal_cost) {
+      report.ReportSalePrice = SalePriceToCents(lib, concept_record.NetUnitPrice);
+    }
     report.RecipeCost = 0;
     if (state.UseStoredCost == "NO") {
       report.RecipeCost = concept_record.StoredRecipeCost;

@@ -274,5 +274,54 @@ TEST_F(CdcReportTest, APrintCancelStopsTheWalkAndTheFooterFollows) {
   EXPECT_EQ(site.day.report.ConceptsPrinted, 1);
 }
 
+// The ideal-cost columns of a concept (price 20.00 unless 0).
+TEST(IdealCostFiguresTest, PrintsWhatFitsAndMarksCostsAboveTheirIdeal) {
+  const struct {
+    double price, cost_percent, ideal_percent;
+    double cost_column, ideal_column;
+    bool marked;
+  } cases[] = {
+      {20, 35, 32, 35, 32, true},
+      {20, 35, 35, 35, 35, false},  // equal is not above
+      {20, 999.99, 32, 999.99, 32, true},
+      {20, 1000, 32, 0, 32, false},  // does not fit: 0, and so no mark
+      {20, 9999.99, 32, 0, 32, false},
+      {20, 35, 1000, 35, 0, true},  // an ideal that does not fit counts as 0
+      {20, 0, -5, 0, -5, true},
+      {0, 0, 40, 0, 0, false},  // no sale price: no percentage in either column
+      {0, 0, -5, 0, 0, true},   // ... and the cost's 0 is above a negative ideal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.price << " " << c.cost_percent << " " << c.ideal_percent);
+    CdcReportState report;
+    report.ReportSalePrice = c.price;
+    report.CostPercent = c.cost_percent;
+    report.IdealPercent = c.ideal_percent;
+    IdealCostFigures figures = IdealCostFiguresOf(report);
+    EXPECT_EQ(figures.cost_percent, c.cost_column);
+    EXPECT_EQ(figures.ideal_percent, c.ideal_column);
+    EXPECT_EQ(figures.marked, c.marked);
+  }
+}
+
+TEST_F(CdcReportTest, TheIdealCostColumnsTakeTheSalePriceToTheCent) {
+  site.day.rules.cdc_columns = CdcColumns::kIdealCost;
+  Sold(2, {{3, 2}}, Description("FILETE DE RES EN SALSA DE CHIPOTLE"));
+  // 10.00 of cost on 20.004, taken as 20.00: 50.00 %, not 49.99 %.
+  PutRecord(site.files(), "CONABC.DAT", 673, 2,
+            testing::Bytes(site.Record("CONABC.DAT", 673, 2)).Double(618, 45).Double(666, 20.004));
+  Run();
+  const Line* line = Find("6010002");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->At(16, 33), "FILETE DE RES EN SALSA DE CHIPOT ");
+  EXPECT_EQ(line->At(62, 7), "      2");
+  EXPECT_EQ(line->At(111, 8), "       2");
+  EXPECT_EQ(line->At(119, 15), " 50.00% 45.00%*");
+  EXPECT_DOUBLE_EQ(site.day.report.ReportSalePrice, 20);
+  EXPECT_DOUBLE_EQ(site.day.report.CostPercent, 50);
+  EXPECT_DOUBLE_EQ(site.day.report.IdealPercent, 45);
+}
+
 }  // namespace
 }  // namespace costing

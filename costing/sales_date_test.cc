@@ -119,5 +119,32 @@ TEST(FindSalesDateTest, TheWindowsAreTakenFromTheRules) {
   EXPECT_EQ(site.day.run.SalesDateText, "020126");
 }
 
+// RANQTX and DCPQTX2: one window, records 50 to 500; without a ticket there
+// the date bytes of record 500, whatever its type, then the header.
+TEST(FindSalesDateTest, TheWindowFromRecord50FallsBackOnRecord500) {
+  const DateCase cases[] = {
+      {"tickets only before record 50", {{10, "031526"}}, "041026", 40, true, "041026"},
+      {"a ticket at 60 before one at 10", {{10, "031526"}, {60, "031626"}}, "041026", 70, true,
+       "031626"},
+      {"record 500 holds date bytes", {{10, "031526"}}, "041026", 500, true, "051126"},
+      {"record 500's bytes fail the check", {{10, "031526"}}, "041026", 499, true, "041026"},
+  };
+  for (const DayInterfaceRules& rules : {RanqtxRules(), Dcpqtx2Rules()}) {
+    for (const DateCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      DayTestSite site(rules);
+      site.PutSale(1, HeaderBytes(c.header));
+      for (int n = 2; n <= c.last_record; ++n) site.PutSale(n, TypedBytes('1'));
+      // A sale line whose bytes 10-15 read as a date.
+      if (c.last_record >= 500) {
+        site.PutSale(500, testing::Bytes(TypedBytes('1')).Text(10, "051126").str());
+      }
+      for (const auto& [n, date] : c.tickets) site.PutSale(n, TicketBytes(date));
+      EXPECT_EQ(FindSalesDate(site.day), c.valid);
+      EXPECT_EQ(site.day.run.SalesDateText, c.sales_date_text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace costing

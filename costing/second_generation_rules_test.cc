@@ -44,7 +44,8 @@ std::vector<std::string> Times(int n, const std::vector<std::string>& records) {
   for (int i = 0; i < n; ++i) all.insert(all.end(), records.begin(), records.end());
   return all;
 }
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }
@@ -199,10 +200,7 @@ TEST(SecondGenerationRulesTest, EachProgramTakesTheDayByItsOwnRules) {
        Adjusted(3, SaleLine{.unit_count = "3", .amount = "   30.00"}, "   30.00", "    3.00"),
        Measure::kAdjustmentCostBooked,
        {1, 3, 3}},
-      {"the month slot",
-       ten,
-       Measure::kMonthUnits,
-       {1, 0, 1}},
+      {"the month slot", ten, Measure::kMonthUnits, {1, 0, 1}},
   };
   const struct {
     const char* name;

@@ -34,12 +34,12 @@ void RunDayInterface(common::Library& lib, costing::DayInterfaceRules rules) {
   SetUpRun(day);  // 1-2
   if (day.rules.alternate_recipes) costing::ReadRecipeSelector(day);
   if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
-  OpenDayTables(day);                                      // 3
-  OpenFileSetAndLoadStartup(day);                          // 4-5
-  SetUpDayScreen(day);                                     // 6
+  OpenDayTables(day);                                     // 3
+  OpenFileSetAndLoadStartup(day);                         // 4-5
+  SetUpDayScreen(day);                                    // 6
   bool date_valid = FindSalesDateAndCheckClosedDay(day);  // 7
-  costing::ClearAdjustmentAmounts(day);                    // 8
-  ClearDayBlockAndBuildIndex(day);                         // 9
+  costing::ClearAdjustmentAmounts(day);                   // 8
+  ClearDayBlockAndBuildIndex(day);                        // 9
   if (date_valid) {
     PostDay(day);  // 11-12
   } else {

@@ -6,8 +6,7 @@
 #include "dayclose/day_interface.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kMixed, common::HandlerVariant::kStandard},
-                            [](common::Library& lib) {
-                              dayclose::RunDayInterface(lib, costing::Dcpqtx2Rules());
-                            });
+  return common::RunProgram(
+      {common::Edition::kMixed, common::HandlerVariant::kStandard},
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::Dcpqtx2Rules()); });
 }

@@ -5,8 +5,7 @@
 #include "dayclose/day_interface.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
-                            [](common::Library& lib) {
-                              dayclose::RunDayInterface(lib, costing::Dcpqtx3Rules());
-                            });
+  return common::RunProgram(
+      {common::Edition::kA, common::HandlerVariant::kStandard},
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::Dcpqtx3Rules()); });
 }

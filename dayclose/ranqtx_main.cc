@@ -6,8 +6,7 @@
 #include "dayclose/day_interface.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
-                            [](common::Library& lib) {
-                              dayclose::RunDayInterface(lib, costing::RanqtxRules());
-                            });
+  return common::RunProgram(
+      {common::Edition::kA, common::HandlerVariant::kStandard},
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::RanqtxRules()); });
 }

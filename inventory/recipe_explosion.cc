@@ -150,7 +150,7 @@ void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
       // The waste of a list-1 component carries over to everything reached
       // through it.
       run.WastePercent = list == 1 ? concept_record.WastePercents[k] : 0.0f;
-      char type = component.ItemCode[0];
+      unsigned char type = static_cast<unsigned char>(component.ItemCode[0]);
       if (type < '4') {
         PostFoundIngredient(library, files, component.ItemCode, component.Quantity, warehouse, run);
       } else if (type == '4') {

@@ -148,6 +148,18 @@ TEST_F(ExplosionTest, MissingAndEmptyComponentsPostNothing) {
   EXPECT_EQ(f_.fake.printed(), "");
 }
 
+TEST_F(ExplosionTest, CodeBeginningWithAHighByteIsNoIngredient) {
+  // Byte 0xA5 sorts above "4" as an unsigned character: nothing is posted.
+  Concept({{{"\xA5" "010002", 1}}, {}, {}});
+  Sold({{1, 1}});
+  Explode();
+  for (int64_t record = 1; record <= 60; ++record) {
+    for (int warehouse = 1; warehouse <= 9; ++warehouse) {
+      EXPECT_EQ(DayOf(Use(record), warehouse), 0) << record;
+    }
+  }
+}
+
 TEST_F(ExplosionTest, ListStopsAtTheFirstBlankComponent) {
   Concept({{{"1010002", 1}, {" ", 0}, {"1010003", 1}}, {}, {}});
   Sold({{1, 1}});

@@ -64,9 +64,10 @@ int64_t AppendStockCard(platform::RandomFile& control, platform::RandomFile& car
     float next = record.LastCardNumber + 1.0f;
     int64_t number = std::llround(next);
     // A 4-byte real counts whole numbers exactly only up to 2^24: past that
-    // two cards would share a number.
+    // the number no longer grows and two cards would share it. A number with
+    // a fraction is used rounded, as a record number is.
     platform::Attempt(std::source_location::current(), [&] {
-      if (!(next > record.LastCardNumber) || static_cast<float>(number) != next) {
+      if (!(next > record.LastCardNumber)) {
         throw platform::RunTimeError(platform::kOverflow, "Overflow");
       }
     });

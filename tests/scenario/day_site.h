@@ -6,14 +6,14 @@
 #ifndef TESTS_SCENARIO_DAY_SITE_H_
 #define TESTS_SCENARIO_DAY_SITE_H_
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "tests/support/site_builder.h"
 
@@ -67,9 +67,9 @@ struct Line {
   std::string amount = "";
   int first_link = 0;
   int next_link = 0;
-  char line_mark = ' ';              // byte 80: "m", "R", "G"
-  char skip_mark = ' ';              // byte 122: "f"
-  char location = ' ';               // byte 111
+  char line_mark = ' ';               // byte 80: "m", "R", "G"
+  char skip_mark = ' ';               // byte 122: "f"
+  char location = ' ';                // byte 111
   std::string decimal_quantity = "";  // bytes 61-68
 };
 
@@ -238,15 +238,18 @@ inline void WriteNormalDay(const Site& site, const std::string& header_date = "0
                                    .first_link = 4}));
   site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
   site.WriteRecord(
-      kSales, 5, SaleLineRecord({.plu = plus.courtesy, .description = "CORTESIA", .amount = "   24.00"}));
+      kSales, 5,
+      SaleLineRecord({.plu = plus.courtesy, .description = "CORTESIA", .amount = "   24.00"}));
   site.WriteRecord(
       kSales, 6,
       SaleLineRecord(
           {.units = "3", .plu = plus.refresco, .description = "REFRESCO", .amount = "   36.00"}));
   site.WriteRecord(
-      kSales, 7, SaleLineRecord({.plu = plus.propina, .description = "PROPINA", .amount = "   12.00"}));
-  site.WriteRecord(kSales, 8,
-                   SaleLineRecord({.plu = plus.unknown, .description = "NUEVO", .amount = "   60.00"}));
+      kSales, 7,
+      SaleLineRecord({.plu = plus.propina, .description = "PROPINA", .amount = "   12.00"}));
+  site.WriteRecord(
+      kSales, 8,
+      SaleLineRecord({.plu = plus.unknown, .description = "NUEVO", .amount = "   60.00"}));
   site.WriteRecord(
       kSales, 9,
       SaleLineRecord(

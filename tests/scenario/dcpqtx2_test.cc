@@ -78,8 +78,8 @@ class Dcpqtx2Test : public testing::Test {
   std::string printout;
 };
 
-std::string Sale(const std::string& plu, const std::string& description,
-                 const std::string& amount, char location, const std::string& units = "1") {
+std::string Sale(const std::string& plu, const std::string& description, const std::string& amount,
+                 char location, const std::string& units = "1") {
   return SaleLineRecord({.units = units,
                          .plu = plu,
                          .description = description,
@@ -194,11 +194,9 @@ TEST_F(Dcpqtx2Test, LeavesTheIndexSortedWithTheAlternateCodes) {
     int record;
   };
   const Expected expected[] = {
-      {"10001", "6010002", "6010005", 2},
-      {"10005", "6010005", "6010006", 5},
+      {"10001", "6010002", "6010005", 2}, {"10005", "6010005", "6010006", 5},
       {"10007", "6020002", nullptr, 7},  // beyond the end of the XX2 file
-      {"20001", "6010003", "       ", 3},
-      {"30001", "6010004", "1010001", 4},
+      {"20001", "6010003", "       ", 3}, {"30001", "6010004", "1010001", 4},
   };
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);

@@ -55,7 +55,8 @@ class DcpqtxTest : public testing::Test {
   std::string printout;
 };
 
-std::string Sale(const std::string& plu, const std::string& amount, const std::string& units = "1") {
+std::string Sale(const std::string& plu, const std::string& amount,
+                 const std::string& units = "1") {
   return SaleLineRecord({.units = units, .plu = plu, .description = "VENTA", .amount = amount});
 }
 
@@ -76,15 +77,15 @@ TEST_F(DcpqtxTest, SetsEachConceptsCostAgainstItsIdeal) {
   };
   const Case cases[] = {
       {7, "6020002", "11121", 20, 7, 32, " 35.00%", " 32.00%", "*"},
-      {8, "6020003", "11131", 20, 7, 35, " 35.00%", " 35.00%", " "},  // equal is not above
+      {8, "6020003", "11131", 20, 7, 35, " 35.00%", " 35.00%", " "},    // equal is not above
       {9, "6020004", "11141", 20, 240, 32, "  0.00%", " 32.00%", " "},  // 1200 % does not fit
-      {10, "6020005", "11151", 20, 0, -5, "  0.00%", " -5.00%", "*"},  // no recipe: 0.00 %
-      {5, "6010005", "11115", 0, 7, 40, "  0.00%", "  0.00%", " "},    // no sale price
+      {10, "6020005", "11151", 20, 0, -5, "  0.00%", " -5.00%", "*"},   // no recipe: 0.00 %
+      {5, "6010005", "11115", 0, 7, 40, "  0.00%", "  0.00%", " "},     // no sale price
   };
   std::vector<std::string> records;
   for (const Case& c : cases) {
     Concept concept_record{c.record, c.code, "CONCEPTO " + c.plu, 'A', c.cost ? "1010004" : "",
-                           c.plu, c.price};
+                           c.plu,    c.price};
     concept_record.ideal_cost_percent = c.ideal;
     concept_record.ingredient_quantity = c.cost;
     day_site::WriteConcept(site, concept_record);
@@ -103,7 +104,7 @@ TEST_F(DcpqtxTest, SetsEachConceptsCostAgainstItsIdeal) {
     EXPECT_EQ(line->At(10, 5), c.plu);
     EXPECT_EQ(line->At(2, 7), c.code);
     EXPECT_EQ(line->At(16, 32), "CONCEPTO " + c.plu + std::string(18, ' '));
-    EXPECT_EQ(line->At(62, 7), "      1");   // centre 3 at 48 + 14
+    EXPECT_EQ(line->At(62, 7), "      1");    // centre 3 at 48 + 14
     EXPECT_EQ(line->At(111, 8), "       1");  // the row total
     EXPECT_EQ(line->At(119, 7), c.cost_column);
     EXPECT_EQ(line->At(126, 7), c.ideal_column);
@@ -152,8 +153,8 @@ TEST_F(DcpqtxTest, TakesInTheMarkedLinesByTheirMarks) {
       // itself is skipped by its SkipMark).
       SaleLineRecord({.plu = "11111", .amount = "  200.00", .first_link = 6, .line_mark = 'G'}),
       day_site::LinkRecord("  200.00", 7),
-      SaleLineRecord({.plu = "94111", .description = "CORTESIA", .amount = "   20.00",
-                      .skip_mark = 'f'}),
+      SaleLineRecord(
+          {.plu = "94111", .description = "CORTESIA", .amount = "   20.00", .skip_mark = 'f'}),
       // 8-9: a plain food and a beverage line.
       Sale("11111", "  115.00"),
       Sale("21111", "   11.50"),

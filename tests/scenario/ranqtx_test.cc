@@ -105,7 +105,8 @@ TEST_F(RanqtxTest, ReanalysesADayAlreadyClosedWithoutTouchingTheMonth) {
   // CIERRE.DWK holds the very day of the sales file.
   site.WriteRecord(day_site::kClosing, 1, "26031526031508:00");
   std::string months_before[11];
-  for (int n = 1; n <= 10; ++n) months_before[n] = TextAt(Record(day_site::kAccumulator, n, 941), 78, 864);
+  for (int n = 1; n <= 10; ++n)
+    months_before[n] = TextAt(Record(day_site::kAccumulator, n, 941), 78, 864);
 
   RunResult result = Run("RANQTX", "1");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
