@@ -124,10 +124,14 @@ TEST(FindSalesDateTest, TheWindowsAreTakenFromTheRules) {
 TEST(FindSalesDateTest, TheWindowFromRecord50FallsBackOnRecord500) {
   const DateCase cases[] = {
       {"tickets only before record 50", {{10, "031526"}}, "041026", 40, true, "041026"},
-      {"a ticket at 60 before one at 10", {{10, "031526"}, {60, "031626"}}, "041026", 70, true,
+      {"a ticket at 60 is taken, not the one at 10",
+       {{10, "031526"}, {60, "031626"}},
+       "041026",
+       70,
+       true,
        "031626"},
       {"record 500 holds date bytes", {{10, "031526"}}, "041026", 500, true, "051126"},
-      {"record 500's bytes fail the check", {{10, "031526"}}, "041026", 499, true, "041026"},
+      {"record 500 past the end of the file", {{10, "031526"}}, "041026", 499, true, "041026"},
   };
   for (const DayInterfaceRules& rules : {RanqtxRules(), Dcpqtx2Rules()}) {
     for (const DateCase& c : cases) {
