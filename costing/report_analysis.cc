@@ -116,9 +116,11 @@ void PrintHeader(DaySession& day) {
 }
 
 // The food or beverage row of centre i (10 = the total row) when the centre
-// has concepts of the class; the centre's sales are divided by the tax
-// divisor in place. Returns whether the row was printed; *cost_percent
-// takes the row's cost %.
+// has concepts of the class. The centre's sales are divided by the tax
+// divisor in place whether or not the row prints, so that the totals and
+// the day history never carry sales with their taxes (sales of lines with
+// no units, or of concepts a cancelled centre report did not reach).
+// Returns whether the row was printed; *cost_percent takes the row's cost %.
 struct ClassFigures {
   const char* name;
   std::array<float, 10>& concepts;
@@ -129,9 +131,9 @@ struct ClassFigures {
 };
 
 bool PrintClassRow(DaySession& day, ClassFigures figures, int i, double* cost_percent) {
-  if (figures.concepts[i - 1] == 0) return false;
   double& sales = figures.sales[i - 1];
   sales = platform::Divide(sales, day.TaxDivisor());
+  if (figures.concepts[i - 1] == 0) return false;
   double cost = figures.cost[i - 1];
   Margin margin = MarginOf(sales, cost);
   ReportLine line(day.printer());

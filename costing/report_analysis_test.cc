@@ -129,6 +129,22 @@ TEST_F(SalesAnalysisTest, ShowsNetSalesCostAndProfitPerCentreAndInTotal) {
   EXPECT_EQ(site.Record(testing::kHistoryFile, 128, 77).substr(104), pattern.str().substr(104));
 }
 
+TEST_F(SalesAnalysisTest, SalesOfAClassWithoutConceptsAreNetInTheTotalsToo) {
+  // Beverage sales on lines that posted no units: no beverage row prints,
+  // but the totals and the history record still take them net of taxes.
+  Sold(2, 'A', 3, 10);
+  food_sales[2] = 1200;
+  beverage_sales[2] = 240;
+  Run();
+  EXPECT_EQ(Find("BEBIDAS"), nullptr);
+  const Line* sum = Find("TOTAL AyB");
+  ASSERT_NE(sum, nullptr);
+  EXPECT_EQ(sum->At(25, 13), "     1,200.00");
+  DailyAnalysisRecord history = History();
+  EXPECT_DOUBLE_EQ(history.BeverageSales, 200);
+  EXPECT_DOUBLE_EQ(history.FoodSales, 1000);
+}
+
 TEST_F(SalesAnalysisTest, PrintsTheWholeAnalysisOfADayWithoutAdjustments) {
   Sold(2, 'A', 3, 10);
   food_sales[2] = 1200;

@@ -9,13 +9,13 @@
 #include "costing/posting.h"
 #include "costing/recipe_costing.h"
 #include "costing/report_analysis.h"
+#include "costing/report_page.h"
 
 namespace costing {
 
 namespace {
 
 constexpr int kLinesPerPage = 50;
-constexpr char kDoubleRule = '\xCD';  // ═
 
 // Where the figures of a concept line and of the footer stand, which
 // pictures the quantities take, and the column heads of the page header.
@@ -66,10 +66,6 @@ constexpr int kMarkColumn = 133;
 bool IsWhole(double value) { return value == std::floor(value); }
 
 bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
-
-std::string HeaderDateText(const common::ModuleState& state) {
-  return state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear;
-}
 
 std::string SalesDateTitle(const DayRun& run) {
   return run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
@@ -277,32 +273,13 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
 
 // The page header with the column heads of a layout.
 void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
-  common::Library& lib = day.lib;
-  common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = day.printer();
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 77;
-  lib.ComputeCenterColumn();
-
-  printer.SelectMode(8);
-  printer.Print(std::string(77, kDoubleRule));
-  printer.SelectMode(0);
-  printer.NewLine();
-  printer.Tab(2);
-  printer.Print("FECHA: " + HeaderDateText(state));
-  printer.Tab(69);
-  printer.Print(common::FormatPicture("HOJA: ###", {double(state.PageNumber)}));
-  printer.NewLine();
-  printer.SelectMode(40);
-  printer.Tab(15);
-  printer.Print("VENTAS POR CDC");
-  printer.NewLine();
-  printer.SelectMode(0);
-  printer.Tab(state.CenterColumn);
-  printer.Print(state.CompanyName);
-  printer.NewLine();
-  printer.Tab(2);
-  printer.Print("INTERFASE VELOR");
+  PrintReportPageTop(day.lib, printer,
+                     {.width = 77,
+                      .page_column = 69,
+                      .page_number = day.lib.state.PageNumber,
+                      .title_column = 15,
+                      .title = "VENTAS POR CDC"});
   printer.Tab(50);
   printer.Print("VENTAS POR CDC DEL " + SalesDateTitle(day.run));
   printer.SelectMode(4);
