@@ -91,7 +91,7 @@ void StockReport::Print() {
   lib_.ColourNormal();
   lib_.Locate(23, 2);
   lib_.Print(std::string(77, ' '));
-  lib_.ColourBlinkYellowOnRed();
+  lib_.SetForeground30();  // blinking yellow on the normal background
   lib_.Locate(23, 2);
   lib_.Print(kPrintingNotice);
   lib_.ColourNormal();

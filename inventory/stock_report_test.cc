@@ -187,6 +187,9 @@ TEST_F(StockReportTest, CancelStillPrintsTheTotals) {
   EXPECT_NE(FindLine(pages, " TOTALES:     1 INSUMOS"), nullptr);
   EXPECT_THAT(platform::Cp437ToUtf8(f_.lib.screen().Text(23)),
               HasSubstr("Imprimiendo existencias por almacen, favor de esperar..."));
+  // Shown again after the finish notice in blinking yellow on black.
+  EXPECT_EQ(f_.lib.screen().At(23, 2).fg, 30);
+  EXPECT_EQ(f_.lib.screen().At(23, 2).bg, 0);
 }
 
 TEST(MonthNameTest, TenCharactersEach) {

@@ -112,10 +112,7 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
         throw RunTimeError(kFileNotFound, "File not found", where);
       case ENOTDIR:
         throw RunTimeError(kPathNotFound, "Path not found", where);
-      case EACCES:
-      case EAGAIN:
-        throw RunTimeError(kPermissionDenied, "Permission denied", where);
-      default:
+      default:  // EACCES and EPERM too: not a lock, so not tried again
         throw RunTimeError(kPathFileAccess, "Path/File access error", where);
     }
   }

@@ -15,8 +15,9 @@ namespace platform {
 
 // Failures raise RunTimeError with the where of the call (they are not
 // passed to the error handler here, as with FakeFileSystem): the name
-// errors of DosNames (64, 68, 76), 70 when the host refuses access to a
-// file, 75 for any other failure to open or delete one.
+// errors of DosNames (64, 68, 76), 70 for a record locked through another
+// open, 75 for any other failure to open or delete a file (the host
+// refusing access included).
 class PosixFileSystem : public FileSystem {
  public:
   explicit PosixFileSystem(DosNames names);

@@ -93,11 +93,20 @@ TEST_F(PosixFileSystemTest, ErrorsCarryTheCallersPlace) {
   }
 }
 
-TEST_F(PosixFileSystemTest, AFileTheHostRefusesIsAPermissionError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root opens every file";
+// 70 is tried again for as long as it lasts; a file the host refuses must
+// end the run instead (75). Root opens every file, so the opens are made by
+// a child that gives up root first.
+TEST_F(PosixFileSystemTest, AFileTheHostRefusesIsAnAccessErrorNotALock) {
   std::string path = dir_.Write("work/LOCKED.DAT", "x");
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_EQ(ErrorOf([&] { files_->OpenRandom("LOCKED.DAT", 4); }), kPermissionDenied);
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((dir_ / "work").c_str(), 0755), 0);
+  TestChild child([this](TestChild&) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+    return ErrorOf([&] { files_->OpenRandom("LOCKED.DAT", 4); }) == kPathFileAccess &&
+           ErrorOf([&] { files_->OpenText("LOCKED.DAT"); }) == kPathFileAccess;
+  });
+  EXPECT_EQ(child.Join(), 0) << "a refused open was not error 75 (or root could not be given up)";
 }
 
 TEST_F(PosixFileSystemTest, ADirectoryIsNoFile) {

@@ -51,10 +51,10 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
     fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
+    // A file the host refuses (EACCES, EPERM) is an access error, not a
+    // lock: the error handler tries a lock again and again, and the file's
+    // permissions will not change while it waits.
     switch (errno) {
-      case EACCES:
-      case EAGAIN:
-        throw RunTimeError(kPermissionDenied, "Permission denied", where);
       case ENOENT:
       case ENOTDIR:
         throw RunTimeError(kPathNotFound, "Path not found", where);
@@ -156,7 +156,10 @@ size_t PosixStorage::Read(int64_t offset, char* buffer, size_t n) {
 void PosixStorage::Write(int64_t offset, const char* bytes, size_t n) {
   CheckOpen();
   ProbeIfDue();
-  if (shared_) CheckRange(F_WRLCK, offset, static_cast<int64_t>(n));
+  // Every put asks the host about the range, whatever the last probe
+  // found: a lock taken by an open that came after that probe must still
+  // refuse it. A put costs a system call anyway; a get stays cached.
+  CheckRange(F_WRLCK, offset, static_cast<int64_t>(n));
   size_t put = 0;
   while (put < n) {
     ssize_t r = ::pwrite(fd_, bytes + put, n - put, offset + static_cast<int64_t>(put));

@@ -5,7 +5,8 @@
 // Locks are open-file-description locks, so two opens in one process
 // conflict as two programs do, and closing one descriptor does not drop
 // the locks of another. While no other open of the file holds any lock,
-// reads come from a block cache; writes always go through to the file.
+// reads come from a block cache; writes always go through to the file, and
+// each one is checked against the other opens' locks.
 // Every open holds a read lock on one byte far past any record, so that
 // others can tell the file is in use; the file counts as shared while a
 // probe for a write lock over the whole file meets a lock of another open.
@@ -34,8 +35,8 @@ class PosixStorage : public RecordStorage {
   static constexpr size_t kMaxBlocks = 32;
 
   // Opens the host file for reading and writing, creating it when missing.
-  // Raises 70 when the host refuses access, 76 when its directory is gone,
-  // 75 for any other failure.
+  // Raises 76 when its directory is gone, 75 for any other failure (the
+  // host refusing access included; 70 is only for locks).
   static std::unique_ptr<PosixStorage> Open(
       const std::string& path, std::source_location where = std::source_location::current());
   ~PosixStorage() override;

@@ -76,6 +76,24 @@ TEST_F(PosixStorageTest, UnlockingPartOfALockKeepsTheRest) {
   EXPECT_EQ(ReadAt(*user, 0, 12), "abcdefghijkl");
 }
 
+// The put comes right after the other open locked the range, before any
+// probe of ours could have seen that open: it must still be refused, and
+// the record on disk must stay as it was.
+TEST_F(PosixStorageTest, APutIntoARangeLockedByALaterOpenIsRefusedAtOnce) {
+  auto writer = PosixStorage::Open(path_);
+  writer->Write(0, "abcdefgh", 8);
+  EXPECT_EQ(ReadAt(*writer, 0, 8), "abcdefgh");
+  auto holder = PosixStorage::Open(path_);
+  holder->Lock(4, 4);
+  EXPECT_EQ(ErrorOf([&] { writer->Write(4, "XXXX", 4); }), kPermissionDenied);
+  EXPECT_EQ(ErrorOf([&] { writer->Write(2, "XXXX", 4); }), kPermissionDenied);
+  writer->Write(0, "ABCD", 4);  // outside the lock
+  EXPECT_EQ(ReadAt(*holder, 0, 8), "ABCDefgh");
+  holder->Unlock(4, 4);
+  writer->Write(4, "EFGH", 4);
+  EXPECT_EQ(ReadAt(*holder, 0, 8), "ABCDEFGH");
+}
+
 // A program that takes classic record locks, not through this layer.
 TEST_F(PosixStorageTest, AClassicLockOfAnotherProgramIsSeen) {
   dir_.Write("FILE.DAT", "abcdefghijkl");
