@@ -32,7 +32,8 @@ class PosixStorage : public RecordStorage {
   // The byte whose read lock marks an open of the file.
   static constexpr int64_t kPresenceOffset = int64_t{1} << 62;
   static constexpr size_t kBlockSize = 64 * 1024;
-  static constexpr size_t kMaxBlocks = 32;
+  // 4 MiB a file: the accumulator of a site of 3,000 concepts fits whole.
+  static constexpr size_t kMaxBlocks = 64;
 
   // Opens the host file for reading and writing, creating it when missing.
   // Raises 76 when its directory is gone, 75 for any other failure (the

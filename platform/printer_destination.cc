@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
@@ -53,11 +56,17 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, size_t n) {
   throw RunTimeError(kPrinterTimeout, "Device timeout");
 }
 
-// Writes all of data; on failure returns false with errno set.
-bool WriteAll(int fd, std::string_view data) {
+// Writes all of data; on failure returns false with errno set. Only a
+// pipe, a FIFO or a socket can raise SIGPIPE, so a regular file is written
+// without the three signal calls around each write.
+// *written tells how many bytes went out before a failure.
+bool WriteAll(int fd, std::string_view data, bool can_raise_sigpipe, size_t* written = nullptr) {
   size_t done = 0;
+  if (written != nullptr) *written = 0;
   while (done < data.size()) {
-    ssize_t n = WriteWithoutSigpipe(fd, data.data() + done, data.size() - done);
+    const char* from = data.data() + done;
+    size_t left = data.size() - done;
+    ssize_t n = can_raise_sigpipe ? WriteWithoutSigpipe(fd, from, left) : ::write(fd, from, left);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) {
@@ -65,6 +74,7 @@ bool WriteAll(int fd, std::string_view data) {
       return false;
     }
     done += static_cast<size_t>(n);
+    if (written != nullptr) *written = done;
   }
   return true;
 }
@@ -80,13 +90,16 @@ class FileSink : public PrinterSink {
   void Write(std::string_view bytes) override {
     if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
     // A failed write to a file is taken back whole, so that the statement
-    // tried again after the error handler puts each byte there once.
-    off_t size = -1;
-    struct stat st;
-    if (regular_ && ::fstat(fd_, &st) == 0) size = st.st_size;
-    if (WriteAll(fd_, bytes)) return;
+    // tried again after the error handler puts each byte there once: the
+    // file is appended to, so what went out is its last bytes.
+    size_t written = 0;
+    if (WriteAll(fd_, bytes, !regular_, &written)) return;
     int error = errno;
-    if (size >= 0) (void)::ftruncate(fd_, size);
+    struct stat st;
+    if (regular_ && written > 0 && ::fstat(fd_, &st) == 0 &&
+        st.st_size >= static_cast<off_t>(written)) {
+      (void)::ftruncate(fd_, st.st_size - static_cast<off_t>(written));
+    }
     RaiseWriteError(error);
   }
   void Flush() override {}
@@ -108,7 +121,7 @@ class CommandSink : public PrinterSink {
 
   void Write(std::string_view bytes) override {
     if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
-    if (!WriteAll(fd_, bytes)) RaiseWriteError(errno);
+    if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno);
   }
   void Flush() override {}
   // Closing the pipe ends the job; the command is waited for so that the
@@ -124,10 +137,14 @@ class CommandSink : public PrinterSink {
     } while (done < 0 && errno == EINTR);
     pid_ = -1;
     if (done > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-      // The bytes may have gone nowhere; the program cannot tell any more,
-      // so the person is told here.
-      std::fprintf(stderr, "printer command \"%s\" failed (status %d)\n", command_.c_str(),
-                   WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+      // The bytes may have gone nowhere; the program cannot tell any more
+      // (the job ends with the run, after its error handler), so the
+      // person is told here. 126 and 127 are the shell's "cannot run" and
+      // "not found".
+      int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      std::fprintf(stderr, "printer command \"%s\" %s (status %d); the job may be lost\n",
+                   command_.c_str(), code == 126 || code == 127 ? "could not be started" : "failed",
+                   code);
     }
   }
 
@@ -137,28 +154,100 @@ class CommandSink : public PrinterSink {
   std::string command_;
 };
 
+// The words of a command that needs no shell: blanks between words,
+// nothing that the shell would expand, redirect or take as its own (a
+// builtin or a reserved word first, an assignment). Empty when the shell
+// is needed.
+std::vector<std::string> PlainWords(const std::string& command) {
+  static constexpr std::string_view kShellWords[] = {
+      ".",      ":",        "alias",   "bg",    "break",   "case", "cd",    "command", "continue",
+      "do",     "done",     "elif",    "else",  "esac",    "eval", "exec",  "exit",    "export",
+      "fc",     "fg",       "fi",      "for",   "getopts", "hash", "if",    "jobs",    "local",
+      "read",   "readonly", "return",  "set",   "shift",   "then", "times", "trap",    "type",
+      "ulimit", "umask",    "unalias", "unset", "until",   "wait", "while"};
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : command + ' ') {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-_./,:+@=").find(c) != std::string_view::npos) {
+      word.push_back(c);
+    } else {
+      return {};
+    }
+  }
+  if (words.empty() || words[0].find('=') != std::string::npos) return {};
+  for (std::string_view shell_word : kShellWords) {
+    if (words[0] == shell_word) return {};
+  }
+  return words;
+}
+
+// Runs the command with the job on its standard input. A plain command is
+// started directly, so that one that cannot be started (not found, not
+// executable) is known here and is a device fault like a destination that
+// cannot be opened; anything else goes to /bin/sh, whose failure to start
+// the command only shows in its exit status when the job is closed.
 std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
+  std::vector<std::string> words = PlainWords(command);
+  std::vector<std::string> shell = {"sh", "-c", command};
+  bool direct = !words.empty();
+  std::vector<char*> argv;
+  for (std::string& word : direct ? words : shell) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const char* program = direct ? argv[0] : "/bin/sh";
+
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw RunTimeError(kDeviceFault, "Device fault");
-  // A command's own messages ("request id is ...") would land on the
-  // program's screen; on a terminal its output goes to /dev/null.
-  bool quiet = ::isatty(STDOUT_FILENO) == 1;
-  pid_t pid = ::fork();
-  if (pid < 0) {
+  // The child reports a failed exec through a pipe that a successful one
+  // closes.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
     ::close(fds[0]);
     ::close(fds[1]);
     throw RunTimeError(kDeviceFault, "Device fault");
   }
+  // A command's own messages ("request id is ...") would land on the
+  // program's screen; on a terminal its output goes to /dev/null.
+  bool quiet = ::isatty(STDOUT_FILENO) == 1;
+  pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(fds[0], STDIN_FILENO);
     if (quiet) {
-      int null_fd = ::open("/dev/null", O_WRONLY);
+      int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
       if (null_fd >= 0) ::dup2(null_fd, STDOUT_FILENO);
     }
-    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    if (direct) {
+      ::execvp(program, argv.data());
+    } else {
+      ::execv(program, argv.data());
+    }
+    int error = errno;
+    (void)!::write(report[1], &error, sizeof error);
     ::_exit(127);
   }
   ::close(fds[0]);
+  ::close(report[1]);
+  bool exec_failed = false;
+  if (pid > 0) {
+    int error = 0;
+    ssize_t n;
+    do {
+      n = ::read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    exec_failed = n > 0;
+  }
+  ::close(report[0]);
+  if (pid < 0 || exec_failed) {
+    ::close(fds[1]);
+    if (pid > 0) {
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+    throw RunTimeError(kDeviceFault, "Device fault");
+  }
   return std::make_unique<CommandSink>(fds[1], pid, command);
 }
 

@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -48,6 +53,58 @@ TEST(PrinterDestinationTest, ACommandReceivesTheBytesAndCloseWaitsForIt) {
   EXPECT_EQ(dir.Read("job"), bytes + "\f");
 }
 
+// A plain command is started without the shell, and the shell's own words
+// still go to the shell.
+TEST(PrinterDestinationTest, EveryFormOfCommandReceivesTheJob) {
+  TempDir dir;
+  std::string job = dir / "job";
+  for (std::string command : {"dd of=" + job + " status=none", "exec dd of=" + job + " status=none",
+                              "cat > '" + job + "'", "  cat>" + job}) {
+    SCOPED_TRACE(command);
+    std::unique_ptr<PrinterSink> sink = OpenPrinterDestination("|" + command);
+    sink->Write("\x1b@page\r\n");
+    sink->Close();
+    EXPECT_EQ(dir.Read("job"), "\x1b@page\r\n");
+    std::remove(job.c_str());
+  }
+}
+
+// A command that cannot be started is known when the job opens, like a
+// path that cannot be opened, and not lost when its bytes fit in the pipe.
+TEST(PrinterDestinationTest, ACommandThatCannotBeStartedIsADeviceFault) {
+  TempDir dir;
+  std::string not_executable = dir.Write("lpfilter", "#!/bin/sh\ncat\n");
+  for (std::string command : {std::string("nonexistent_printer_command_xyz -o raw"),
+                              dir / "missing/lp", not_executable}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(ErrorOf([&] { OpenPrinterDestination("|" + command); }), kDeviceFault);
+  }
+}
+
+// On a terminal the command's output goes to /dev/null; the command gets
+// that as its standard output and no other descriptor of it.
+TEST(PrinterDestinationTest, ACommandOnATerminalHoldsNoExtraDescriptor) {
+  TempDir dir;
+  std::string listing = dir / "fds";
+  TestChild child([&](TestChild&) {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
+    int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::dup2(terminal, STDOUT_FILENO) < 0 ||
+        ::dup2(terminal, STDERR_FILENO) < 0) {
+      return false;
+    }
+    std::unique_ptr<PrinterSink> sink = OpenPrinterDestination("|ls -l /proc/self/fd > " + listing);
+    sink->Write("x");
+    sink->Close();
+    return true;
+  });
+  ASSERT_EQ(child.Join(), 0);
+  std::string fds = dir.Read("fds");
+  EXPECT_NE(fds.find(listing), std::string::npos) << fds;  // the listing ran
+  EXPECT_EQ(fds.find("/dev/null"), std::string::npos) << fds;
+}
+
 TEST(PrinterDestinationTest, APathThatCannotBeOpenedIsADeviceFault) {
   TempDir dir;
   EXPECT_EQ(ErrorOf([&] { OpenPrinterDestination(dir / "missing/LPT1.PRN"); }), kDeviceFault);
@@ -58,6 +115,24 @@ TEST(PrinterDestinationTest, AFullDeviceIsOutOfPaper) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   std::unique_ptr<PrinterSink> sink = OpenPrinterDestination("/dev/full");
   EXPECT_EQ(ErrorOf([&] { sink->Write("page"); }), kOutOfPaper);
+}
+
+// A write to a file that stops part way (here at the size limit of the
+// process) takes back the bytes that went out, so that the statement tried
+// again prints them once.
+TEST(PrinterDestinationTest, AFailedWriteToAFileIsTakenBackWhole) {
+  TempDir dir;
+  dir.Write("LPT1.PRN", "before");
+  TestChild child([&](TestChild&) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    std::unique_ptr<PrinterSink> sink = OpenPrinterDestination(dir / "LPT1.PRN");
+    sink->Write("[");
+    rlimit limit = {10, 10};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    return ErrorOf([&] { sink->Write("0123456789"); }) == kPrinterTimeout;
+  });
+  EXPECT_EQ(child.Join(), 0);
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "before[");
 }
 
 TEST(PrinterDestinationTest, ACommandThatStopsReadingIsATimeOut) {

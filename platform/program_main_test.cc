@@ -1,6 +1,7 @@
 #include "platform/program_main.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "gtest/gtest.h"
 #include "platform/runtime_error.h"
 #include "platform/temp_dir.h"
+#include "platform/test_child.h"
 
 namespace platform {
 namespace {
@@ -99,6 +101,34 @@ TEST_F(ProgramMainTest, EndsMapToTheirStatuses) {
 TEST_F(ProgramMainTest, TheUnusedScriptGoesBackToTheParent) {
   EXPECT_EQ(Run("ab{F3}", [](Env& env) { env.console().WaitByte(); }), 0);
   EXPECT_EQ(dir_.Read("rest"), "b{F3}");
+}
+
+// The exec fails after the run was ended for it (the key script handed
+// over is longer than the host takes): the program shows the error, takes
+// its key, and its real end still writes the end screens. It runs in a
+// child, so that an exec that works ends only the child.
+TEST_F(ProgramMainTest, AFailedReplacementLeavesTheRunToEndAgain) {
+  dir_.Write("site/NEXT", "#!/bin/sh\nexit 9\n");
+  ::chmod((dir_ / "site/NEXT").c_str(), 0755);
+  TestChild child([this](TestChild&) {
+    Set("VELOR_DRIVE_C", dir_ / "site");
+    int status = Run(std::string(200 * 1024, 'k'), [](Env& env) {
+      env.screen().Write("before");
+      int code = 0;
+      try {
+        env.programs().Replace("\\NEXT");
+      } catch (const RunTimeError& error) {
+        code = error.code();
+      }
+      env.screen().Locate(1, 1);
+      env.screen().Write(code == kFileNotFound ? "ERROR 53" : "no error");
+      env.console().WaitByte();
+    });
+    return status == 0 &&
+           LogHeaders() == std::vector<std::string>{"== end", "== wait 1", "== end"} &&
+           dir_.Read("screen").starts_with("ERROR 53");
+  });
+  EXPECT_EQ(child.Join(), 0);
 }
 
 TEST_F(ProgramMainTest, AnInvalidSettingIsStatusTwoBeforeTheProgramStarts) {

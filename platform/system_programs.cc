@@ -12,8 +12,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -102,6 +100,36 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return out;
 }
 
+// The interpreter that a "#!" line names, when the file starts with one.
+std::optional<std::string> Interpreter(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char head[256];
+  ssize_t n;
+  do {
+    n = ::read(fd, head, sizeof head);
+  } while (n < 0 && errno == EINTR);
+  ::close(fd);
+  if (n < 2 || head[0] != '#' || head[1] != '!') return std::nullopt;
+  std::string_view line(head + 2, static_cast<size_t>(n) - 2);
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::string();
+  size_t end = line.find_first_of(" \t\n", start);
+  return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
+// What can be known before an exec about whether it will start: a batch
+// file needs the shell, a "#!" script its interpreter. FindProgram has
+// already made sure the file itself may be run.
+bool CanStart(const std::string& path, bool batch) {
+  if (batch) return ::access("/bin/sh", X_OK) == 0;
+  std::optional<std::string> interpreter = Interpreter(path);
+  // A file without one (or with an empty "#!") is run by the kernel or
+  // handed to the shell.
+  if (!interpreter || interpreter->empty()) return true;
+  return ::access(interpreter->c_str(), X_OK) == 0;
+}
+
 // execve of a program; a file the kernel does not take as a program (a
 // script without "#!") is given to the shell, as a shell would. Returns
 // only on failure.
@@ -140,9 +168,18 @@ class KeysReturnFile {
   std::string path() const { return directory_ + "/keys"; }
   // What the child left, or no value when it wrote nothing.
   std::optional<std::string> Read() const {
-    std::ifstream in(path(), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int fd = ::open(path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
   }
 
  private:
@@ -277,11 +314,13 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
 }
 
 void SystemProgramStarter::Replace(std::string_view dos_name, std::source_location where) {
-  // Nothing is handed over before the program is known to exist, so that
-  // the error handler can still show the failure on this screen.
+  // Nothing is handed over before the program is known to exist and to be
+  // startable, so that the error handler can still show the failure on
+  // this screen.
   std::optional<std::string> path = FindProgram(dos_name);
   if (!path) throw NotFound(where);
   bool batch = IsBatch(TrimRight(dos_name));
+  if (!CanStart(*path, batch)) throw NotFound(where);
 
   std::optional<std::string> keys = keys_.RemainingScript();
   if (hooks_.end_run) hooks_.end_run();
@@ -292,6 +331,11 @@ void SystemProgramStarter::Replace(std::string_view dos_name, std::source_locati
       ChildEnvironment(keys, keys_return ? std::optional<std::string>(keys_return) : std::nullopt);
   std::fflush(nullptr);
   Execute(*path, batch, environment);
+  // The exec failed after all (the file busy, a loader missing, a key
+  // script longer than the host passes on): this run goes on, so it takes
+  // the terminal back and is no longer ended, and the handler's notice and
+  // the real end are shown.
+  if (hooks_.recover_from_child) hooks_.recover_from_child();
   throw NotFound(where);
 }
 

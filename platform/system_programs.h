@@ -50,6 +50,10 @@ class SystemProgramStarter : public ProgramStarter {
 
   int RunChild(std::string_view dos_name,
                std::source_location where = std::source_location::current()) override;
+  // Raises 53 without handing anything over when the program is missing,
+  // may not be run, or names a "#!" interpreter that is missing (a batch
+  // file: when there is no /bin/sh). An exec that fails after the hand-over
+  // takes the terminal back (recover_from_child) before raising 53.
   void Replace(std::string_view dos_name,
                std::source_location where = std::source_location::current()) override;
 

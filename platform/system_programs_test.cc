@@ -133,6 +133,37 @@ TEST_F(SystemProgramsTest, ReplaceEndsTheRunAndExecsWithTheRestOfTheScript) {
   EXPECT_TRUE(dir_.Exists("ended"));
 }
 
+// A program that cannot start is error 53 with this run still going: what
+// can be known beforehand (a "#!" interpreter that is missing) is found
+// before anything is handed over; an exec that fails all the same (here a
+// key script longer than the host passes to a program) takes the terminal
+// back. Each case runs in a child, so that an exec that works ends only it.
+TEST_F(SystemProgramsTest, AReplacementThatCannotStartIsError53AndTheRunGoesOn) {
+  Program("site/BADSHEBANG", "#!/nonexistent/interp\nexit 9\n");
+  Program("site/NEXT", "#!/bin/sh\nexit 9\n");  // 9: it ran
+  struct Case {
+    const char* program;
+    size_t script_length;
+    const char* events;
+  } cases[] = {
+      {"BADSHEBANG", 10, ""},
+      {"NEXT", 200 * 1024, "end recover "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    TestChild child([&](TestChild&) {
+      ScriptKeySource keys(std::string(c.script_length, 'k'));
+      SystemProgramStarter starter(
+          files_, keys,
+          ProgramHooks{[this] { events_ += "prepare "; }, [this] { events_ += "recover "; },
+                       [this] { events_ += "end "; }});
+      int code = ErrorOf([&] { starter.Replace(c.program); });
+      return code == kFileNotFound && events_ == c.events;
+    });
+    EXPECT_EQ(child.Join(), 0);
+  }
+}
+
 TEST(KeysForParentTest, WritesTheRemainderWhereTheParentAsked) {
   TempDir dir;
   ScriptKeySource keys("ab{F1}");
