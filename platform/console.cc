@@ -5,7 +5,11 @@
 namespace platform {
 
 Console::Console(std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys)
-    : display_(std::move(display)), keys_(std::move(keys)) {}
+    : display_(std::move(display)), keys_(std::move(keys)) {
+  // The front end decides how often a change is shown (the terminal at most
+  // every few tens of milliseconds).
+  screen_.SetChangeListener([this] { Refresh(false); });
+}
 
 void Console::Queue(const Key& key) {
   if (key.extended && command_keys_ && key.code >= kScanF8 && key.code <= kScanF10) {

@@ -62,6 +62,8 @@ class KeySource {
 class Console {
  public:
   Console(std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   TextScreen& screen() { return screen_; }
   const TextScreen& screen() const { return screen_; }
@@ -96,11 +98,13 @@ class Console {
 // A front end that shows nothing and records the waits (for unit tests).
 class FakeDisplay : public Display {
  public:
-  void Update(const TextScreen&, bool) override {}
+  void Update(const TextScreen&, bool force) override { ++(force ? forced_updates : updates); }
   void OnWait(const TextScreen&) override { ++waits; }
   void OnEnd(const TextScreen&) override { ++ends; }
   void Suspend() override { ++suspends; }
   void Resume(const TextScreen&) override {}
+  int updates = 0;         // unforced: the front end may skip them
+  int forced_updates = 0;  // at polls, waits and the end
   int waits = 0;
   int ends = 0;
   int suspends = 0;

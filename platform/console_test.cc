@@ -63,5 +63,14 @@ TEST_F(ConsoleTest, AWaitIsShownBeforeTheKeyIsTakenAndAnEmptyScriptEndsIt) {
   EXPECT_EQ(display_->waits, 2);
 }
 
+TEST_F(ConsoleTest, WritesOfferTheFrontEndAnUpdateBetweenPollsAndWaits) {
+  console_->screen().Write("Registro 1");
+  console_->screen().Clear();
+  EXPECT_EQ(display_->updates, 2);
+  EXPECT_EQ(display_->forced_updates, 0);
+  console_->PollByte();
+  EXPECT_EQ(display_->forced_updates, 1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -11,6 +11,7 @@ void TextScreen::Clear() {
   row_ = col_ = 1;
   wrap_pending_ = false;
   ++generation_;
+  if (on_change_) on_change_();
 }
 
 void TextScreen::Locate(int row, int col) {
@@ -50,6 +51,7 @@ void TextScreen::Write(std::string_view bytes) {
     }
   }
   ++generation_;
+  if (on_change_) on_change_();
 }
 
 void TextScreen::NewLine() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ class TextScreen {
   int bells() const { return bells_; }
   // Grows with every change, so a front end knows when to redraw.
   uint64_t generation() const { return generation_; }
+  // Called after each write and clear, so that a front end can show a
+  // screen that changes while the program neither polls nor waits.
+  void SetChangeListener(std::function<void()> listener) { on_change_ = std::move(listener); }
 
  private:
   void Scroll();
@@ -76,6 +80,7 @@ class TextScreen {
   int cursor_end_ = 8;
   int bells_ = 0;
   uint64_t generation_ = 0;
+  std::function<void()> on_change_;
 };
 
 }  // namespace platform
