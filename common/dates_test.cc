@@ -180,7 +180,9 @@ TEST(RoundingTest, ThroughRoundValue) {
       f.lib.RoundTenThousandths();
     }
     EXPECT_EQ(f.lib.state.RoundValue, c.scaled) << c.amount;
-    if (c.scaled == 0) EXPECT_FALSE(std::signbit(f.lib.state.RoundValue)) << "negative zero";
+    if (c.scaled == 0) {
+      EXPECT_FALSE(std::signbit(f.lib.state.RoundValue)) << "negative zero";
+    }
   }
 }
 

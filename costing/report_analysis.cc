@@ -42,8 +42,7 @@ class ReportLine {
     return *this;
   }
   ReportLine& At(int column, std::string_view text) {
-    printer_.Tab(column);
-    printer_.Print(text);
+    printer_.PrintAt(column, text);
     return *this;
   }
   ReportLine& Text(std::string_view text) {

@@ -106,8 +106,7 @@ void PrintPendingTitle(DaySession& day) {
   printer.NewLine();
   ++state.LineCount;
   printer.SelectMode(8);
-  printer.Tab(9);
-  printer.Print(day.report.PendingTitle);
+  printer.PrintAt(9, day.report.PendingTitle);
   printer.NewLine();
   day.report.PendingTitleFlag = false;
 }
@@ -118,12 +117,9 @@ void PrintConceptLine(DaySession& day, const CdcLayout& layout, const ConceptRec
   platform::PrinterPort& printer = day.printer();
   day.lib.CountReportLine();
   printer.SelectMode(4);
-  printer.Tab(2);
-  printer.Print(concept_record.ConceptCode);
-  printer.Tab(10);
-  printer.Print(sales.ConceptPlu);
-  printer.Tab(16);
-  printer.Print(common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
+  printer.PrintAt(2, concept_record.ConceptCode);
+  printer.PrintAt(10, sales.ConceptPlu);
+  printer.PrintAt(16, common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
   for (int c = 1; c <= kCentres; ++c) {
     float quantity = report.CentreQuantities[c - 1];
     if (quantity == 0) continue;
@@ -139,12 +135,9 @@ void PrintConceptLine(DaySession& day, const CdcLayout& layout, const ConceptRec
   printer.Print(common::FormatPicture(whole ? "########" : "#####.##", {report.ConceptUnits}));
   if (layout.ideal_cost) {
     IdealCostFigures figures = IdealCostFiguresOf(report);
-    printer.Tab(kCostPercentColumn);
-    printer.Print(common::FormatPicture("###.##%", {figures.cost_percent}));
-    printer.Tab(kIdealPercentColumn);
-    printer.Print(common::FormatPicture("###.##%", {figures.ideal_percent}));
-    printer.Tab(kMarkColumn);
-    printer.Print(figures.marked ? "*" : " ");
+    printer.PrintAt(kCostPercentColumn, common::FormatPicture("###.##%", {figures.cost_percent}));
+    printer.PrintAt(kIdealPercentColumn, common::FormatPicture("###.##%", {figures.ideal_percent}));
+    printer.PrintAt(kMarkColumn, figures.marked ? "*" : " ");
   }
   printer.NewLine();
 }
@@ -156,8 +149,7 @@ void PrintDescriptionLines(DaySession& day, const ConceptRecord& concept_record)
   platform::PrinterPort& printer = day.printer();
   for (int start : {65, 129}) {
     if (common::Mid(description, start, 1) == " ") return;
-    printer.Tab(12);
-    printer.Print(common::Mid(description, start, 46));
+    printer.PrintAt(12, common::Mid(description, start, 46));
     printer.NewLine();
     ++day.lib.state.LineCount;
   }
@@ -171,19 +163,15 @@ void PrintFooter(DaySession& day, const CdcLayout& layout) {
   printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
   for (int c = 1; c <= kCentres; ++c) {
     if (report.ConceptsByCentre[c - 1] == 0) continue;
-    printer.Tab(layout.footer_first_centre_column + 7 * (c - 1));
-    printer.Print(common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
+    printer.PrintAt(layout.footer_first_centre_column + 7 * (c - 1), common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
   }
-  printer.Tab(layout.footer_total_column);
-  printer.Print(common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
+  printer.PrintAt(layout.footer_total_column, common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
   printer.NewLine();
   printer.NewLine();
-  printer.Tab(2);
-  printer.Print(common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
+  printer.PrintAt(2, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
                                       {state.UhPercent, state.IndPercent}));
   printer.Print(std::string(1, report.ClassSelection));
-  printer.Tab(38);
-  printer.Print(common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
+  printer.PrintAt(38, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
   printer.NewLine();
   state.LineCount += 4;
 }
@@ -280,8 +268,7 @@ void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) 
                       .page_number = day.lib.state.PageNumber,
                       .title_column = 15,
                       .title = "VENTAS POR CDC"});
-  printer.Tab(50);
-  printer.Print("VENTAS POR CDC DEL " + SalesDateTitle(day.run));
+  printer.PrintAt(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run));
   printer.SelectMode(4);
   printer.Print(" ");
   printer.NewLine();

@@ -10,11 +10,6 @@ namespace {
 
 constexpr char kDoubleRule = '\xCD';  // ═
 
-void PrintAt(platform::PrinterPort& printer, int column, std::string_view bytes) {
-  printer.Tab(column);
-  printer.Print(bytes);
-}
-
 }  // namespace
 
 void PrintReportPageTop(common::Library& lib, platform::PrinterPort& printer,
@@ -28,17 +23,17 @@ void PrintReportPageTop(common::Library& lib, platform::PrinterPort& printer,
   printer.Print(std::string(top.width, kDoubleRule));
   printer.SelectMode(0);
   printer.NewLine();
-  PrintAt(printer, 2,
+  printer.PrintAt(2,
           "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
-  PrintAt(printer, top.page_column, common::FormatPicture("HOJA: ###", {double(top.page_number)}));
+  printer.PrintAt(top.page_column, common::FormatPicture("HOJA: ###", {double(top.page_number)}));
   printer.NewLine();
   printer.SelectMode(40);
-  PrintAt(printer, top.title_column, top.title);
+  printer.PrintAt(top.title_column, top.title);
   printer.NewLine();
   printer.SelectMode(0);
-  PrintAt(printer, state.CenterColumn, state.CompanyName);
+  printer.PrintAt(state.CenterColumn, state.CompanyName);
   printer.NewLine();
-  PrintAt(printer, 2, "INTERFASE VELOR");
+  printer.PrintAt(2, "INTERFASE VELOR");
 }
 
 }  // namespace costing

@@ -248,11 +248,9 @@ void ValidateSaleLine(DaySession& day, const SaleRecord& line, int record_number
 void PrintNotCostedTotal(DaySession& day) {
   platform::PrinterPort& printer = day.printer();
   printer.SelectMode(4);
-  printer.Tab(47);
-  printer.Print(std::string(10, kRule));
+  printer.PrintAt(47, std::string(10, kRule));
   printer.NewLine();
-  printer.Tab(47);
-  printer.Print(common::FormatPicture("######.##", {day.run.NotCostedTotal}));
+  printer.PrintAt(47, common::FormatPicture("######.##", {day.run.NotCostedTotal}));
   printer.NewLine();
 }
 

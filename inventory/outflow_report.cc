@@ -98,10 +98,7 @@ class OutflowReport {
   void PrintEndPart();
   void PageHeader();
 
-  void At(int column, std::string_view bytes) {
-    printer_.Tab(column);
-    printer_.Print(bytes);
-  }
+  void At(int column, std::string_view bytes) { printer_.PrintAt(column, bytes); }
   void EndLine() { printer_.NewLine(); }
 
   Library& lib_;

@@ -52,10 +52,7 @@ class StockReport {
   void CountLine();
   void PageHeader();
 
-  void At(int column, std::string_view bytes) {
-    printer_.Tab(column);
-    printer_.Print(bytes);
-  }
+  void At(int column, std::string_view bytes) { printer_.PrintAt(column, bytes); }
   void EndLine() { printer_.NewLine(); }
 
   Library& lib_;

@@ -57,6 +57,12 @@ class PrinterPort {
              std::source_location where = std::source_location::current());
   // Blanks up to column col; a line end first when already past it.
   void Tab(int col, std::source_location where = std::source_location::current());
+  // TAB(col) and then the bytes, the common shape of a report field.
+  void PrintAt(int col, std::string_view bytes,
+               std::source_location where = std::source_location::current()) {
+    Tab(col, where);
+    Print(bytes, where);
+  }
   // CR LF.
   void NewLine(std::source_location where = std::source_location::current());
   // Form feed and its line end.
