@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
 #include "tests/support/program_runner.h"
 
@@ -32,7 +33,7 @@ int16_t Int16At(const std::string& record, int position) {
   return value;
 }
 
-class Dcpqtx2Test : public testing::Test {
+class Dcpqtx2Test : public day_site::DayProgramTest {
  protected:
   Dcpqtx2Test() {
     day_site::WriteStandardSite(site);
@@ -49,33 +50,18 @@ class Dcpqtx2Test : public testing::Test {
     for (int n = 1; n <= 5; ++n) site.WriteRecord(kAlternates, n, alternates[n - 1]);
   }
 
-  RunResult Run() {
-    RunResult result = test_support::RunProgram("DCPQTX2", site, "");
-    printout = test_support::RenderAsText(result.pages);
-    return result;
-  }
+  RunResult Run() { return RunNamed("DCPQTX2"); }
   // The day of 16 March: the ticket at record 2 (of the 15th) lies before
   // the date window and is never looked at.
   void Day(const std::vector<std::string>& records) {
     site.WriteRecord(kSales, 1, day_site::HeaderRecord("031626"));
     site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
-    for (size_t i = 0; i < records.size(); ++i) {
-      site.WriteRecord(kSales, static_cast<int>(i) + 3, records[i]);
-    }
-  }
-  std::string Record(const char* name, int n, int length) {
-    return site.ReadRecord(name, n, length);
-  }
-  double DayUnits(int concept_record, int centre) {
-    return DoubleAt(Record(day_site::kAccumulator, concept_record, 941), 6 + (centre - 1) * 8);
+    DayRecords(records);
   }
   double MarchUnits(int concept_record, int centre) {
     return DoubleAt(Record(day_site::kAccumulator, concept_record, 941),
                     78 + (centre - 1) * 96 + 2 * 8);
   }
-
-  test_support::Site site;
-  std::string printout;
 };
 
 std::string Sale(const std::string& plu, const std::string& description, const std::string& amount,

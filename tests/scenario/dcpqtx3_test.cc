@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
 #include "tests/support/program_runner.h"
 
@@ -19,24 +20,11 @@ using day_site::TextAt;
 using test_support::Line;
 using test_support::RunResult;
 
-class Dcpqtx3Test : public testing::Test {
+class Dcpqtx3Test : public day_site::DayProgramTest {
  protected:
   Dcpqtx3Test() { day_site::WriteStandardSite(site); }
 
-  RunResult Run(const std::string& keys = "") {
-    RunResult result = test_support::RunProgram("DCPQTX3", site, keys);
-    printout = test_support::RenderAsText(result.pages);
-    return result;
-  }
-  std::string Record(const char* name, int n, int length) {
-    return site.ReadRecord(name, n, length);
-  }
-  const Line* Find(const RunResult& result, const std::string& text) {
-    return test_support::FindLine(result.pages, text);
-  }
-
-  test_support::Site site;
-  std::string printout;
+  RunResult Run(const std::string& keys = "") { return RunNamed("DCPQTX3", keys); }
 };
 
 TEST_F(Dcpqtx3Test, ClosesANormalDay) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
 #include "tests/support/program_runner.h"
 
@@ -22,7 +23,7 @@ using test_support::RunResult;
 
 constexpr char kSales[] = "ORDER1.QUE";
 
-class DcpqtxTest : public testing::Test {
+class DcpqtxTest : public day_site::DayProgramTest {
  protected:
   DcpqtxTest() {
     day_site::WriteStandardSite(site, day_site::kPlusWithoutZeros);
@@ -30,29 +31,11 @@ class DcpqtxTest : public testing::Test {
     site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
   }
 
-  RunResult Run(const std::string& program = "DCPQTX50") {
-    RunResult result = test_support::RunProgram(program, site, "");
-    printout = test_support::RenderAsText(result.pages);
-    return result;
-  }
-  // Sale records from record 3 on.
-  void Day(const std::vector<std::string>& records) {
-    for (size_t i = 0; i < records.size(); ++i) {
-      site.WriteRecord(kSales, static_cast<int>(i) + 3, records[i]);
-    }
-  }
-  std::string Record(const char* name, int n, int length) {
-    return site.ReadRecord(name, n, length);
-  }
+  RunResult Run(const std::string& program = "DCPQTX50") { return RunNamed(program); }
+  void Day(const std::vector<std::string>& records) { DayRecords(records); }
   double DayUnits(int concept_record, int centre = 3) {
-    return DoubleAt(Record(day_site::kAccumulator, concept_record, 941), 6 + (centre - 1) * 8);
+    return DayProgramTest::DayUnits(concept_record, centre);
   }
-  const Line* Find(const RunResult& result, const std::string& text) {
-    return test_support::FindLine(result.pages, text);
-  }
-
-  test_support::Site site;
-  std::string printout;
 };
 
 std::string Sale(const std::string& plu, const std::string& amount,

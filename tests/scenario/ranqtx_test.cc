@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
 #include "tests/support/program_runner.h"
 
@@ -28,7 +29,7 @@ const char* const kIntroduction[] = {
     "└───────────────────────────────────────────────────────────┘",
 };
 
-class RanqtxTest : public testing::Test {
+class RanqtxTest : public day_site::DayProgramTest {
  protected:
   RanqtxTest() {
     day_site::WriteStandardSite(site);
@@ -37,19 +38,8 @@ class RanqtxTest : public testing::Test {
 
   RunResult Run(const std::string& program, const std::string& keys,
                 std::vector<test_support::EnvSetting> env = {}) {
-    RunResult result = test_support::RunProgram(program, site, keys, std::move(env));
-    printout = test_support::RenderAsText(result.pages);
-    return result;
+    return RunNamed(program, keys, std::move(env));
   }
-  std::string Record(const char* name, int n, int length) {
-    return site.ReadRecord(name, n, length);
-  }
-  const Line* Find(const RunResult& result, const std::string& text) {
-    return test_support::FindLine(result.pages, text);
-  }
-
-  test_support::Site site;
-  std::string printout;
 };
 
 TEST_F(RanqtxTest, ShowsTheIntroductionAndAsksForTheConfirmation) {
