@@ -202,4 +202,14 @@ void RejectCodeDirectBeep(common::Library& lib) {
   lib.screen().Write(std::string_view("\a", 1));
 }
 
+int64_t IngredientRecordCount(const CodeStructureValues& cs) {
+  int64_t count = int64_t{cs[0]} * cs[1] + int64_t{cs[2]} * cs[3] + int64_t{cs[4]} * cs[5];
+  return count > 0 ? count : 0;
+}
+
+int64_t ConceptRecordCount(const CodeStructureValues& cs) {
+  int64_t count = int64_t{cs[8]} * cs[9];
+  return count > 0 ? count : 0;
+}
+
 }  // namespace costing

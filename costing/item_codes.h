@@ -45,6 +45,12 @@ int64_t ItemRecordNumber(std::string_view code, ItemFile file, const CodeStructu
 // "5" composites, "6" concepts, anything else the ingredient file.
 int64_t ItemRecordNumber(std::string_view code, const CodeStructureValues& cs);
 
+// How many records of each master the code structure provides; the walks
+// over the ingredient and concept files visit exactly these record numbers.
+// Ingredients: groups x items of types 1, 2 and 3; concepts: of type 6.
+int64_t IngredientRecordCount(const CodeStructureValues& cs);
+int64_t ConceptRecordCount(const CodeStructureValues& cs);
+
 // A code as people read it: T-GG-NNNN.
 std::string DisplayItemCode(std::string_view code);
 

@@ -210,5 +210,13 @@ TEST_F(ValidateTest, BeepMovesTheCursorTheDirectBellDoesNot) {
   EXPECT_EQ(f.lib.state.ResultFlag, 0);
 }
 
+TEST(RecordCountTest, CountsTheRecordsOfTheCodeStructure) {
+  CodeStructureValues cs = {5, 100, 3, 200, 2, 50, 1, 10, 4, 16, 1, 10};
+  EXPECT_EQ(IngredientRecordCount(cs), 500 + 600 + 100);
+  EXPECT_EQ(ConceptRecordCount(cs), 64);
+  cs[8] = -4;  // a damaged structure walks nothing
+  EXPECT_EQ(ConceptRecordCount(cs), 0);
+}
+
 }  // namespace
 }  // namespace costing

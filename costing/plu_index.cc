@@ -5,6 +5,7 @@
 #include "common/library.h"
 #include "common/number_format.h"
 #include "costing/day_notices.h"
+#include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "platform/runtime_error.h"
 
@@ -85,7 +86,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& s
   set.IndexCount = 0;
 
   const common::ModuleState& state = lib.state;
-  int64_t total = static_cast<int64_t>(state.CodeStructure[8]) * state.CodeStructure[9];
+  int64_t total = ConceptRecordCount(state.CodeStructure);
   for (int64_t n = 1; n <= total; ++n) {
     ConceptRecord concept_record = ConceptRecord::Decode(set.concepts->Get(n));
     lib.CheckPrintPause();

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "costing/day_notices.h"
+#include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "costing/sale_line_intake.h"
 #include "platform/coding.h"
@@ -40,11 +41,6 @@ void CheckMonth(int month) {
 }
 
 }  // namespace
-
-int ConceptRecordCount(const common::StartupState& state) {
-  int count = state.CodeStructure[8] * state.CodeStructure[9];
-  return count > 0 ? count : 0;
-}
 
 void PostSaleLine(DaySession& day, const SaleRecord& line, int record_number,
                   ConceptRecord& concept_record) {
@@ -138,7 +134,7 @@ void ClearAdjustmentAmounts(DaySession& day) {
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
   ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...");
-  int total = ConceptRecordCount(lib.state);
+  int64_t total = ConceptRecordCount(lib.state.CodeStructure);
   platform::RandomFile& lcc = *day.files.set.lcc;
   for (int n = 1; n <= total; ++n) {
     ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}));

@@ -50,9 +50,6 @@ void ClearDayBlock(DaySession& day);
 bool LoadCentreDayQuantities(const ConceptCentreSalesRecord& record,
                              std::array<float, 9>* centre_quantities);
 
-// Groups(6) x items(6) of the code structure: the concept records.
-int ConceptRecordCount(const common::StartupState& state);
-
 }  // namespace costing
 
 #endif  // COSTING_POSTING_H_

@@ -6,6 +6,7 @@
 #include "common/basic_text.h"
 #include "common/number_format.h"
 #include "costing/day_notices.h"
+#include "costing/item_codes.h"
 #include "costing/posting.h"
 #include "costing/recipe_costing.h"
 #include "costing/report_analysis.h"
@@ -197,7 +198,7 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
   }
   const bool print = OptionIsOne(day, 1);
 
-  int total = ConceptRecordCount(state);
+  int64_t total = ConceptRecordCount(state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
     ConceptRecord concept_record = ConceptRecord::Decode(set.concepts->Get(n));
     lib.CheckPrintPause();

@@ -9,7 +9,6 @@
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "costing/master_records.h"
-#include "inventory/record_counts.h"
 #include "inventory/shared_records.h"
 
 namespace inventory {
@@ -88,7 +87,7 @@ double PendingDocument::Total() const {
 }
 
 void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run) {
-  int64_t count = IngredientRecordCount(library.state.CodeStructure);
+  int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
   for (int w = 1; w <= kWarehouses; ++w) {
     TitleRecord title =
         TitleRecord::Decode(files.Titles->Get(TitleRecord::kFirstWarehouseRecord - 1 + w));

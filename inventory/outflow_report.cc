@@ -8,10 +8,10 @@
 #include "common/library.h"
 #include "common/number_format.h"
 #include "costing/day_records.h"
+#include "costing/item_codes.h"
 #include "costing/master_records.h"
 #include "costing/report_page.h"
 #include "inventory/inventory_records.h"
-#include "inventory/record_counts.h"
 #include "platform/coding.h"
 #include "platform/printer.h"
 
@@ -146,7 +146,7 @@ void OutflowReport::Print() {
 }
 
 void OutflowReport::ListIngredients() {
-  int64_t count = IngredientRecordCount(lib_.state.CodeStructure);
+  int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
     ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
     lib_.CheckPrintPause();

@@ -96,7 +96,7 @@ void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& wareho
   library.state.StatusText = common::Library::T("Inicializando almacenes, favor de esperar...");
   library.ShowNotice();
   library.SetBrightText();
-  int64_t count = IngredientRecordCount(library.state.CodeStructure);
+  int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
   if (count <= 0) return;
   library.ColourWhiteOnRed();
   const std::string zero_days(kWarehouses * 8, '\0');
@@ -111,7 +111,7 @@ void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& wareho
 
 ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles& files,
                                  ExplosionRun& run) {
-  int64_t count = ConceptRecordCount(library.state.CodeStructure);
+  int64_t count = costing::ConceptRecordCount(library.state.CodeStructure);
   for (int64_t k = 1; k <= count; ++k) {
     ConceptRecord concept_record = ConceptRecord::Decode(files.Concepts->Get(k));
     library.CheckPrintPause();

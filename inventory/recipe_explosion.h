@@ -11,7 +11,6 @@
 
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "inventory/record_counts.h"
 #include "platform/random_file.h"
 
 namespace common {

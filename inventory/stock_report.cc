@@ -5,10 +5,10 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "costing/item_codes.h"
 #include "costing/master_records.h"
 #include "costing/report_page.h"
 #include "inventory/inventory_records.h"
-#include "inventory/record_counts.h"
 #include "platform/printer.h"
 
 namespace inventory {
@@ -97,7 +97,7 @@ void StockReport::Print() {
 void StockReport::ListIngredients() {
   const int w = input_.Warehouse;
   const int m = input_.SalesMonth;
-  int64_t count = IngredientRecordCount(lib_.state.CodeStructure);
+  int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
     ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
     lib_.CheckPrintPause();
