@@ -1,5 +1,7 @@
 #include "costing/day_notices.h"
 
+#include <string>
+
 namespace costing {
 
 namespace {
@@ -9,7 +11,12 @@ constexpr int kStatusRow = 23;
 }  // namespace
 
 void ShowStepNotice(common::Library& lib, std::string_view text, bool clear_first) {
-  if (clear_first) lib.ClearStatusLine();
+  // The day interface clears the full 78 columns whatever its edition's
+  // status-line width (DCPQTX2's routines clear 75).
+  if (clear_first) {
+    lib.Locate(kStatusRow, 2);
+    lib.Print(std::string(78, ' '));
+  }
   lib.ColourBlinkYellowOnRed();
   lib.Locate(kStatusRow, 2);
   lib.Print(text);

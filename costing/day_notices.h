@@ -9,7 +9,7 @@
 
 namespace costing {
 
-// Row 23 cleared (with clear_first), then the text (code page 437) at
+// Row 23 cleared with 78 blanks from column 2 (with clear_first), then the text (code page 437) at
 // column 2 in blinking yellow on red; then normal colour and bright text.
 void ShowStepNotice(common::Library& lib, std::string_view text, bool clear_first = true);
 
