@@ -18,7 +18,7 @@ bool IsStar(const std::string& cost_mark) { return !cost_mark.empty() && cost_ma
 }  // namespace
 
 RecipeFiles RecipeFilesOf(MasterFileSet& set) {
-  return RecipeFiles{set.ingredients.get(), set.sub_recipes.get(), set.composites.get()};
+  return RecipeFiles{&set.ingredients, &set.sub_recipes, &set.composites};
 }
 
 void RecipeCosting::SetComponentNotFound(std::string_view code) {
