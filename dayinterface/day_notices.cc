@@ -24,12 +24,4 @@ void ShowStepNotice(common::Library& lib, std::string_view text, bool clear_firs
   lib.SetBrightText();
 }
 
-void ShowProgressFigure(common::Library& lib, int col, std::string_view text) {
-  lib.ColourWhiteOnRed();
-  lib.Locate(kStatusRow, col);
-  lib.Print(text);
-  lib.ColourNormal();
-  lib.SetBrightText();
-}
-
 }  // namespace dayinterface

@@ -1,6 +1,7 @@
 #include "dayinterface/sales_date.h"
 
 #include "common/basic_text.h"
+#include "common/report_line.h"
 #include "costing/sales_records.h"
 #include "platform/coding.h"
 
@@ -71,12 +72,12 @@ bool FindSalesDate(DaySession& day) {
 
 void PrintInvalidDateMessage(DaySession& day) {
   day.run.ErrorsPrinted = true;
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.Print(">>> LA FECHA ");
-  printer.Print(day.run.FileHeaderDate);
-  printer.Print(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
-  printer.NewLine();
+  common::ReportLine(day.printer())
+      .Mode(4)
+      .Text(">>> LA FECHA ")
+      .Text(day.run.FileHeaderDate)
+      .Text(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA")
+      .End();
 }
 
 }  // namespace dayinterface
