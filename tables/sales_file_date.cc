@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/basic_text.h"
-#include "costing/sales_date.h"
 #include "costing/sales_records.h"
+#include "dayinterface/sales_date.h"
 
 namespace tables {
 
@@ -38,7 +38,7 @@ DateMessage MessageFor(Library& lib, const std::string& file_name,
             "NO HAGA EL PROCESO DE CIERRE"};
   }
   // Day, month abbreviation and two-digit year of the MMDDYY date.
-  lib.state.CheckDate = costing::YymmddFromMmddyy(*date);
+  lib.state.CheckDate = dayinterface::YymmddFromMmddyy(*date);
   lib.GetMonthAbbreviation();
   return {20, "EL ACHIVO DE VENTAS RESTAURADO ES DEL DIA", 35,
           common::Mid(*date, 3, 2) + "-" + lib.state.DateMonth + "-" + common::Mid(*date, 5, 2)};
@@ -62,9 +62,9 @@ void DrawBox(Library& lib) {
 std::optional<std::string> FindSalesFileDate(Library& lib, platform::RandomFile& sales) {
   std::optional<std::string> ticket = FirstTicketDate(sales, 100);
   if (!ticket) ticket = FirstTicketDate(sales, 2);
-  if (ticket && costing::IsValidSalesDate(lib, *ticket)) return ticket;
+  if (ticket && dayinterface::IsValidSalesDate(lib, *ticket)) return ticket;
   std::string header(SaleRecord::Decode(sales.Get(1)).FileHeaderDate());
-  if (costing::IsValidSalesDate(lib, header)) return header;
+  if (dayinterface::IsValidSalesDate(lib, header)) return header;
   return std::nullopt;
 }
 
