@@ -33,12 +33,18 @@ class RecipeCostingTest : public ::testing::Test {
   }
 
   RecipeCosting& Costing() {
-    ingredients = files.OpenRandom(kIngredientMaster, 123, std::source_location::current());
-    sub_recipes = files.OpenRandom(kSubRecipeMaster, 270, std::source_location::current());
-    composites = files.OpenRandom(kCompositeMaster, 270, std::source_location::current());
+    ingredients = Open<IngredientRecord>(kIngredientMaster, 123);
+    sub_recipes = Open<RecipeRecord>(kSubRecipeMaster, 270);
+    composites = Open<RecipeRecord>(kCompositeMaster, 270);
     costing = std::make_unique<RecipeCosting>(
         state, RecipeFiles{ingredients.get(), sub_recipes.get(), composites.get()});
     return *costing;
+  }
+
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(const char* name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(
+        files.OpenRandom(name, length, std::source_location::current()));
   }
 
   double Cost(const ConceptSpec& spec) {
@@ -47,7 +53,8 @@ class RecipeCostingTest : public ::testing::Test {
 
   platform::FakeFileSystem files;
   common::ModuleState state;
-  std::unique_ptr<platform::RandomFile> ingredients, sub_recipes, composites;
+  std::unique_ptr<platform::RecordFile<IngredientRecord>> ingredients;
+  std::unique_ptr<platform::RecordFile<RecipeRecord>> sub_recipes, composites;
   std::unique_ptr<RecipeCosting> costing;
 };
 
@@ -215,6 +222,38 @@ TEST_F(RecipeCostingTest, PartialAmountsAreRoundedToFourDecimals) {
   // 0.1234, before 0.2469 is added (unrounded the sum would be 0.37035).
   c.list1 = {{"1010004", 1}, {"1010004", 2}};
   EXPECT_NEAR(Cost(c), 0.3703, 1e-12);
+}
+
+TEST_F(RecipeCostingTest, RoundedUnitCostsWithoutPercentages) {
+  // 0.12345 is an exact half at the fifth decimal: rounded first, to 0.1234,
+  // three units cost 0.3702 (unrounded, 0.37035 would round to 0.3703).
+  PutIngredient(4, IngredientBytes("1010004", 0.12345));
+  PutSubRecipe(2, RecipeBytes("4010002", "SALSA", {{"1010004", 3}}));
+  PutComposite(21, RecipeBytes("5020001", "PLATO", {{"1010004", 3}}));
+  state.CostTaxPercent = 15;
+  state.UhPercent = 5;
+  state.IndPercent = 10;
+  ConceptSpec c;
+  c.cost_mark = "*   ";
+  c.own_percent = 10;
+  RecipeCosting& costing = Costing();
+  costing.round_ingredient_unit_costs = true;
+  costing.apply_percentages = false;
+  struct Case {
+    Components list1, list2, list3;
+    double cost;
+  } cases[] = {
+      {{{"1010004", 3}}, {}, {}, 0.3702},
+      {{}, {{"4010002", 1}}, {}, 0.3702},
+      {{}, {}, {{"5020001", 2}}, 0.7404},
+      {{{"1010004", 3}}, {{"1010001", 1}}, {{"1010002", 1}}, 0.3702 + 1.5 + 1},
+  };
+  for (const Case& k : cases) {
+    c.list1 = k.list1;
+    c.list2 = k.list2;
+    c.list3 = k.list3;
+    EXPECT_NEAR(costing.ConceptCost(ConceptRecord::Decode(ConceptBytes(c))), k.cost, 1e-12);
+  }
 }
 
 }  // namespace
