@@ -34,6 +34,10 @@ TEST(SubstitutionTest, TheWindowIncludesBothEndsAndCanCrossMidnight) {
       {"1501", "1500", "1500", false},
       {"0800", "0800", "1730", true},
       {"1731", "0800", "1730", false},
+      // Times compare as text: a blank time lies below every digit, so a
+      // window across midnight takes it in.
+      {"    ", "2200", "0600", true},
+      {"    ", "0800", "1730", false},
       // Bytes compare as unsigned values: a high byte is above every digit.
       {"\xff"
        "000",

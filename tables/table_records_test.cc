@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/layout_check.h"
 #include "tests/support/site_builder.h"
 
 namespace tables {
 namespace {
 
+using test_support::LayoutProblems;
 using test_support::RecordBuilder;
+
+TEST(TableRecordsTest, FieldsLieInsideTheirRecordsWithoutOverlap) {
+  EXPECT_EQ(LayoutProblems(SiteTitleRecord()), "");
+  EXPECT_EQ(LayoutProblems(SuperCategoryClassRecord()), "");
+  EXPECT_EQ(LayoutProblems(TerminalSubstitutionRecord()), "");
+}
 
 TEST(TableRecordsTest, SuperCategoryClassesAreOneByteEach) {
   const std::string bytes = "ABA BAAB";
