@@ -56,9 +56,7 @@ TEST_F(AdeqtxTest, ShowsTheTableWithItsTitleNumbersAndHelp) {
   EXPECT_EQ(screen.At(6, 3, 23), "TABLA DE PLUS DE AJUSTE");
   EXPECT_TRUE(Coloured(screen, 6, 3, 23, kWhite, kRed));
   for (int r = 1; r <= 15; ++r) {
-    char number[3];
-    std::snprintf(number, sizeof number, "%2d", r);
-    EXPECT_EQ(screen.At(6 + r, 3, 2), number);
+    EXPECT_EQ(screen.At(6 + r, 3, 2), SlotNumber(r));
     EXPECT_TRUE(Coloured(screen, 6 + r, 3, 2, kWhite, kBlue));
     EXPECT_EQ(screen.At(6 + r, 6, 5), "940" + std::to_string(10 + r));
     EXPECT_EQ(screen.At(6 + r, 12, 15), Padded("AJUSTE", 15));

@@ -87,9 +87,7 @@ TEST_F(IgtqtxTest, ShowsItsScreenInYellow) {
   EXPECT_EQ(screen.At(6, 3, 23), "TABLA DE TERMINALES POS");
   EXPECT_TRUE(Coloured(screen, 6, 3, 23, kYellow, kRed));
   for (int i = 1; i <= 10; ++i) {
-    char number[3];
-    std::snprintf(number, sizeof number, "%2d", i);
-    EXPECT_EQ(screen.At(7 + i, 10, 2), number);
+    EXPECT_EQ(screen.At(7 + i, 10, 2), SlotNumber(i));
     EXPECT_TRUE(Coloured(screen, 7 + i, 10, 2, kYellow, kBlue));
     EXPECT_EQ(screen.At(7 + i, 14, 2), std::string(kStored).substr(2 * (i - 1), 2));
   }

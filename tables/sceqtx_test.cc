@@ -55,7 +55,7 @@ TEST_F(SceqtxTest, ShowsTheTableWithItsNotes) {
       "Debe ser letra mayúscula.              ", "El sistema crea el archivo TABLASUP.QUE"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(screen.At(8 + i, 29, 39), help[i]);
   for (int s = 1; s <= 8; ++s) {
-    EXPECT_EQ(screen.At(7 + s, 10, 2), " " + std::to_string(s));
+    EXPECT_EQ(screen.At(7 + s, 10, 2), SlotNumber(s));
     EXPECT_TRUE(Coloured(screen, 7 + s, 10, 2, kWhite, kBlue));
   }
   EXPECT_EQ(screen.At(23, 2, 78),

@@ -76,6 +76,9 @@ inline int WaitsShowing(const RunResult& result, const std::string& text) {
   return count;
 }
 
+// A slot number as the editors show it: right-aligned in two columns.
+inline std::string SlotNumber(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
+
 // UTF-8 text padded with blanks to width characters.
 inline std::string Padded(std::string text, size_t width) {
   size_t characters = 0;
