@@ -71,6 +71,12 @@ std::string PluIndexSortSpecification(std::string_view index_name, int record_le
          last_two + "\\2\\I\\E\\0\\0";
 }
 
+void ShowSortFailure(common::Library& lib, int status) {
+  lib.PrintLine();
+  lib.PrintLine(std::string(kSortFailedMessage) +
+                common::PlainNumber(status, common::NumberPrecision::kSingle));
+}
+
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& set,
                                           const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome;
@@ -117,9 +123,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, MasterFileSet& s
       lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
   outcome.sort_status = sorted.status;
   if (sorted.status != 0) {
-    lib.PrintLine();
-    lib.PrintLine(std::string(kSortFailedMessage) +
-                  common::PlainNumber(sorted.status, common::NumberPrecision::kSingle));
+    ShowSortFailure(lib, sorted.status);
     outcome.result = PluIndexBuildResult::kSortFailed;
     return outcome;
   }

@@ -46,6 +46,10 @@ PluIndexBuildSpec AlternatePluIndexBuildSpec(platform::RandomFile& alternate_rec
 // a record whose last two bytes hold the integer 0.
 std::string PluIndexSortSpecification(std::string_view index_name, int record_length);
 
+// A failed sort of an index: an empty line and the message with the kit's
+// status, on the screen at the cursor.
+void ShowSortFailure(common::Library& lib, int status);
+
 enum class PluIndexBuildResult {
   kDone,
   kCancelled,   // print cancel at a concept: the caller ends the run
