@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "costing/master_file_set.h"
-#include "costing/sales_date.h"
 #include "costing/sales_records.h"
+#include "dayinterface/sales_date.h"
 #include "fuel/company_name_record.h"
 #include "fuel/fuel_hour_report.h"
 #include "fuel/fuel_hour_tables.h"
@@ -75,10 +75,11 @@ void RunFhrqtx(common::Library& lib) {
   FuelHourTables tables;  // 2
   auto sales = costing::OpenRecordFile(lib.env().files(), costing::kSalesFileName,
                                        costing::SaleRecord::kLength);
-  costing::SalesDateFound date = costing::FindSalesDateIn(lib, *sales, costing::kRecord50Search);
+  dayinterface::SalesDateFound date =
+      dayinterface::FindSalesDateIn(lib, *sales, dayinterface::kRecord50Search);
   if (!date.valid) {
     platform::PrinterPort& printer = lib.env().printer();
-    costing::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/true);
+    dayinterface::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/true);
     printer.EjectPage();
     return EndRun(lib);
   }

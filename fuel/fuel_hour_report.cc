@@ -26,7 +26,7 @@ constexpr const char* kColumnHeads[] = {
 class FuelHourReport {
  public:
   FuelHourReport(common::Library& lib, const FuelHourTables& tables,
-                 const costing::SalesDateFound& sales_date)
+                 const dayinterface::SalesDateFound& sales_date)
       : lib_(lib),
         state_(lib.state),
         printer_(lib.env().printer()),
@@ -153,7 +153,7 @@ class FuelHourReport {
   common::ModuleState& state_;
   platform::PrinterPort& printer_;
   const FuelHourTables& tables_;
-  const costing::SalesDateFound& sales_date_;
+  const dayinterface::SalesDateFound& sales_date_;
   bool first_page_done_ = false;
   int positions_on_page_ = 0;
 };
@@ -161,7 +161,7 @@ class FuelHourReport {
 }  // namespace
 
 void PrintFuelHourReport(common::Library& lib, const FuelHourTables& tables,
-                         const costing::SalesDateFound& sales_date) {
+                         const dayinterface::SalesDateFound& sales_date) {
   FuelHourReport(lib, tables, sales_date).Print();
 }
 

@@ -4,7 +4,7 @@
 #define FUEL_FUEL_HOUR_REPORT_H_
 
 #include "common/library.h"
-#include "costing/sales_date.h"
+#include "dayinterface/sales_date.h"
 #include "fuel/fuel_hour_tables.h"
 
 namespace fuel {
@@ -12,7 +12,7 @@ namespace fuel {
 // Prints every position with sales and the page fill. The header date and
 // CompanyName come from lib.state; the title date from sales_date.
 void PrintFuelHourReport(common::Library& lib, const FuelHourTables& tables,
-                         const costing::SalesDateFound& sales_date);
+                         const dayinterface::SalesDateFound& sales_date);
 
 }  // namespace fuel
 

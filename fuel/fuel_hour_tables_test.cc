@@ -11,12 +11,8 @@ TEST(SplitMinutesTest, WholeMinutesAndSecondsOfTheFraction) {
     double whole;
     const char* seconds;
   } cases[] = {
-      {20, 20, "00"},
-      {15, 15, "00"},
-      {60.0 / 7, 8, "34"},  // 60 x (0.5714 + 0.005) = 34.58
-      {0, 0, "00"},
-      {60.0 / 40, 1, "30"},
-      {60.0 / 9, 6, "40"},  // 6.6667: 60 x 0.6717 = 40.3
+      {20, 20, "00"}, {15, 15, "00"},       {60.0 / 7, 8, "34"},  // 60 x (0.5714 + 0.005) = 34.58
+      {0, 0, "00"},   {60.0 / 40, 1, "30"}, {60.0 / 9, 6, "40"},  // 6.6667: 60 x 0.6717 = 40.3
       {1.1, 1, "06"},
   };
   for (const Case& c : cases) {
@@ -44,7 +40,7 @@ TEST(FuelHourTablesTest, LinesWithoutACellAreLeftOut) {
     double position, hour;
     bool taken;
   } cases[] = {
-      {0, 10, false}, {25, 10, false}, {-3, 10, false}, {1, -1, false}, {1, 25, false},
+      {0, 10, false}, {25, 10, false}, {-3, 10, false}, {1, -1, false},  {1, 25, false},
       {1, 0, true},   {24, 23, true},  {0.6, 5, true},  {24.4, 5, true}, {24.6, 5, false},
   };
   for (const Case& c : cases) {

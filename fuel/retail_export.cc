@@ -4,7 +4,7 @@
 #include <string>
 
 #include "costing/master_file_set.h"
-#include "costing/plu_index.h"
+#include "dayinterface/plu_index.h"
 #include "fuel/retail_export_file.h"
 #include "fuel/retail_export_records.h"
 #include "fuel/status_row.h"
@@ -88,10 +88,11 @@ void BuildExport(RetailExportRun& run) {
   run.record_count = 1;
   auto sales =
       costing::OpenRecordFile(files, costing::kSalesFileName, costing::SaleRecord::kLength);
-  costing::SalesDateFound date = costing::FindSalesDateIn(run.lib, *sales, run.rules.date_search);
+  dayinterface::SalesDateFound date =
+      dayinterface::FindSalesDateIn(run.lib, *sales, run.rules.date_search);
   if (!date.valid) {
     platform::PrinterPort& printer = run.lib.env().printer();
-    costing::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/false);
+    dayinterface::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/false);
     printer.EjectPage();
     return;
   }
@@ -124,7 +125,7 @@ void SortAndCopyBack(RetailExportRun& run) {
   index->Close();
   platform::SortResult sorted = lib.env().sort_kit().Sort(RetailSortSpecification());
   if (sorted.status != 0) {
-    costing::ShowSortFailure(lib, sorted.status);
+    dayinterface::ShowSortFailure(lib, sorted.status);
     lib.EndProgram();
   }
   index = costing::OpenRecordFile(files, kRetailSortFileName, RetailSortRecord::kLength);
@@ -141,7 +142,7 @@ void SortAndCopyBack(RetailExportRun& run) {
 RetailExportRules RexqtxRules() {
   RetailExportRules rules;
   rules.version_line = " Versión 29-Oct-94 ";
-  rules.date_search = costing::kRecord50Search;
+  rules.date_search = dayinterface::kRecord50Search;
   rules.passed_over_types = "023456789";
   rules.line_rule = RetailLineRule::kMarkedRByPlu;
   return rules;

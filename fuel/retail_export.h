@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "common/library.h"
-#include "costing/sales_date.h"
 #include "costing/sales_records.h"
+#include "dayinterface/sales_date.h"
 #include "platform/random_file.h"
 
 namespace fuel {
@@ -28,7 +28,7 @@ enum class RetailLineRule {
 
 struct RetailExportRules {
   const char* version_line = "";  // UTF-8
-  costing::SalesDateSearch date_search = costing::kRecord50Search;
+  dayinterface::SalesDateSearch date_search = dayinterface::kRecord50Search;
   // Record types passed over by the scan; any other type but "1" ends it.
   const char* passed_over_types = "023456789";
   RetailLineRule line_rule = RetailLineRule::kMarkedRByPlu;

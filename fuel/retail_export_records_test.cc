@@ -51,9 +51,10 @@ TEST(RetailSortRecordTest, GoldenBytesAndRoundTrip) {
 }
 
 TEST(RetailSortSpecificationTest, ExactText) {
-  EXPECT_EQ(RetailSortSpecification(),
-            "2\\1\\0\\0\\INDICE.QTX\\INDICE.QTX\\0\\36\\N\\N\\0\\1\\6\\A\\H\\7\\12\\A\\H\\0\\Y\\D\\35"
-            "\\2\\I\\E\\0\\0");
+  EXPECT_EQ(
+      RetailSortSpecification(),
+      "2\\1\\0\\0\\INDICE.QTX\\INDICE.QTX\\0\\36\\N\\N\\0\\1\\6\\A\\H\\7\\12\\A\\H\\0\\Y\\D\\35"
+      "\\2\\I\\E\\0\\0");
 }
 
 }  // namespace
