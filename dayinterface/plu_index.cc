@@ -82,7 +82,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
                                           const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome;
   platform::FileSystem& files = lib.env().files();
-  ShowStepNotice(lib, common::Library::T(kBuildNotice));
+  ShowStepNotice(lib, common::Library::T(kBuildNotice), true, spec.status_row);
 
   // The index of the previous run goes, even when the new one ends empty.
   std::string index_name = set.DerivedName(costing::DerivedFile::kPlc);
@@ -103,14 +103,16 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
       return outcome;
     }
     ShowProgressFigure(lib, 65,
-                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}));
+                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}),
+                       spec.status_row);
     if (concept_record.IsDeleted()) continue;
     costing::ConceptCentreSalesRecord sales_record =
         costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
     ShowProgressFigure(lib, 59,
-                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
+                       spec.status_row);
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
@@ -119,7 +121,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   }
   outcome.IndexCount = set.IndexCount;
 
-  ShowStepNotice(lib, common::Library::T(kSortNotice));
+  ShowStepNotice(lib, common::Library::T(kSortNotice), true, spec.status_row);
   set.plu_index->Close();
   platform::SortResult sorted =
       lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));

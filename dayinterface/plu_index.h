@@ -15,6 +15,7 @@
 #include "common/module_state.h"
 #include "costing/day_records.h"
 #include "costing/master_records.h"
+#include "dayinterface/day_notices.h"
 #include "platform/random_file.h"
 
 namespace common {
@@ -36,6 +37,8 @@ struct PluIndexBuildSpec {
   // Empty: IndexPlu = the accumulator's ConceptPlu, IndexConceptCode =
   // ConceptCode, IndexConceptRecord = the record number.
   IndexRecordStep make_record;
+  // The look of the build's notices and figures.
+  StatusRowForm status_row = kRedBarStatusRow;
 };
 
 // The 21-byte build: the default record plus AlternateCode = record n of

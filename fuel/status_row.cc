@@ -3,34 +3,31 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "dayinterface/day_notices.h"
 
 namespace fuel {
 
 namespace {
 
 constexpr int kStatusRow = 23;
-constexpr int kClearedColumns = 77;
-constexpr int kMessageColour = 30;
-constexpr int kNormalColour = 7;
+
+// The edition-B row of the fuel and retail programs; each step says
+// whether its message clears the row first.
+constexpr dayinterface::StatusRowForm kStepForm{false, 77, false};
 
 }  // namespace
 
 void ClearStatusRow(common::Library& lib) {
   lib.Locate(kStatusRow, 2);
-  lib.Print(std::string(kClearedColumns, ' '));
+  lib.Print(std::string(kStepForm.cleared_columns, ' '));
 }
 
 void ShowStepMessage(common::Library& lib, std::string_view text, bool clear_first) {
-  if (clear_first) ClearStatusRow(lib);
-  lib.SetForeground(kMessageColour);
-  lib.Locate(kStatusRow, 2);
-  lib.Print(text);
-  lib.SetForeground(kNormalColour);
+  dayinterface::ShowStepNotice(lib, text, clear_first, kStepForm);
 }
 
 void ShowStatusFigure(common::Library& lib, int col, std::string_view text) {
-  lib.Locate(kStatusRow, col);
-  lib.Print(text);
+  dayinterface::ShowProgressFigure(lib, col, text, kStepForm);
 }
 
 void ShowRecordNumber(common::Library& lib, int r) {
