@@ -86,7 +86,9 @@ Margin MarginOf(double sales, double cost) {
   return margin;
 }
 
-void PrintHeader(DaySession& day) {
+}  // namespace
+
+void PrintAnalysisHeader(DaySession& day) {
   common::Library& lib = day.lib;
   common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = day.printer();
@@ -102,7 +104,7 @@ void PrintHeader(DaySession& day) {
   ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
   const DayRun& run = day.run;
   ReportLine(printer)
-      .At(2, "INTERFASE VELOR")
+      .At(2, day.rules.system_name)
       .At(54,
           "VENTAS DEL DIA " + DateText(run.SalesDateDay, run.SalesDateMonthName, run.SalesDateYear))
       .Mode(8)
@@ -113,6 +115,8 @@ void PrintHeader(DaySession& day) {
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   EmptyLine(printer);
 }
+
+namespace {
 
 // The food or beverage row of centre i (10 = the total row) when the centre
 // has concepts of the class. The centre's sales are divided by the tax
@@ -259,7 +263,7 @@ void PrintSalesAnalysis(DaySession& day) {
     state.PagesPrinted = 0;
     printer.EjectPage();
   }
-  PrintHeader(day);
+  PrintAnalysisHeader(day);
 
   AnalysisTotals totals;
   PrintCentreRows(day, "ALIMENTOS", "BEBIDAS", totals);

@@ -29,6 +29,10 @@ struct AnalysisTotals {
 // summary, and writes the day history record.
 void PrintSalesAnalysis(DaySession& day);
 
+// The header of "ANALISIS DE LA VENTA" with the rules' system name, down
+// to the empty line under the column heads.
+void PrintAnalysisHeader(DaySession& day);
+
 // Element 10 of the per-centre arrays (concepts, units, sales and cost of
 // both classes) summed; then for centres 1-9 and the total row the food and
 // the beverage row under the classes' names, each when the centre has

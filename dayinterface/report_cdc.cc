@@ -82,6 +82,8 @@ std::string SalesDateTitle(const DayRun& run) {
 }
 
 void SumAdjustmentCosts(DaySession& day) {
+  // A program without the adjustment table has no adjustment costs.
+  if (!day.files.adjustments) return;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record =
         costing::AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));

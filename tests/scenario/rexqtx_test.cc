@@ -209,8 +209,9 @@ TEST_F(RetailExportTest, RevqtxExportsNonFuelLinesByBarCodeOrPlu) {
 }
 
 TEST_F(RetailExportTest, RevqtxUnitPriceIsTheAmountOverTheQuantity) {
-  fuel_site::WriteDay(site, "031526",
-                      {SaleLineRecord({.plu = "12345", .decimal_quantity = "4", .amount = "30.00"})});
+  fuel_site::WriteDay(
+      site, "031526",
+      {SaleLineRecord({.plu = "12345", .decimal_quantity = "4", .amount = "30.00"})});
   ASSERT_EQ(Run("REVQTX").exit_status, 0);
   EXPECT_DOUBLE_EQ(ReadArticle(site, 2).price, 7.5);
 }

@@ -21,8 +21,8 @@ std::vector<Article> Articles(int n) {
 }
 
 std::string ArticleRow(int i) {
-  return "01     * " + std::to_string(10000 + i) + "        * CAN:" +
-         (i < 10 ? "     " : "    ") + std::to_string(i) + ".00  PRE:    1.50";
+  return "01     * " + std::to_string(10000 + i) + "        * CAN:" + (i < 10 ? "     " : "    ") +
+         std::to_string(i) + ".00  PRE:    1.50";
 }
 
 TEST(RlvqtxTest, ListsTwentyTwoArticlesAScreenWithAKeyBetween) {
