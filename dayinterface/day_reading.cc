@@ -33,13 +33,13 @@ void ReadDay(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
   ShowStepNotice(day.lib, "Acumulando ventas por CDC, favor de esperar...", /*clear_first=*/false,
                  rules.status_row);
-  platform::RandomFile& sales = *day.files.sales;
+  auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
   for (int n = 2; !past_end; ++n) {
     if (!rules.progress_after_read) ShowRecordNumber(day, n);
-    costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(n));
-    past_end = sales.eof();
+    costing::SaleRecord record = sales.Get(n);
+    past_end = sales->eof();
     char type = record.RecordType();
     if (type == kSaleLineType) {
       ProcessSaleLine(day, record, n);

@@ -85,8 +85,7 @@ void SumAdjustmentCosts(DaySession& day) {
   // A program without the adjustment table has no adjustment costs.
   if (!day.files.adjustments) return;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    costing::AdjustmentPluRecord record =
-        costing::AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));
+    costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
     day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
     day.report.AdjustmentCostBeverageTotal += record.AdjustmentCostBeverage;
   }
@@ -235,7 +234,7 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
-    costing::ConceptRecord concept_record = costing::ConceptRecord::Decode(set.concepts->Get(n));
+    costing::ConceptRecord concept_record = set.concepts.Get(n);
     lib.CheckPrintPause();
     if (state.PrintControl == 1) break;
     ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}),
@@ -268,8 +267,7 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
     costing::WriteConceptBack(set, n, concept_record);
     if (layout.ideal_cost) TakeIdealCostPercents(day, concept_record);
 
-    costing::ConceptCentreSalesRecord sales =
-        costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    costing::ConceptCentreSalesRecord sales = set.lcc.Get(n);
     report.ConceptUnits = 0;
     if (!LoadCentreDayQuantities(sales, &report.CentreQuantities)) continue;
     if (!print) {

@@ -11,10 +11,10 @@ namespace {
 constexpr char kTicketType = '0';
 
 // The first ticket record of records first..last, or 0.
-int FindTicketRecord(platform::RandomFile& sales, int first, int last) {
+int FindTicketRecord(platform::RecordFile<costing::SaleRecord>& sales, int first, int last) {
   for (int n = first; n <= last; ++n) {
     // A record past the end reads as zero bytes and is passed over.
-    if (sales.Get(n)[8] == kTicketType) return n;
+    if (sales.Get(n).RecordType() == kTicketType) return n;
   }
   return 0;
 }
@@ -38,7 +38,8 @@ bool IsValidSalesDate(common::Library& lib, std::string_view mmddyy) {
   return lib.state.ResultFlag == 0;
 }
 
-SalesDateFound FindSalesDateIn(common::Library& lib, platform::RandomFile& sales,
+SalesDateFound FindSalesDateIn(common::Library& lib,
+                               platform::RecordFile<costing::SaleRecord>& sales,
                                const SalesDateSearch& search) {
   SalesDateFound found;
   int ticket = FindTicketRecord(sales, search.first_window_start, search.window_end);
@@ -46,13 +47,12 @@ SalesDateFound FindSalesDateIn(common::Library& lib, platform::RandomFile& sales
     ticket = FindTicketRecord(sales, search.second_window_start, search.window_end);
   }
   if (ticket != 0) {
-    found.valid = TakeDate(lib, found, costing::SaleRecord::Decode(sales.Get(ticket)).TicketDate());
+    found.valid = TakeDate(lib, found, sales.Get(ticket).TicketDate());
   } else if (search.fallback_to_last_record) {
     // The date bytes of the last record read, whatever its type.
-    found.valid = TakeDate(lib, found,
-                           costing::SaleRecord::Decode(sales.Get(search.window_end)).TicketDate());
+    found.valid = TakeDate(lib, found, sales.Get(search.window_end).TicketDate());
   }
-  found.FileHeaderDate = std::string(costing::SaleRecord::Decode(sales.Get(1)).FileHeaderDate());
+  found.FileHeaderDate = std::string(sales.Get(1).FileHeaderDate());
   if (!found.valid) found.valid = TakeDate(lib, found, found.FileHeaderDate);
   if (!found.valid) return found;
 
@@ -67,11 +67,11 @@ SalesDateFound FindSalesDateIn(common::Library& lib, platform::RandomFile& sales
 
 bool FindSalesDate(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
-  day.files.sales = costing::OpenRecordFile(day.lib.env().files(), costing::kSalesFileName,
-                                            costing::SaleRecord::kLength);
+  day.files.sales =
+      costing::OpenRecords<costing::SaleRecord>(day.lib.env().files(), costing::kSalesFileName);
   SalesDateSearch search{rules.date_first_window_start, rules.date_window_end,
                          rules.date_second_window_start, rules.date_fallback_to_last_record};
-  SalesDateFound found = FindSalesDateIn(day.lib, *day.files.sales, search);
+  SalesDateFound found = FindSalesDateIn(day.lib, day.files.sales, search);
   DayRun& run = day.run;
   run.SalesDateText = found.SalesDateText;
   run.SalesMonth = found.SalesMonth;

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "costing/sales_records.h"
 #include "dayinterface/day_session.h"
+#include "platform/record_file.h"
 
 namespace dayinterface {
 
@@ -40,7 +42,8 @@ struct SalesDateFound {
 
 // The date search on an open day sales file, then the header date of
 // record 1 when no valid date was found.
-SalesDateFound FindSalesDateIn(common::Library& lib, platform::RandomFile& sales,
+SalesDateFound FindSalesDateIn(common::Library& lib,
+                               platform::RecordFile<costing::SaleRecord>& sales,
                                const SalesDateSearch& search);
 
 // Opens "ORDER1.QUE" (kept open in day.files.sales for the rest of the run)

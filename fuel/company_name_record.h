@@ -1,12 +1,11 @@
 // "EMPRESA.QTX", record 1: the company name of the fuel report.
-//   1-30 CompanyName (blank-padded)
 #ifndef FUEL_COMPANY_NAME_RECORD_H_
 #define FUEL_COMPANY_NAME_RECORD_H_
 
 #include <string>
 #include <string_view>
 
-#include "platform/coding.h"
+#include "platform/record_layout.h"
 
 namespace fuel {
 
@@ -14,16 +13,18 @@ inline constexpr char kCompanyNameFileName[] = "EMPRESA.QTX";
 
 struct CompanyNameRecord {
   static constexpr int kLength = 30;
-  std::string CompanyName;
+  static constexpr char kFill = ' ';
+  std::string CompanyName;  // blank-padded
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 30, r.CompanyName);
+  }
 
   static CompanyNameRecord Decode(std::string_view bytes) {
-    return {platform::GetText(platform::SizedRecord(bytes, kLength), 1, kLength)};
+    return platform::DecodeRecord<CompanyNameRecord>(bytes);
   }
-  std::string Encode() const {
-    std::string b(kLength, ' ');
-    platform::PutText(&b, 1, kLength, CompanyName);
-    return b;
-  }
+  std::string Encode() const { return platform::EncodeRecord(*this); }
 };
 
 }  // namespace fuel

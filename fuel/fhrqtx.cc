@@ -23,12 +23,11 @@ bool IsTreatedType(char c) { return c == '0' || c == '1' || c == '2' || c == '3'
 
 // Step 1: the company name of "EMPRESA.QTX" without its trailing blanks.
 void ReadCompanyName(common::Library& lib) {
-  auto file =
-      costing::OpenRecordFile(lib.env().files(), kCompanyNameFileName, CompanyNameRecord::kLength);
-  CompanyNameRecord record = CompanyNameRecord::Decode(file->Get(1));
+  auto file = costing::OpenRecords<CompanyNameRecord>(lib.env().files(), kCompanyNameFileName);
+  CompanyNameRecord record = file.Get(1);
   // A missing file (created empty by the open) names no company.
   bool missing = file->eof();
-  file->Close();
+  file.Close();
   lib.state.CompanyName = missing ? "" : std::string(platform::TrimRight(record.CompanyName));
 }
 
@@ -42,15 +41,16 @@ void TakeFuelLine(const costing::SaleRecord& line, FuelHourTables& tables) {
 // Steps 3-4. A record of another type than "0" to "3" is passed over and
 // the next one read at once: a digit type is treated as any record, any
 // other type ends the scan.
-void ScanDay(common::Library& lib, platform::RandomFile& sales, FuelHourTables& tables) {
+void ScanDay(common::Library& lib, platform::RecordFile<costing::SaleRecord>& sales,
+             FuelHourTables& tables) {
   ShowStepMessage(lib, common::Library::T("Calculando análisis de ventas, favor de esperar..."),
                   /*clear_first=*/true);
   for (int r = 2;; ++r) {
-    costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(r));
-    bool past_end = sales.eof();
+    costing::SaleRecord record = sales.Get(r);
+    bool past_end = sales->eof();
     while (!IsTreatedType(record.RecordType())) {
-      record = costing::SaleRecord::Decode(sales.Get(++r));
-      past_end = sales.eof();
+      record = sales.Get(++r);
+      past_end = sales->eof();
       if (!IsDigit(record.RecordType())) return;
     }
     if (record.RecordType() == kSaleLineType) TakeFuelLine(record, tables);
@@ -73,10 +73,10 @@ void RunFhrqtx(common::Library& lib) {
   lib.ShowStartupScreens();
 
   FuelHourTables tables;  // 2
-  auto sales = costing::OpenRecordFile(lib.env().files(), costing::kSalesFileName,
-                                       costing::SaleRecord::kLength);
+  auto sales =
+      costing::OpenRecords<costing::SaleRecord>(lib.env().files(), costing::kSalesFileName);
   dayinterface::SalesDateFound date =
-      dayinterface::FindSalesDateIn(lib, *sales, dayinterface::kRecord50Search);
+      dayinterface::FindSalesDateIn(lib, sales, dayinterface::kRecord50Search);
   if (!date.valid) {
     platform::PrinterPort& printer = lib.env().printer();
     dayinterface::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/true);
@@ -84,7 +84,7 @@ void RunFhrqtx(common::Library& lib) {
     return EndRun(lib);
   }
 
-  ScanDay(lib, *sales, tables);  // 3-4
+  ScanDay(lib, sales, tables);  // 3-4
   ShowStepMessage(lib, common::Library::T("Está imprimiendo, favor de esperar...             "),
                   /*clear_first=*/true);   // 5
   PrintFuelHourReport(lib, tables, date);  // 6-9

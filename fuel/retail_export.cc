@@ -34,7 +34,7 @@ struct RetailExportRun {
   RetailExportRun(common::Library& lib, const RetailExportRules& rules) : lib(lib), rules(rules) {}
   common::Library& lib;
   const RetailExportRules& rules;
-  std::unique_ptr<platform::RandomFile> exported;
+  platform::RecordFile<RetailExportRecord> exported;
   int record_count = 0;
 };
 
@@ -61,15 +61,16 @@ void PrintRefusal(common::Library& lib) {
 
 // Step 5: every record from 2 to the end of the file or to a record of a
 // type that is neither a sale line nor passed over.
-void ScanDay(RetailExportRun& run, platform::RandomFile& sales, RetailArticleMerge& merge) {
+void ScanDay(RetailExportRun& run, platform::RecordFile<costing::SaleRecord>& sales,
+             RetailArticleMerge& merge) {
   ShowStepMessage(run.lib, "Creando archivo de ventas, favor de esperar...", /*clear_first=*/false);
   std::string_view passed_over = run.rules.passed_over_types;
   bool past_end = false;
   for (int r = 2; !past_end; ++r) {
-    costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(r));
+    costing::SaleRecord record = sales.Get(r);
     // A record read past the end is of no type and ends the scan; a short
     // last record is still taken.
-    past_end = sales.eof();
+    past_end = sales->eof();
     char type = record.RecordType();
     if (type == kSaleLineType) {
       if (auto line = TakeRetailLine(record, run.rules.line_rule)) merge.Add(*line);
@@ -84,20 +85,19 @@ void ScanDay(RetailExportRun& run, platform::RandomFile& sales, RetailArticleMer
 // header. An invalid date leaves the file empty, without header.
 void BuildExport(RetailExportRun& run) {
   platform::FileSystem& files = run.lib.env().files();
-  run.exported = costing::OpenRecordFile(files, kRetailExportFileName, RetailExportRecord::kLength);
+  run.exported = costing::OpenRecords<RetailExportRecord>(files, kRetailExportFileName);
   run.record_count = 1;
-  auto sales =
-      costing::OpenRecordFile(files, costing::kSalesFileName, costing::SaleRecord::kLength);
+  auto sales = costing::OpenRecords<costing::SaleRecord>(files, costing::kSalesFileName);
   dayinterface::SalesDateFound date =
-      dayinterface::FindSalesDateIn(run.lib, *sales, run.rules.date_search);
+      dayinterface::FindSalesDateIn(run.lib, sales, run.rules.date_search);
   if (!date.valid) {
     platform::PrinterPort& printer = run.lib.env().printer();
     dayinterface::PrintInvalidSalesDateLine(printer, date.FileHeaderDate, /*condensed=*/false);
     printer.EjectPage();
     return;
   }
-  RetailArticleMerge merge(*run.exported);
-  ScanDay(run, *sales, merge);
+  RetailArticleMerge merge(run.exported);
+  ScanDay(run, sales, merge);
   run.record_count = merge.record_count();
 
   RetailExportHeader header = RetailExportHeader::Decode(run.exported->Get(1));
@@ -112,28 +112,27 @@ void SortAndCopyBack(RetailExportRun& run) {
   common::Library& lib = run.lib;
   platform::FileSystem& files = lib.env().files();
   ShowStepMessage(lib, "Creando indice,   favor de esperar...", /*clear_first=*/true);
-  auto index = costing::OpenRecordFile(files, kRetailSortFileName, RetailSortRecord::kLength);
-  index->Close();
+  auto index = costing::OpenRecords<RetailSortRecord>(files, kRetailSortFileName);
+  index.Close();
   costing::DeleteFileIfExists(files, kRetailSortFileName);
-  index = costing::OpenRecordFile(files, kRetailSortFileName, RetailSortRecord::kLength);
+  index = costing::OpenRecords<RetailSortRecord>(files, kRetailSortFileName);
   for (int r = 2; r <= run.record_count; ++r) {
     RetailSortRecord sort_record;
     sort_record.ExportBytes = run.exported->Get(r);
-    index->Put(r - 1, sort_record.Encode());
+    index.Put(r - 1, sort_record);
   }
   ShowStepMessage(lib, "Ordenando indice, favor de esperar...", /*clear_first=*/true);
-  index->Close();
+  index.Close();
   platform::SortResult sorted = lib.env().sort_kit().Sort(RetailSortSpecification());
   if (sorted.status != 0) {
     dayinterface::ShowSortFailure(lib, sorted.status);
     lib.EndProgram();
   }
-  index = costing::OpenRecordFile(files, kRetailSortFileName, RetailSortRecord::kLength);
+  index = costing::OpenRecords<RetailSortRecord>(files, kRetailSortFileName);
   ShowStepMessage(lib, "Creando retail,   favor de esperar...", /*clear_first=*/true);
   for (int i = 1; i <= run.record_count - 1; ++i) {
-    RetailSortRecord sort_record = RetailSortRecord::Decode(index->Get(i));
-    RetailExportRecord article = RetailExportRecord::Decode(sort_record.ExportBytes);
-    run.exported->Put(i + 1, article.Encode());
+    RetailSortRecord sort_record = index.Get(i);
+    run.exported.Put(i + 1, RetailExportRecord::Decode(sort_record.ExportBytes));
   }
 }
 
@@ -183,11 +182,11 @@ std::optional<RetailArticleLine> TakeRetailLine(const costing::SaleRecord& line,
 void RetailArticleMerge::Add(const RetailArticleLine& line) {
   auto found = record_of_code_.find(line.ArticleCode);
   if (found != record_of_code_.end()) {
-    RetailExportRecord record = RetailExportRecord::Decode(file_.Get(found->second));
+    RetailExportRecord record = file_.Get(found->second);
     record.Quantity += line.Quantity;
     record.UnitPrice = line.UnitPrice;
     record.Department = kRetailDepartment;
-    file_.Put(found->second, record.Encode());
+    file_.Put(found->second, record);
     return;
   }
   RetailExportRecord record;
@@ -195,7 +194,7 @@ void RetailArticleMerge::Add(const RetailArticleLine& line) {
   record.Quantity = line.Quantity;
   record.UnitPrice = line.UnitPrice;
   ++record_count_;
-  file_.Put(record_count_, record.Encode());
+  file_.Put(record_count_, record);
   record_of_code_.emplace(line.ArticleCode, record_count_);
 }
 

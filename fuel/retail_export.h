@@ -13,7 +13,8 @@
 #include "common/library.h"
 #include "costing/sales_records.h"
 #include "dayinterface/sales_date.h"
-#include "platform/random_file.h"
+#include "fuel/retail_export_records.h"
+#include "platform/record_file.h"
 
 namespace fuel {
 
@@ -62,13 +63,13 @@ std::optional<RetailArticleLine> TakeRetailLine(const costing::SaleRecord& line,
 // record 2 for every line would leave them.
 class RetailArticleMerge {
  public:
-  explicit RetailArticleMerge(platform::RandomFile& file) : file_(file) {}
+  explicit RetailArticleMerge(platform::RecordFile<RetailExportRecord>& file) : file_(file) {}
   void Add(const RetailArticleLine& line);
   // n: the records of the file, header included.
   int record_count() const { return record_count_; }
 
  private:
-  platform::RandomFile& file_;
+  platform::RecordFile<RetailExportRecord>& file_;
   int record_count_ = 1;
   std::unordered_map<std::string, int> record_of_code_;
 };

@@ -4,67 +4,27 @@
 
 namespace fuel {
 
-using platform::GetDouble;
-using platform::GetInt16;
-using platform::GetText;
-using platform::PutDouble;
-using platform::PutInt16;
-using platform::PutRawText;
-using platform::PutText;
-using platform::SizedRecord;
+using platform::DecodeRecord;
+using platform::EncodeRecord;
 
 std::string RetailExportHeader::CountText(int n) { return std::to_string(n); }
 
 double RetailExportHeader::RecordCountValue() const { return platform::Val(RecordCountText); }
 
 RetailExportHeader RetailExportHeader::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  RetailExportHeader r;
-  r.RecordCountText = GetText(b, 1, 6);
-  r.SalesDate = GetText(b, 7, 6);
-  return r;
+  return DecodeRecord<RetailExportHeader>(bytes);
 }
-
-std::string RetailExportHeader::Encode() const {
-  std::string b(kLength, ' ');
-  PutText(&b, 1, 6, RecordCountText);
-  PutText(&b, 7, 6, SalesDate);
-  return b;
-}
+std::string RetailExportHeader::Encode() const { return EncodeRecord(*this); }
 
 RetailExportRecord RetailExportRecord::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  RetailExportRecord r;
-  r.Department = GetText(b, 1, 6);
-  r.ArticleCode = GetText(b, 7, 12);
-  r.Quantity = GetDouble(b, 19);
-  r.UnitPrice = GetDouble(b, 27);
-  return r;
+  return DecodeRecord<RetailExportRecord>(bytes);
 }
-
-std::string RetailExportRecord::Encode() const {
-  std::string b(kLength, ' ');
-  PutText(&b, 1, 6, Department);
-  PutText(&b, 7, 12, ArticleCode);
-  PutDouble(&b, 19, Quantity);
-  PutDouble(&b, 27, UnitPrice);
-  return b;
-}
+std::string RetailExportRecord::Encode() const { return EncodeRecord(*this); }
 
 RetailSortRecord RetailSortRecord::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  RetailSortRecord r;
-  r.ExportBytes = GetText(b, 1, RetailExportRecord::kLength);
-  r.SortFlag = GetInt16(b, 35);
-  return r;
+  return DecodeRecord<RetailSortRecord>(bytes);
 }
-
-std::string RetailSortRecord::Encode() const {
-  std::string b(kLength, '\0');
-  PutRawText(&b, 1, RetailExportRecord::kLength, ExportBytes);
-  PutInt16(&b, 35, SortFlag);
-  return b;
-}
+std::string RetailSortRecord::Encode() const { return EncodeRecord(*this); }
 
 std::string RetailSortSpecification() {
   std::string f = kRetailSortFileName;

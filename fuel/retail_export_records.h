@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record_layout.h"
+
 namespace fuel {
 
 inline constexpr char kRetailExportFileName[] = "RETAIL.QTX";
@@ -21,8 +23,15 @@ inline constexpr char kRetailDepartment[] = "01    ";
 //   7-12 SalesDate (YYMMDD)   13-34 blanks
 struct RetailExportHeader {
   static constexpr int kLength = 34;
+  static constexpr char kFill = ' ';
   std::string RecordCountText;
   std::string SalesDate;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 6, r.RecordCountText);
+    f.Text(7, 6, r.SalesDate);
+  }
 
   // The count as the header holds it: n's decimal digits without sign.
   static std::string CountText(int n);
@@ -38,10 +47,19 @@ struct RetailExportHeader {
 //   or a 12-character bar code   19-26 Quantity real8   27-34 UnitPrice real8
 struct RetailExportRecord {
   static constexpr int kLength = 34;
+  static constexpr char kFill = ' ';
   std::string Department = kRetailDepartment;
   std::string ArticleCode;
   double Quantity = 0;
   double UnitPrice = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 6, r.Department);
+    f.Text(7, 12, r.ArticleCode);
+    f.Real8(19, r.Quantity);
+    f.Real8(27, r.UnitPrice);
+  }
 
   static RetailExportRecord Decode(std::string_view bytes);
   std::string Encode() const;
@@ -53,6 +71,12 @@ struct RetailSortRecord {
   static constexpr int kLength = 36;
   std::string ExportBytes;  // 34 bytes
   int16_t SortFlag = 1;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.RawText(1, RetailExportRecord::kLength, r.ExportBytes);
+    f.Int16(35, r.SortFlag);
+  }
 
   static RetailSortRecord Decode(std::string_view bytes);
   std::string Encode() const;

@@ -109,8 +109,8 @@ TEST(TakeRetailLineTest, EachRuleTakesItsLines) {
 TEST(RetailArticleMergeTest, EqualCodesAddTheirQuantityAndKeepTheLastPrice) {
   platform::FakeFileSystem files;
   platform::FileSystem& fs = files;
-  auto file = fs.OpenRandom("RETAIL.QTX", 34);
-  RetailArticleMerge merge(*file);
+  platform::RecordFile<RetailExportRecord> file(fs.OpenRandom("RETAIL.QTX", 34));
+  RetailArticleMerge merge(file);
   merge.Add({"12345       ", 2, 10});
   merge.Add({"30001       ", 1, 4});
   merge.Add({"12345       ", 3, 9.5});

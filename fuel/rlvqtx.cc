@@ -39,8 +39,7 @@ void WaitForAnyKey(common::Library& lib) {
 }
 
 void ListExport(common::Library& lib) {
-  auto file = costing::OpenRecordFile(lib.env().files(), kRetailExportFileName,
-                                      RetailExportHeader::kLength);
+  auto file = costing::OpenRecords<RetailExportRecord>(lib.env().files(), kRetailExportFileName);
   RetailExportHeader header = RetailExportHeader::Decode(file->Get(1));
   // An export that an invalid sales date left empty has no header: it
   // holds no article, so it lists 0 of them and no date.
@@ -50,7 +49,7 @@ void ListExport(common::Library& lib) {
   lib.PrintLine(common::FormatPicture("#### REGISTROS DEL DIA ", {articles}) + header.SalesDate);
   int line_counter = 1;
   for (int r = 2; r <= count; ++r) {
-    RetailExportRecord article = RetailExportRecord::Decode(file->Get(r));
+    RetailExportRecord article = file.Get(r);
     lib.PrintLine(article.Department + " * " + article.ArticleCode + " * " +
                   common::FormatPicture("CAN:######.##  PRE:#####.##",
                                         {article.Quantity, article.UnitPrice}));
