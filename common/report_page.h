@@ -26,9 +26,10 @@ struct ReportPageTop {
   // Print mode 0 before the line end of the rule (else the rule's mode 8
   // goes on into the date line).
   bool plain_after_rule = true;
+  std::string_view system_name = "INTERFASE VELOR";
 };
 
-// Prints the four lines of the page top and "INTERFASE VELOR" at column 2
+// Prints the four lines of the page top and the system name at column 2
 // of the fifth, which is left open for the report's own subtitle. Leaves
 // print mode 0 and the library's centring values (CenterText, CenterWidth,
 // CenterColumn) set for the company name.

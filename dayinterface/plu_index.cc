@@ -73,11 +73,17 @@ std::string PluIndexSortSpecification(std::string_view index_name, int record_le
          last_two + "\\2\\I\\E\\0\\0";
 }
 
+void ShowSortFailure(common::Library& lib, int status) {
+  lib.PrintLine();
+  lib.PrintLine(std::string(kSortFailedMessage) +
+                common::PlainNumber(status, common::NumberPrecision::kSingle));
+}
+
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterFileSet& set,
                                           const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome;
   platform::FileSystem& files = lib.env().files();
-  ShowStepNotice(lib, common::Library::T(kBuildNotice));
+  ShowStepNotice(lib, common::Library::T(kBuildNotice), true, spec.status_row);
 
   // The index of the previous run goes, even when the new one ends empty.
   std::string index_name = set.DerivedName(costing::DerivedFile::kPlc);
@@ -89,7 +95,8 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
 
   const common::ModuleState& state = lib.state;
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
-  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total));
+  common::RecordWalk walk(
+      lib, common::PercentProgress(65, "###.##%", total, spec.status_row.figure_colour()));
   for (int64_t n = 1; n <= total; ++n) {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
     if (walk.Cancelled(n)) {
@@ -102,7 +109,8 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
     common::ShowProgressFigure(
-        lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+        lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
+        spec.status_row.figure_colour());
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
@@ -111,15 +119,13 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   }
   outcome.IndexCount = set.IndexCount;
 
-  ShowStepNotice(lib, common::Library::T(kSortNotice));
+  ShowStepNotice(lib, common::Library::T(kSortNotice), true, spec.status_row);
   set.plu_index->Close();
   platform::SortResult sorted =
       lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
   outcome.sort_status = sorted.status;
   if (sorted.status != 0) {
-    lib.PrintLine();
-    lib.PrintLine(std::string(kSortFailedMessage) +
-                  common::PlainNumber(sorted.status, common::NumberPrecision::kSingle));
+    ShowSortFailure(lib, sorted.status);
     outcome.result = PluIndexBuildResult::kSortFailed;
     return outcome;
   }

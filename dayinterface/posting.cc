@@ -92,8 +92,11 @@ void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_reco
   const DayRun& run = day.run;
   if (run.LineQuantity == 0 || run.LineGrossAmount == 0) return;
   double price = platform::Divide(run.LineGrossAmount / run.LineQuantity, day.TaxDivisor());
-  char option = day.parameters().ReportOption(6);
-  double direction = platform::Val(std::string_view(&option, 1));
+  double direction = 2;  // a higher price
+  if (day.rules.price_write_back == PriceWriteBack::kByOption6) {
+    char option = day.parameters().ReportOption(6);
+    direction = platform::Val(std::string_view(&option, 1));
+  }
   bool store = (direction == 1 && price < concept_record.NetUnitPrice) ||
                (direction == 2 && price > concept_record.NetUnitPrice);
   if (!store) return;
@@ -132,10 +135,11 @@ void ClearAdjustmentAmounts(DaySession& day) {
 
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
-  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...");
+  const StatusRowForm& form = day.rules.status_row;
+  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...", true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   auto& lcc = day.files.set.lcc;
-  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total));
+  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
     costing::ConceptCentreSalesRecord record = lcc.Get(n);

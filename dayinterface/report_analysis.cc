@@ -59,7 +59,9 @@ Margin MarginOf(double sales, double cost) {
   return margin;
 }
 
-void PrintHeader(DaySession& day) {
+}  // namespace
+
+void PrintAnalysisHeader(DaySession& day) {
   platform::PrinterPort& printer = day.printer();
   common::PrintReportPageTop(day.lib, printer,
                              {.width = 77,
@@ -67,7 +69,8 @@ void PrintHeader(DaySession& day) {
                               .page_number = day.lib.state.PageNumber,
                               .title_column = 12,
                               .title = "ANALISIS DE LA VENTA",
-                              .plain_after_rule = false});
+                              .plain_after_rule = false,
+                              .system_name = day.rules.system_name});
   const DayRun& run = day.run;
   ReportLine(printer)
       .At(54,
@@ -80,6 +83,8 @@ void PrintHeader(DaySession& day) {
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   EmptyLine(printer);
 }
+
+namespace {
 
 // The food or beverage row of centre i (10 = the total row) when the centre
 // has concepts of the class. The centre's sales are divided by the tax
@@ -161,18 +166,10 @@ void PrintSummary(DaySession& day, const AnalysisTotals& totals) {
 
 }  // namespace
 
-void PrintSalesAnalysis(DaySession& day) {
-  common::ModuleState& state = day.lib.state;
+void PrintCentreRows(DaySession& day, const char* food_name, const char* beverage_name,
+                     AnalysisTotals& totals) {
   DayRun& run = day.run;
   CdcReportState& report = day.report;
-  platform::PrinterPort& printer = day.printer();
-  const double divisor = day.TaxDivisor();
-
-  // A page of its own after the centre report; its header lines are not
-  // counted.
-  common::ReportPages(day.lib).BeginOwnPage(day.parameters().ReportOption(1) == '1');
-  PrintHeader(day);
-
   SumIntoTotal(report.FoodConceptsByCentre);
   SumIntoTotal(report.BeverageConceptsByCentre);
   SumIntoTotal(report.FoodUnitsByCentre);
@@ -182,10 +179,13 @@ void PrintSalesAnalysis(DaySession& day) {
   SumIntoTotal(report.FoodCostByCentre);
   SumIntoTotal(report.BeverageCostByCentre);
 
-  AnalysisTotals totals;
-  ClassFigures food{"ALIMENTOS",           report.FoodConceptsByCentre, report.FoodUnitsByCentre,
-                    run.FoodSalesByCentre, report.FoodCostByCentre,     report.FoodConcepts};
-  ClassFigures beverage{"BEBIDAS",
+  ClassFigures food{food_name,
+                    report.FoodConceptsByCentre,
+                    report.FoodUnitsByCentre,
+                    run.FoodSalesByCentre,
+                    report.FoodCostByCentre,
+                    report.FoodConcepts};
+  ClassFigures beverage{beverage_name,
                         report.BeverageConceptsByCentre,
                         report.BeverageUnitsByCentre,
                         run.BeverageSalesByCentre,
@@ -195,28 +195,49 @@ void PrintSalesAnalysis(DaySession& day) {
     bool printed = PrintClassRow(day, food, i, i == 10 ? &totals.FoodCostPercent : nullptr);
     printed |= PrintClassRow(day, beverage, i, i == 10 ? &totals.BeverageCostPercent : nullptr);
     if (printed) {
-      EmptyLine(printer);
-      ++state.LineCount;
+      EmptyLine(day.printer());
+      ++day.lib.state.LineCount;
     }
   }
+}
 
-  run.NotCostedTotal = platform::Divide(run.NotCostedTotal, divisor);
-  run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
-  totals.NetFoodAndBeverage =
-      run.FoodSalesByCentre[kTotalSlot] + run.BeverageSalesByCentre[kTotalSlot];
-  Margin margin = MarginOf(totals.NetFoodAndBeverage, report.CostOfSales);
-  ReportLine(printer)
+void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_column, double sales,
+                               double shown_when) {
+  const CdcReportState& report = day.report;
+  Margin margin = MarginOf(sales, report.CostOfSales);
+  ReportLine(day.printer())
       .Mode(8)
-      .At(5, "TOTAL AyB")
+      .At(title_column, title)
       .Figure(14, "#####", report.ConceptsPrinted)
       .Figure(19, "######", report.UnitsPrinted)
-      .FigureIfNotZero(25, kAmount, totals.NetFoodAndBeverage)
+      .FigureIfNotZero(25, kAmount, shown_when != 0 ? sales : 0)
       .FigureIfNotZero(38, kAmount, report.CostOfSales)
       .FigureIfNotZero(52, kProfit, margin.profit)
       .FigureIfNotZero(63, kPercent, margin.sale_percent)
       .FigureIfNotZero(71, kPercent, margin.cost_percent)
       .Mode(0)
       .End();
+}
+
+void PrintSalesAnalysis(DaySession& day) {
+  DayRun& run = day.run;
+  CdcReportState& report = day.report;
+  platform::PrinterPort& printer = day.printer();
+  const double divisor = day.TaxDivisor();
+
+  // A page of its own after the centre report; its header lines are not
+  // counted.
+  common::ReportPages(day.lib).BeginOwnPage(day.parameters().ReportOption(1) == '1');
+  PrintAnalysisHeader(day);
+
+  AnalysisTotals totals;
+  PrintCentreRows(day, "ALIMENTOS", "BEBIDAS", totals);
+  run.NotCostedTotal = platform::Divide(run.NotCostedTotal, divisor);
+  run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
+  totals.NetFoodAndBeverage =
+      run.FoodSalesByCentre[kTotalSlot] + run.BeverageSalesByCentre[kTotalSlot];
+  PrintFoodAndBeverageTotal(day, "TOTAL AyB", 5, totals.NetFoodAndBeverage,
+                            totals.NetFoodAndBeverage);
 
   if (run.OtherSalesTotal != 0) {
     ReportLine(printer).At(4, "+OTROS").Figure(25, kAmount, run.OtherSalesTotal).End();
