@@ -257,6 +257,7 @@ void PosixStorage::Fill(int64_t offset, char* block) {
 }
 
 size_t PosixStorage::ReadDisk(int64_t offset, char* buffer, size_t n) const {
+  ++disk_reads_;
   size_t got = 0;
   while (got < n) {
     ssize_t r = ::pread(fd_, buffer + got, n - got, offset + static_cast<int64_t>(got));
@@ -314,14 +315,15 @@ void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
   // room, and nothing of this put may be half recorded when it does.
   scratch_.resize(n);
   cache_.Read(offset, scratch_.data(), n);
-  auto old = [&](int64_t from, char* out, size_t length) {
-    std::memcpy(out, scratch_.data() + (from - offset), length);
-  };
   if (Journaled(offset, static_cast<int64_t>(n))) {
-    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_, old);
+    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_,
+                      [&](int64_t from, char* out, size_t length) {
+                        std::memcpy(out, scratch_.data() + (from - offset), length);
+                      });
   }
-  int64_t inside = std::min(end, disk_size_);
-  if (offset < inside && !dirty_.Covers(offset, inside)) {
+  bool held = dirty_.Covers(offset, end);
+  if (!held) {
+    int64_t inside = std::min(end, disk_size_);
     dirty_.ForEachGap(offset, inside, [&](int64_t from, int64_t to) {
       size_t length = static_cast<size_t>(to - from);
       saved_.push_back({from, length, old_bytes_.size()});
@@ -329,6 +331,7 @@ void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
     });
   }
   cache_.Write(offset, bytes, n);
+  if (held) return;
   if (dirty_.empty()) {
     hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
     next_due = std::min(next_due, hold_deadline_);

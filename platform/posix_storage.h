@@ -102,6 +102,8 @@ class PosixStorage : public RecordStorage {
   bool shared() const { return shared_; }
   // Whether puts are held back, not yet written.
   bool holding() const { return !dirty_.empty(); }
+  // Reads from the disk so far (blocks filled and direct reads).
+  int64_t disk_reads() const { return disk_reads_; }
 
   // The opens of this process, together:
   // every held put written (raises the first failure after trying all);
@@ -173,6 +175,7 @@ class PosixStorage : public RecordStorage {
   // Written since the last fdatasync (the run journal needs it on disk
   // before it is removed).
   bool unsynced_ = false;
+  mutable int64_t disk_reads_ = 0;
   BlockCache cache_;
 };
 
