@@ -101,7 +101,7 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
                                                  std::source_location where,
                                                  RunJournal* journal) {
   int fd;
-  bool created = false;
+  std::shared_ptr<RunJournal::File> created;
   for (;;) {
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd >= 0 || errno == EINTR) {
@@ -109,12 +109,24 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
       continue;
     }
     if (errno != ENOENT) break;
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      created = true;
-      break;
+    // A restore removes what this run created: said before it is done.
+    if (journal != nullptr && !created) {
+      try {
+        created = journal->WillCreate(path);
+      } catch (RunTimeError& error) {
+        error.set_where(where);
+        throw;
+      }
     }
-    if (errno != EEXIST && errno != EINTR) break;
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) break;
+    // Made by another program in between: not ours to remove.
+    if (created) journal->KeepSize(*created);
+    created.reset();
+  }
+  if (fd < 0 && created) {
+    journal->KeepSize(*created);
+    created.reset();
   }
   if (fd < 0) {
     // A file the host refuses (EACCES, EPERM) is an access error, not a
@@ -146,10 +158,11 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
     error.set_where(where);
     throw;
   }
-  return std::unique_ptr<PosixStorage>(new PosixStorage(fd, path, created, journal));
+  return std::unique_ptr<PosixStorage>(new PosixStorage(fd, path, std::move(created), journal));
 }
 
-PosixStorage::PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal)
+PosixStorage::PosixStorage(int fd, const std::string& path,
+                           std::shared_ptr<RunJournal::File> created, RunJournal* journal)
     : fd_(fd),
       journal_(journal),
       cache_(
@@ -163,7 +176,9 @@ PosixStorage::PosixStorage(int fd, const std::string& path, bool created, RunJou
     device_ = st.st_dev;
     inode_ = st.st_ino;
   }
-  if (journal_ != nullptr) journal_file_ = journal_->Opened(device_, inode_, path, created);
+  if (journal_ != nullptr) {
+    journal_file_ = journal_->Opened(device_, inode_, path, std::move(created));
+  }
   struct flock marker = Range(F_RDLCK, kPresenceOffset, 1);
   if (::fcntl(fd_, F_OFD_SETLK, &marker) != 0) always_shared_ = true;
   Opens().push_back(this);
@@ -387,6 +402,12 @@ void PosixStorage::WriteThrough(int64_t offset, const char* bytes, size_t n) {
 void PosixStorage::NoteChange() {
   struct stat st;
   if (::fstat(fd_, &st) == 0) seen_change_ = ChangeTime(st);
+}
+
+void PosixStorage::KeepOutOfJournal() {
+  if (journal_file_ == nullptr) return;
+  journal_->KeepSize(*journal_file_);
+  journal_file_.reset();
 }
 
 void PosixStorage::Flush() {

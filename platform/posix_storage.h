@@ -92,7 +92,7 @@ class PosixStorage : public RecordStorage {
   void Unlock(int64_t offset, int64_t n) override;
   // Writes the held puts; raises 70 (they stay held) or 61, 57.
   void Flush() override;
-  void KeepOutOfJournal() override { journal_file_.reset(); }
+  void KeepOutOfJournal() override;
   // Writes the held puts and closes. When a lock elsewhere stops them (70)
   // the file stays open with them held; any other failure closes it all
   // the same (they are lost) and raises.
@@ -117,7 +117,8 @@ class PosixStorage : public RecordStorage {
   static void SyncAll();
 
  private:
-  PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal);
+  PosixStorage(int fd, const std::string& path, std::shared_ptr<RunJournal::File> created,
+               RunJournal* journal);
 
   void CheckOpen() const;
   // At every operation: a due probe, a due flush of this file and of the
