@@ -1,0 +1,190 @@
+#include "stats/statistics_run.h"
+
+#include "common/basic_text.h"
+#include "common/number_format.h"
+#include "platform/coding.h"
+#include "platform/runtime_error.h"
+
+namespace stats {
+
+namespace {
+
+using common::Library;
+using common::Mid;
+
+constexpr int kDateWindowStart = 50;
+constexpr int kDateWindowEnd = 500;
+constexpr char kTicketType = '0';
+constexpr char kSaleLineType = '1';
+
+// Takes an MMDDYY text as the sales date; true when it is a date the run
+// can work with: the common date check, and a month and day whose values
+// name a day slot (the text check lets "0:" through as a month).
+bool TakeDate(Library& lib, std::string_view mmddyy, StatisticsRun& run) {
+  run.SalesDateText = std::string(mmddyy);
+  run.SalesMonth = static_cast<int>(platform::Val(Mid(mmddyy, 1, 2)));
+  run.SalesDay = static_cast<int>(platform::Val(Mid(mmddyy, 3, 2)));
+  run.SalesDate = Mid(mmddyy, 5, 2) + Mid(mmddyy, 1, 2) + Mid(mmddyy, 3, 2);
+  lib.state.CheckDate = run.SalesDate;
+  lib.ValidateDate();
+  return lib.state.ResultFlag == 0 && run.SalesMonth >= 1 && run.SalesMonth <= kMonths &&
+         run.SalesDay >= 1 && run.SalesDay <= 31;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::RandomFile> OpenStatisticsFile(Library& lib, std::string_view dos_name,
+                                                         int record_length,
+                                                         std::source_location where) {
+  return platform::Attempt(
+      where, [&] { return lib.env().files().OpenRandom(dos_name, record_length, where); });
+}
+
+void LoadStatisticsParameters(Library& lib, platform::RandomFile& parameters,
+                              StatisticsRun& run) {
+  run.parameters = StatisticsParameterRecord::Decode(parameters.Get(1));
+  run.StatisticsDrivePrefix = run.parameters.StatisticsDrive + ":";
+  run.TaxFactorPercent = platform::Val(run.parameters.TaxPercent);
+  // Cut after the last non-blank character; a name of blanks stays whole.
+  std::string_view name = platform::TrimRight(run.parameters.EstablishmentName);
+  run.ReportName = name.empty() ? run.parameters.EstablishmentName : std::string(name);
+  lib.state.CompanyName = run.ReportName;
+}
+
+bool IsYearStart(Library& lib) {
+  std::string date = lib.env().clock().Date();  // MM-DD-YYYY
+  int month = static_cast<int>(platform::Val(Mid(date, 1, 2)));
+  int day = static_cast<int>(platform::Val(Mid(date, 4, 2)));
+  return month == 1 && (day == 1 || day == 2);
+}
+
+void WriteFreeWaiterSlots(platform::RandomFile& waiters) {
+  const std::string free_slot = FreeWaiterSlot().Encode();
+  for (int slot = 1; slot <= kWaiterSlots; ++slot) waiters.Put(slot, free_slot);
+}
+
+void WriteFreePluSlots(platform::RandomFile& plus) {
+  const std::string free_slot = FreePluSlot().Encode();
+  for (int slot = 1; slot <= kPluSlots; ++slot) plus.Put(slot, free_slot);
+}
+
+void WriteZeroDayTotals(platform::RandomFile& day_totals) {
+  for (int slot = 1; slot <= kDaySlots; ++slot) {
+    DayTotalsRecord totals = DayTotalsRecord::Decode(day_totals.Get(slot));
+    totals.DayGrossSales = 0;
+    totals.DayCourtesies = 0;
+    day_totals.Put(slot, totals.Encode());
+  }
+}
+
+bool FindSalesDate(Library& lib, std::unique_ptr<platform::RandomFile>* sales,
+                   StatisticsRun& run) {
+  *sales = OpenStatisticsFile(lib, costing::kSalesFileName, costing::SaleRecord::kLength);
+  platform::RandomFile& file = **sales;
+  // The first ticket of the window; without one, the date bytes of the last
+  // record read, whatever its type.
+  int record = kDateWindowStart;
+  while (record < kDateWindowEnd && file.Get(record)[8] != kTicketType) ++record;
+  bool valid = TakeDate(lib, costing::SaleRecord::Decode(file.Get(record)).TicketDate(), run);
+  if (!valid) {
+    valid = TakeDate(lib, costing::SaleRecord::Decode(file.Get(1)).FileHeaderDate(), run);
+  }
+  if (!valid) return false;
+  run.SalesSlot = (run.SalesMonth - 1) * 31 + run.SalesDay;
+  run.SalesDateDay = Mid(run.SalesDateText, 3, 2);
+  run.SalesDateYear = Mid(run.SalesDateText, 5, 2);
+  lib.state.CheckDate = run.SalesDate;
+  lib.GetMonthAbbreviation();
+  run.SalesDateMonthName = lib.state.DateMonth;
+  return true;
+}
+
+void PrintInvalidSalesDate(Library& lib, const StatisticsRun& run) {
+  platform::PrinterPort& printer = lib.env().printer();
+  printer.SelectMode(4);
+  printer.Print(">>> LA FECHA " + run.SalesDateText + " DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
+  printer.NewLine();
+}
+
+void ReadSaleLines(Library& lib, platform::RandomFile& sales,
+                   const std::function<void(const costing::SaleRecord&)>& on_line) {
+  for (int record = 2;; ++record) {
+    ShowProgress(lib, common::FormatPicture("Order       ##### ", {double(record)}));
+    costing::SaleRecord line = costing::SaleRecord::Decode(sales.Get(record));
+    if (sales.eof()) return;
+    char type = line.RecordType();
+    if (type == kSaleLineType) {
+      on_line(line);
+    } else if (type < '0' || type > '9') {
+      return;
+    }
+  }
+}
+
+std::optional<double> CountedAmount(const costing::SaleRecord& line, const StatisticsRun& run) {
+  if (line.IsVoided()) return std::nullopt;
+  double amount = line.LineAmountValue();
+  if (run.GrossUpByTax() && !IsCourtesyPlu(line.PluCode())) {
+    amount = (run.TaxFactorPercent / 100 + 1) * amount;
+  }
+  if (amount == 0) return std::nullopt;
+  return amount;
+}
+
+void EndForNoFreeSlot(Library& lib) {
+  lib.Print("NO HAY ESPACIO...");
+  lib.PrintLine();
+  lib.env().console().WaitByte();
+  lib.EndProgram();
+}
+
+void ShowProgress(Library& lib, std::string_view text) {
+  lib.ColourWhiteOnRed();
+  lib.Locate(23, 60);
+  lib.Print(text);
+  lib.ColourNormal();
+}
+
+void ShowNoticeInPlace(Library& lib, std::string_view text) {
+  lib.ColourBlinkYellowOnRed();
+  lib.Locate(23, 2);
+  lib.Print(text);
+  lib.ColourNormal();
+}
+
+DaysWithSales RecordedSalesDays(platform::RandomFile& day_totals, int last_slot) {
+  DaysWithSales days;
+  for (int slot = 1; slot <= last_slot; ++slot) {
+    if (DayTotalsRecord::Decode(day_totals.Get(slot)).DayGrossSales == 0) continue;
+    ++days.count;
+    if (days.first_slot == 0) days.first_slot = slot;
+  }
+  return days;
+}
+
+void PrintDaysWithSalesLine(Library& lib, const DaysWithSales& days) {
+  // Without a day of sales there is no first day to name.
+  if (days.first_slot == 0) return;
+  int month = (days.first_slot + 30) / 31;
+  int day = days.first_slot - (month * 31 - 31);
+  lib.state.MonthNumber = month;
+  lib.GetMonthAbbreviationFromNumber();
+  const std::string& year = lib.state.HeaderYear;
+  std::string text = Library::T("Información desde el ") +
+                     common::PlainNumberText(day, common::NumberPrecision::kDouble) + "-" +
+                     lib.state.DateMonth + "-" + Mid(year, static_cast<int>(year.size()) - 1, 2) +
+                     ".  " +
+                     common::FormatPicture("### Dias de venta registrados.", {double(days.count)});
+  platform::PrinterPort& printer = lib.env().printer();
+  printer.PrintAt(13, text);
+  printer.NewLine();
+  ++lib.state.LineCount;
+}
+
+void FillPage(Library& lib) {
+  const common::ModuleState& state = lib.state;
+  int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
+  for (int i = 0; i < n; ++i) lib.env().printer().NewLine();
+}
+
+}  // namespace stats
