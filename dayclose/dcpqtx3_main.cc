@@ -1,11 +1,11 @@
 // DCPQTX3: closes one day of the point-of-sale system into the cost system
 // by consumption centre. Started without arguments; asks nothing.
 #include "common/program_frame.h"
-#include "costing/day_interface_rules.h"
 #include "dayclose/day_interface.h"
+#include "dayinterface/day_interface_rules.h"
 
 int main() {
   return common::RunProgram(
       {common::Edition::kA, common::HandlerVariant::kStandard},
-      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::Dcpqtx3Rules()); });
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::Dcpqtx3Rules()); });
 }

@@ -7,10 +7,10 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/report_page.h"
 #include "costing/day_records.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/printer.h"
@@ -292,12 +292,12 @@ void OutflowReport::PrintEndPart() {
 
 void OutflowReport::PageHeader() {
   std::string title = Library::T(variant_.Title);
-  costing::PrintReportPageTop(lib_, printer_,
-                              {.width = 77,
-                               .page_column = 69,
-                               .page_number = lib_.state.PageNumber,
-                               .title_column = variant_.TitleColumn,
-                               .title = title});
+  common::PrintReportPageTop(lib_, printer_,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = lib_.state.PageNumber,
+                              .title_column = variant_.TitleColumn,
+                              .title = title});
   bool from_parameters = variant_.DateSource == SalesDateSource::kLastSalesDate;
   const std::string& day = from_parameters ? input_.LastSalesDay : input_.DaySalesDay;
   const std::string& month = from_parameters ? input_.LastSalesMonthName : input_.DaySalesMonthName;

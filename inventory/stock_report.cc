@@ -5,9 +5,9 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/report_page.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "platform/printer.h"
 
@@ -224,12 +224,12 @@ void StockReport::CountLine() {
 }
 
 void StockReport::PageHeader() {
-  costing::PrintReportPageTop(lib_, printer_,
-                              {.width = 76,
-                               .page_column = 68,
-                               .page_number = page_number_,
-                               .title_column = 16,
-                               .title = "EXISTENCIAS"});
+  common::PrintReportPageTop(lib_, printer_,
+                             {.width = 76,
+                              .page_column = 68,
+                              .page_number = page_number_,
+                              .title_column = 16,
+                              .title = "EXISTENCIAS"});
   At(28, FormatPicture("ALM: # ", {double(input_.Warehouse)}) + input_.WarehouseName);
   At(56, FormatPicture("S:##", {double(StockSection)}));
   At(62, "MES: " + input_.MonthName);
