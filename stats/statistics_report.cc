@@ -1,6 +1,6 @@
 #include "stats/statistics_report.h"
 
-#include "costing/report_page.h"
+#include "common/report_page.h"
 
 namespace stats {
 
@@ -28,11 +28,11 @@ void BeginStatisticsReport(common::Library& lib, const StatisticsRun& run,
       run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
   lib.PageHeader = [&lib, &layout, sales_date] {
     platform::PrinterPort& printer = lib.env().printer();
-    costing::ReportPageTop top;
+    common::ReportPageTop top;
     top.page_number = lib.state.PageNumber;
     top.title_column = layout.title_column;
     top.title = layout.title;
-    costing::PrintReportPageTop(lib, printer, top);
+    common::PrintReportPageTop(lib, printer, top);
     printer.PrintAt(58, "VENTAS DEL " + sales_date);
     printer.SelectMode(4);
     printer.Print(" ");
