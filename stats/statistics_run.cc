@@ -132,7 +132,11 @@ std::optional<double> CountedAmount(const costing::SaleRecord& line, const Stati
 }
 
 void EndForNoFreeSlot(Library& lib) {
-  lib.Print("NO HAY ESPACIO...");
+  constexpr char kNoSpace[] = "NO HAY ESPACIO...";
+  // As a PRINT does, a text that does not fit in the rest of the row starts
+  // on the next one.
+  if (lib.screen().col() + static_cast<int>(sizeof kNoSpace) - 2 > 80) lib.PrintLine();
+  lib.Print(kNoSpace);
   lib.PrintLine();
   lib.env().console().WaitByte();
   lib.EndProgram();
