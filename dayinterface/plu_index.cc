@@ -50,15 +50,15 @@ std::string FivePlu(std::string_view plu) {
 
 }  // namespace
 
-PluIndexBuildSpec AlternatePluIndexBuildSpec(platform::RandomFile& alternate_recipes) {
+PluIndexBuildSpec AlternatePluIndexBuildSpec(
+    platform::RecordFile<costing::AlternateRecipeRecord>& alternate_recipes) {
   PluIndexBuildSpec spec;
   spec.record_length = costing::PluConceptIndexRecord::kAlternateLength;
   spec.make_record = [&alternate_recipes](int64_t n, const costing::ConceptRecord& concept_record,
                                           const costing::ConceptCentreSalesRecord& sales_record) {
     costing::PluConceptIndexRecord record = DefaultIndexRecord(
         costing::PluConceptIndexRecord::kAlternateLength, n, concept_record, sales_record);
-    record.AlternateCode =
-        costing::AlternateRecipeRecord::Decode(alternate_recipes.Get(n)).AlternateCode;
+    record.AlternateCode = alternate_recipes.Get(n).AlternateCode;
     return record;
   };
   return spec;
@@ -72,11 +72,17 @@ std::string PluIndexSortSpecification(std::string_view index_name, int record_le
          last_two + "\\2\\I\\E\\0\\0";
 }
 
+void ShowSortFailure(common::Library& lib, int status) {
+  lib.PrintLine();
+  lib.PrintLine(std::string(kSortFailedMessage) +
+                common::PlainNumber(status, common::NumberPrecision::kSingle));
+}
+
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterFileSet& set,
                                           const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome;
   platform::FileSystem& files = lib.env().files();
-  ShowStepNotice(lib, common::Library::T(kBuildNotice));
+  ShowStepNotice(lib, common::Library::T(kBuildNotice), true, spec.status_row);
 
   // The index of the previous run goes, even when the new one ends empty.
   std::string index_name = set.DerivedName(costing::DerivedFile::kPlc);
@@ -89,7 +95,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   const common::ModuleState& state = lib.state;
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int64_t n = 1; n <= total; ++n) {
-    costing::ConceptRecord concept_record = costing::ConceptRecord::Decode(set.concepts->Get(n));
+    costing::ConceptRecord concept_record = set.concepts.Get(n);
     lib.CheckPrintPause();
     if (lib.state.PrintControl == 1) {
       outcome.result = PluIndexBuildResult::kCancelled;
@@ -97,31 +103,30 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
       return outcome;
     }
     ShowProgressFigure(lib, 65,
-                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}));
+                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}),
+                       spec.status_row);
     if (concept_record.IsDeleted()) continue;
-    costing::ConceptCentreSalesRecord sales_record =
-        costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    costing::ConceptCentreSalesRecord sales_record = set.lcc.Get(n);
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
     ShowProgressFigure(lib, 59,
-                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
+                       spec.status_row);
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
     record.record_length = spec.record_length;
-    set.plu_index->Put(set.IndexCount, record.Encode());
+    set.plu_index.Put(set.IndexCount, record);
   }
   outcome.IndexCount = set.IndexCount;
 
-  ShowStepNotice(lib, common::Library::T(kSortNotice));
+  ShowStepNotice(lib, common::Library::T(kSortNotice), true, spec.status_row);
   set.plu_index->Close();
   platform::SortResult sorted =
       lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
   outcome.sort_status = sorted.status;
   if (sorted.status != 0) {
-    lib.PrintLine();
-    lib.PrintLine(std::string(kSortFailedMessage) +
-                  common::PlainNumber(sorted.status, common::NumberPrecision::kSingle));
+    ShowSortFailure(lib, sorted.status);
     outcome.result = PluIndexBuildResult::kSortFailed;
     return outcome;
   }
