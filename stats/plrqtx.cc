@@ -76,12 +76,12 @@ void RunPlrqtx(Library& lib) {
 
   // Start-up: the parameters, the yearly re-initialisation, the day reset.
   StatisticsRun run;
-  auto parameters = OpenStatisticsFile(lib, kParameterFileName, StatisticsParameterRecord::kLength);
-  LoadStatisticsParameters(lib, *parameters, run);
-  auto day_totals = OpenStatisticsFile(lib, kDayTotalsFileName, DayTotalsRecord::kLength);
-  auto plu_file = OpenStatisticsFile(lib, kPluFileName, PluSalesRecord::kLength);
-  if (IsYearStart(lib)) WriteFreePluSlots(*plu_file);
-  PluSlots plus(*plu_file, kPluSlots);
+  auto parameters = OpenRecords<StatisticsParameterRecord>(lib, kParameterFileName);
+  LoadStatisticsParameters(lib, parameters, run);
+  auto day_totals = OpenRecords<DayTotalsRecord>(lib, kDayTotalsFileName);
+  auto plu_file = OpenRecords<PluSalesRecord>(lib, kPluFileName);
+  if (IsYearStart(lib)) WriteFreePluSlots(plu_file);
+  PluSlots plus(plu_file, kPluSlots);
   ResetDaySales(plus, [](PluSalesRecord& plu) {
     plu.PluDaySales = 0;
     plu.PluDayUnits = 0;
@@ -89,7 +89,7 @@ void RunPlrqtx(Library& lib) {
   Rankings rankings;
   lib.BuildHeaderDate();
 
-  std::unique_ptr<platform::RandomFile> sales;
+  SalesFile sales;
   if (!FindSalesDate(lib, &sales, run)) {
     PrintInvalidSalesDate(lib, run);
     lib.EndProgram();
@@ -98,7 +98,7 @@ void RunPlrqtx(Library& lib) {
   // Accumulation and days with sales.
   lib.state.StatusText = kAccumulationNotice;
   lib.ShowNotice();
-  ReadSaleLines(lib, *sales,
+  ReadSaleLines(lib, sales,
                 [&](const costing::SaleRecord& line) { AddPluSale(lib, run, plus, line); });
   CountDaysWithSales(lib, plus, &PluSalesRecord::PluDaySales, &PluSalesRecord::PluMonthDays,
                      run.SalesMonth);
@@ -110,10 +110,10 @@ void RunPlrqtx(Library& lib) {
   NamePlusFromPluFile(lib, plus);
   lib.ClearStatusLine();
   BeginStatisticsReport(lib, run, kPluReportLayout);
-  PrintPluPass(lib, run, plus, rankings, kPassA, *day_totals);
+  PrintPluPass(lib, run, plus, rankings, kPassA, day_totals);
   rankings.Clear();
   RankPlus(lib, run, plus, kPassB, rankings);
-  PrintPluPass(lib, run, plus, rankings, kPassB, *day_totals);
+  PrintPluPass(lib, run, plus, rankings, kPassB, day_totals);
   if (run.parameters.PrintPluReport == "1") FillPage(lib);
   lib.NotifyPrintFinished();
 

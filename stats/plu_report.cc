@@ -195,7 +195,7 @@ class PluPassPrinter {
 }  // namespace
 
 void PrintPluPass(Library& lib, const StatisticsRun& run, const PluSlots& plus,
-                  const Rankings& rankings, RankingPass pass, platform::RandomFile& day_totals) {
+                  const Rankings& rankings, RankingPass pass, DayTotalsFile& day_totals) {
   lib.ShowPrinting();
   PluPassPrinter printer(lib, run, plus, rankings, pass);
   bool section_printed = printer.PrintPositions();

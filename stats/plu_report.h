@@ -5,7 +5,6 @@
 #define STATS_PLU_REPORT_H_
 
 #include "common/library.h"
-#include "platform/random_file.h"
 #include "stats/rankings.h"
 #include "stats/slot_table.h"
 #include "stats/statistics_run.h"
@@ -19,7 +18,7 @@ namespace stats {
 // neither "A" nor "B" stands in no section: it prints no row, adds nothing
 // and neither opens nor ends a section.
 void PrintPluPass(common::Library& lib, const StatisticsRun& run, const PluSlots& plus,
-                  const Rankings& rankings, RankingPass pass, platform::RandomFile& day_totals);
+                  const Rankings& rankings, RankingPass pass, DayTotalsFile& day_totals);
 
 }  // namespace stats
 

@@ -16,7 +16,6 @@ using common::Library;
 // What the waiter and the PLU rankings do differently.
 struct RankingKind {
   const char* work_file;
-  int record_length;
   const char* accumulation_notice;  // shown again after each sort
   // The PLU progress figures carry the pass and the period.
   bool progress_with_pass;
@@ -25,18 +24,17 @@ struct RankingKind {
   bool load_every_position;
 };
 
-constexpr RankingKind kWaiterRanking = {"100VXM.QUE", WaiterRankingRecord::kLength,
-                                        "Acumulando ventas por mesero, favor de esperar...", false,
-                                        false};
-constexpr RankingKind kPluRanking = {"100VXP.QUE", PluRankingRecord::kLength,
-                                     "Acumulando ventas por PLU, favor de esperar...   ", true,
-                                     true};
+constexpr RankingKind kWaiterRanking = {
+    "100VXM.QUE", "Acumulando ventas por mesero, favor de esperar...", false, false};
+constexpr RankingKind kPluRanking = {
+    "100VXP.QUE", "Acumulando ventas por PLU, favor de esperar...   ", true, true};
 
 constexpr char kSortingNotice[] = "Ordenando, favor de esperar...                   ";
 constexpr char kSortFailed[] =
     "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE";
 
 // The work file of one ranking, rebuilt empty.
+template <class R>
 class WorkFile {
  public:
   WorkFile(Library& lib, const StatisticsRun& run, const RankingKind& kind)
@@ -49,14 +47,14 @@ class WorkFile {
     Open();
   }
 
-  void Add(const std::string& record) { file_->Put(++written_, record); }
+  void Add(const R& record) { file_.Put(++written_, record); }
   int written() const { return written_; }
-  platform::RandomFile& file() { return *file_; }
+  platform::RecordFile<R>& file() { return file_; }
 
   // Sorts the file in place; a failed sort ends the program.
   void Sort(const std::string& specification) {
     ShowNoticeInPlace(lib_, kSortingNotice);
-    file_->Close();
+    file_.Close();
     platform::SortResult result = lib_.env().sort_kit().Sort(specification);
     // The count is unsigned to the kit's callers and used for nothing else.
     [[maybe_unused]] int count = result.count < 0 ? result.count + 65536 : result.count;
@@ -72,12 +70,12 @@ class WorkFile {
   }
 
  private:
-  void Open() { file_ = OpenStatisticsFile(lib_, name_, kind_.record_length); }
+  void Open() { file_ = OpenRecords<R>(lib_, name_); }
 
   Library& lib_;
   const RankingKind& kind_;
   std::string name_;
-  std::unique_ptr<platform::RandomFile> file_;
+  platform::RecordFile<R> file_;
   int written_ = 0;
 };
 
@@ -92,11 +90,11 @@ std::string PassAndPeriodProgress(const char* picture, const RankingKind& kind, 
 // Build, sort and load of one period. make_entry gives the work record of
 // a slot, or nothing for a slot that stands in no ranking; read_entry the
 // key and value of a sorted record.
-template <class Slots, class MakeEntry, class ReadEntry>
+template <class R, class Slots, class MakeEntry, class ReadEntry>
 void RankPeriod(Library& lib, const StatisticsRun& run, const RankingKind& kind, RankingPass pass,
                 RankingPeriod period, const Slots& slots, const std::string& specification,
                 MakeEntry make_entry, ReadEntry read_entry, Ranking& ranking) {
-  WorkFile work(lib, run, kind);
+  WorkFile<R> work(lib, run, kind);
   const char* build_picture = kind.progress_with_pass ? "Indice # # ###.##%" : "Indice   # ###.##%";
   for (int slot = 1; slot <= slots.size(); ++slot) {
     ShowProgress(lib, PassAndPeriodProgress(build_picture, kind, pass, period,
@@ -105,7 +103,7 @@ void RankPeriod(Library& lib, const StatisticsRun& run, const RankingKind& kind,
     lib.CheckPrintPause();
     // A cancel ends the build; the records written so far are ranked.
     if (lib.state.PrintControl == 1) break;
-    std::optional<std::string> entry = make_entry(record);
+    std::optional<R> entry = make_entry(record);
     if (entry) work.Add(*entry);
   }
 
@@ -118,9 +116,9 @@ void RankPeriod(Library& lib, const StatisticsRun& run, const RankingKind& kind,
     ShowProgress(lib, kind.progress_with_pass
                           ? PassAndPeriodProgress("Vector # # ###.##%", kind, pass, period, percent)
                           : common::FormatPicture("Vector     ###.##%", {percent}));
-    const std::string& bytes = work.file().Get(i);
-    if (work.file().eof()) continue;  // past the sorted file: stays cleared
-    read_entry(bytes, &ranking.keys[i - 1], &ranking.values[i - 1]);
+    R entry = work.file().Get(i);
+    if (work.file()->eof()) continue;  // past the sorted file: stays cleared
+    read_entry(entry, &ranking.keys[i - 1], &ranking.values[i - 1]);
   }
   work.file().Close();
 }
@@ -183,20 +181,19 @@ std::string PluRankingSortSpecification(const std::string& work_file, RankingPas
 void RankWaiters(Library& lib, const StatisticsRun& run, const WaiterSlots& waiters,
                  Rankings& rankings) {
   for (RankingPeriod period : {kYearPeriod, kMonthPeriod, kDayPeriod}) {
-    auto make_entry = [&](const WaiterSalesRecord& slot) -> std::optional<std::string> {
+    auto make_entry = [&](const WaiterSalesRecord& slot) -> std::optional<WaiterRankingRecord> {
       if (slot.SlotStatus == kFreeSlot) return std::nullopt;
       WaiterRankingRecord entry;
       entry.RankValue =
           RankValue(period, slot.WaiterDaySales, slot.WaiterMonthSales, run.SalesMonth);
       entry.WaiterNumber = slot.WaiterNumber;
-      return entry.Encode();
+      return entry;
     };
-    auto read_entry = [](const std::string& bytes, std::string* key, double* value) {
-      WaiterRankingRecord entry = WaiterRankingRecord::Decode(bytes);
+    auto read_entry = [](const WaiterRankingRecord& entry, std::string* key, double* value) {
       *key = entry.WaiterNumber;
       *value = entry.RankValue;
     };
-    RankPeriod(lib, run, kWaiterRanking, kPassA, period, waiters,
+    RankPeriod<WaiterRankingRecord>(lib, run, kWaiterRanking, kPassA, period, waiters,
                WaiterRankingSortSpecification(run.OnStatisticsDrive(kWaiterRanking.work_file)),
                make_entry, read_entry, rankings.Of(period));
   }
@@ -206,7 +203,7 @@ void RankPlus(Library& lib, const StatisticsRun& run, const PluSlots& plus, Rank
               Rankings& rankings) {
   const std::string& classes = run.parameters.SuperCategoryClasses;
   for (RankingPeriod period : {kYearPeriod, kMonthPeriod, kDayPeriod}) {
-    auto make_entry = [&](const PluSalesRecord& slot) -> std::optional<std::string> {
+    auto make_entry = [&](const PluSalesRecord& slot) -> std::optional<PluRankingRecord> {
       if (slot.SlotStatus == kFreeSlot) return std::nullopt;
       char first = slot.PluCode[0];
       if (first < '1' || first > '8') return std::nullopt;
@@ -214,14 +211,13 @@ void RankPlus(Library& lib, const StatisticsRun& run, const PluSlots& plus, Rank
       entry.ClassLetter = classes[first - '1'];
       entry.RankValue = RankValue(period, slot.PluDayUnits, slot.PluMonthUnits, run.SalesMonth);
       entry.PluCode = slot.PluCode;
-      return entry.Encode();
+      return entry;
     };
-    auto read_entry = [](const std::string& bytes, std::string* key, double* value) {
-      PluRankingRecord entry = PluRankingRecord::Decode(bytes);
+    auto read_entry = [](const PluRankingRecord& entry, std::string* key, double* value) {
       *key = entry.PluCode;
       *value = entry.RankValue;
     };
-    RankPeriod(lib, run, kPluRanking, pass, period, plus,
+    RankPeriod<PluRankingRecord>(lib, run, kPluRanking, pass, period, plus,
                PluRankingSortSpecification(run.OnStatisticsDrive(kPluRanking.work_file), pass),
                make_entry, read_entry, rankings.Of(period));
   }

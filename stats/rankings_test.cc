@@ -67,15 +67,15 @@ class WaiterRankingTest : public ::testing::Test {
         f.PutRecord("VTAXME.QUE", n, FreeWaiterBytes());
       }
     }
-    file = f.fake.files->OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength, {});
-    WaiterSlots waiters(*file, kWaiterSlots);
+    file = WaiterFile(f.fake.files->OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength, {}));
+    WaiterSlots waiters(file, kWaiterSlots);
     Rankings rankings;
     RankWaiters(f.lib, f.run, waiters, rankings);
     return rankings;
   }
 
   StatsFixture f;
-  std::unique_ptr<platform::RandomFile> file;
+  WaiterFile file;
 };
 
 TEST_F(WaiterRankingTest, RanksEachPeriodByValueLargestFirst) {
@@ -159,15 +159,15 @@ class PluRankingTest : public ::testing::Test {
         f.PutRecord("VTAPLU.QUE", n, FreePluBytes());
       }
     }
-    file = f.fake.files->OpenRandom("VTAPLU.QUE", PluSalesRecord::kLength, {});
-    PluSlots plus(*file, kPluSlots);
+    file = PluFile(f.fake.files->OpenRandom("VTAPLU.QUE", PluSalesRecord::kLength, {}));
+    PluSlots plus(file, kPluSlots);
     Rankings rankings;
     RankPlus(f.lib, f.run, plus, pass, rankings);
     return rankings;
   }
 
   StatsFixture f;
-  std::unique_ptr<platform::RandomFile> file;
+  PluFile file;
 };
 
 TEST_F(PluRankingTest, PassesOrderTheClassesThenTheUnits) {
@@ -216,8 +216,8 @@ TEST(RankingSortFailureTest, EndsTheProgramWithTheMessageAndTheStatus) {
   StatisticsRun run;
   run.StatisticsDrivePrefix = "C:";
   run.SalesMonth = 3;
-  auto file = env.files().OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength);
-  WaiterSlots waiters(*file, kWaiterSlots);
+  WaiterFile file(env.files().OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength));
+  WaiterSlots waiters(file, kWaiterSlots);
   Rankings rankings;
   try {
     RankWaiters(lib, run, waiters, rankings);

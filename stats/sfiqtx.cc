@@ -7,22 +7,22 @@ namespace stats {
 
 void RunSfiqtx(common::Library& lib) {
   // The colour scheme is loaded and applied nowhere.
-  auto colours = OpenStatisticsFile(lib, kColourFileName, ColourSchemeRecord::kLength);
-  lib.state.ColourScheme = ColourSchemeRecord::Decode(colours->Get(1)).ColourScheme;
-  colours->Close();
+  auto colours = OpenRecords<ColourSchemeRecord>(lib, kColourFileName);
+  lib.state.ColourScheme = colours.Get(1).ColourScheme;
+  colours.Close();
 
   lib.SetUpScreen("VENTAS POR MESERO", common::Library::T("Creación de archivos"));
 
-  auto waiters = OpenStatisticsFile(lib, kWaiterFileName, WaiterSalesRecord::kLength);
-  auto day_totals = OpenStatisticsFile(lib, kDayTotalsFileName, DayTotalsRecord::kLength);
-  auto parameters =
-      OpenStatisticsFile(lib, kParameterFileName, StatisticsParameterRecord::kCreatedLength);
-  auto plus = OpenStatisticsFile(lib, kPluFileName, PluSalesRecord::kLength);
+  auto waiters = OpenRecords<WaiterSalesRecord>(lib, kWaiterFileName);
+  auto day_totals = OpenRecords<DayTotalsRecord>(lib, kDayTotalsFileName);
+  auto parameters = OpenRecords<StatisticsParameterRecord>(
+      lib, kParameterFileName, StatisticsParameterRecord::kCreatedLength);
+  auto plus = OpenRecords<PluSalesRecord>(lib, kPluFileName);
 
-  WriteFreeWaiterSlots(*waiters);
-  WriteZeroDayTotals(*day_totals);
-  WriteFreePluSlots(*plus);
-  parameters->Put(1, InitialStatisticsParameters(parameters->Get(1)).Encode());
+  WriteFreeWaiterSlots(waiters);
+  WriteZeroDayTotals(day_totals);
+  WriteFreePluSlots(plus);
+  parameters.Put(1, InitialStatisticsParameters(parameters->Get(1)));
 
   lib.ColourWhiteOnRed();
   lib.Locate(23, 2);

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 #include "stats/statistics_records.h"
 
 namespace stats {
@@ -22,10 +22,10 @@ template <class Record, std::string Record::*Key>
 class SlotTable {
  public:
   // Reads slots 1..slot_count of file, which must outlive the table.
-  SlotTable(platform::RandomFile& file, int slot_count) : file_(file) {
+  SlotTable(platform::RecordFile<Record>& file, int slot_count) : file_(file) {
     slots_.reserve(slot_count);
     for (int slot = 1; slot <= slot_count; ++slot) {
-      slots_.push_back(Record::Decode(file_.Get(slot)));
+      slots_.push_back(file_.Get(slot));
       Index(slot);
     }
   }
@@ -41,7 +41,7 @@ class SlotTable {
     if (reindex) Unindex(slot);
     stored = record;
     if (reindex) Index(slot);
-    file_.Put(slot, stored.Encode());
+    file_.Put(slot, stored);
   }
 
   // The first slot in use whose key is key, or 0.
@@ -80,7 +80,7 @@ class SlotTable {
     free_.erase(slot);
   }
 
-  platform::RandomFile& file_;
+  platform::RecordFile<Record>& file_;
   std::vector<Record> slots_;
   KeyIndex all_;
   KeyIndex in_use_;  // slots whose status is not free

@@ -25,13 +25,13 @@ class SlotTableTest : public ::testing::Test {
     for (int n = 6; n <= kWaiterSlots; ++n) f.PutRecord("VTAXME.QUE", n, FreeWaiterBytes());
   }
 
-  platform::RandomFile& Open() {
-    file = f.fake.files->OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength, {});
-    return *file;
+  WaiterFile& Open() {
+    file = WaiterFile(f.fake.files->OpenRandom("VTAXME.QUE", WaiterSalesRecord::kLength, {}));
+    return file;
   }
 
   StatsFixture f;
-  std::unique_ptr<platform::RandomFile> file;
+  WaiterFile file;
 };
 
 TEST_F(SlotTableTest, SearchesAnswerInSlotOrder) {
@@ -56,7 +56,7 @@ TEST_F(SlotTableTest, TakingAFreeSlotMovesTheIndexAndWritesTheSlot) {
   EXPECT_EQ(SlotForSale(slots, "0003", &record, NewWaiterSlot), 2);
   EXPECT_EQ(record.WaiterName.substr(0, 7), "PRIMERO");
 
-  file->Close();
+  file.Close();
   std::string written = f.Record("VTAXME.QUE", 1, 256);
   EXPECT_EQ(static_cast<uint8_t>(written[0]), 0);
   EXPECT_EQ(written.substr(1, 4), "0009");

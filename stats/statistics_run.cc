@@ -33,16 +33,8 @@ bool TakeDate(Library& lib, std::string_view mmddyy, StatisticsRun& run) {
 
 }  // namespace
 
-std::unique_ptr<platform::RandomFile> OpenStatisticsFile(Library& lib, std::string_view dos_name,
-                                                         int record_length,
-                                                         std::source_location where) {
-  return platform::Attempt(
-      where, [&] { return lib.env().files().OpenRandom(dos_name, record_length, where); });
-}
-
-void LoadStatisticsParameters(Library& lib, platform::RandomFile& parameters,
-                              StatisticsRun& run) {
-  run.parameters = StatisticsParameterRecord::Decode(parameters.Get(1));
+void LoadStatisticsParameters(Library& lib, ParameterFile& parameters, StatisticsRun& run) {
+  run.parameters = parameters.Get(1);
   run.StatisticsDrivePrefix = run.parameters.StatisticsDrive + ":";
   run.TaxFactorPercent = platform::Val(run.parameters.TaxPercent);
   // Cut after the last non-blank character; a name of blanks stays whole.
@@ -58,37 +50,34 @@ bool IsYearStart(Library& lib) {
   return month == 1 && (day == 1 || day == 2);
 }
 
-void WriteFreeWaiterSlots(platform::RandomFile& waiters) {
-  const std::string free_slot = FreeWaiterSlot().Encode();
+void WriteFreeWaiterSlots(WaiterFile& waiters) {
+  const WaiterSalesRecord free_slot = FreeWaiterSlot();
   for (int slot = 1; slot <= kWaiterSlots; ++slot) waiters.Put(slot, free_slot);
 }
 
-void WriteFreePluSlots(platform::RandomFile& plus) {
-  const std::string free_slot = FreePluSlot().Encode();
+void WriteFreePluSlots(PluFile& plus) {
+  const PluSalesRecord free_slot = FreePluSlot();
   for (int slot = 1; slot <= kPluSlots; ++slot) plus.Put(slot, free_slot);
 }
 
-void WriteZeroDayTotals(platform::RandomFile& day_totals) {
+void WriteZeroDayTotals(DayTotalsFile& day_totals) {
   for (int slot = 1; slot <= kDaySlots; ++slot) {
-    DayTotalsRecord totals = DayTotalsRecord::Decode(day_totals.Get(slot));
+    DayTotalsRecord totals = day_totals.Get(slot);
     totals.DayGrossSales = 0;
     totals.DayCourtesies = 0;
-    day_totals.Put(slot, totals.Encode());
+    day_totals.Put(slot, totals);
   }
 }
 
-bool FindSalesDate(Library& lib, std::unique_ptr<platform::RandomFile>* sales,
-                   StatisticsRun& run) {
-  *sales = OpenStatisticsFile(lib, costing::kSalesFileName, costing::SaleRecord::kLength);
-  platform::RandomFile& file = **sales;
+bool FindSalesDate(Library& lib, SalesFile* sales, StatisticsRun& run) {
+  *sales = OpenRecords<costing::SaleRecord>(lib, costing::kSalesFileName);
+  SalesFile& file = *sales;
   // The first ticket of the window; without one, the date bytes of the last
   // record read, whatever its type.
   int record = kDateWindowStart;
-  while (record < kDateWindowEnd && file.Get(record)[8] != kTicketType) ++record;
-  bool valid = TakeDate(lib, costing::SaleRecord::Decode(file.Get(record)).TicketDate(), run);
-  if (!valid) {
-    valid = TakeDate(lib, costing::SaleRecord::Decode(file.Get(1)).FileHeaderDate(), run);
-  }
+  while (record < kDateWindowEnd && file.Get(record).RecordType() != kTicketType) ++record;
+  bool valid = TakeDate(lib, file.Get(record).TicketDate(), run);
+  if (!valid) valid = TakeDate(lib, file.Get(1).FileHeaderDate(), run);
   if (!valid) return false;
   run.SalesSlot = (run.SalesMonth - 1) * 31 + run.SalesDay;
   run.SalesDateDay = Mid(run.SalesDateText, 3, 2);
@@ -106,12 +95,12 @@ void PrintInvalidSalesDate(Library& lib, const StatisticsRun& run) {
   printer.NewLine();
 }
 
-void ReadSaleLines(Library& lib, platform::RandomFile& sales,
+void ReadSaleLines(Library& lib, SalesFile& sales,
                    const std::function<void(const costing::SaleRecord&)>& on_line) {
   for (int record = 2;; ++record) {
     ShowProgress(lib, common::FormatPicture("Order       ##### ", {double(record)}));
-    costing::SaleRecord line = costing::SaleRecord::Decode(sales.Get(record));
-    if (sales.eof()) return;
+    costing::SaleRecord line = sales.Get(record);
+    if (sales->eof()) return;
     char type = line.RecordType();
     if (type == kSaleLineType) {
       on_line(line);
@@ -156,10 +145,10 @@ void ShowNoticeInPlace(Library& lib, std::string_view text) {
   lib.ColourNormal();
 }
 
-DaysWithSales RecordedSalesDays(platform::RandomFile& day_totals, int last_slot) {
+DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot) {
   DaysWithSales days;
   for (int slot = 1; slot <= last_slot; ++slot) {
-    if (DayTotalsRecord::Decode(day_totals.Get(slot)).DayGrossSales == 0) continue;
+    if (day_totals.Get(slot).DayGrossSales == 0) continue;
     ++days.count;
     if (days.first_slot == 0) days.first_slot = slot;
   }

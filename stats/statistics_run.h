@@ -12,8 +12,9 @@
 #include <string_view>
 
 #include "common/library.h"
+#include "costing/master_file_set.h"
 #include "costing/sales_records.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 #include "stats/statistics_records.h"
 
 namespace stats {
@@ -26,6 +27,12 @@ inline constexpr char kClosingDateFileName[] = "CIERRE2.DWK";
 inline constexpr char kColourFileName[] = "COLORS.DWK";
 inline constexpr char kPosMasterFileName[] = "POS-B";
 inline constexpr char kPluNameFileName[] = "ASC-B";
+
+using ParameterFile = platform::RecordFile<StatisticsParameterRecord>;
+using WaiterFile = platform::RecordFile<WaiterSalesRecord>;
+using DayTotalsFile = platform::RecordFile<DayTotalsRecord>;
+using PluFile = platform::RecordFile<PluSalesRecord>;
+using SalesFile = platform::RecordFile<costing::SaleRecord>;
 
 // The run state that both statistics programs keep.
 struct StatisticsRun {
@@ -50,14 +57,17 @@ struct StatisticsRun {
   }
 };
 
-// Opens a statistics file through the error handler.
-std::unique_ptr<platform::RandomFile> OpenStatisticsFile(
-    common::Library& lib, std::string_view dos_name, int record_length,
-    std::source_location where = std::source_location::current());
+// Opens a file of records of type R through the error handler.
+template <class R>
+platform::RecordFile<R> OpenRecords(common::Library& lib, std::string_view dos_name,
+                                    int record_length = R::kLength,
+                                    std::source_location where = std::source_location::current()) {
+  return costing::OpenRecords<R>(lib.env().files(), dos_name, record_length, where);
+}
 
 // Reads record 1 of "PRMPLU.QUE" into the run. The report name also
 // becomes the library's CompanyName, which the report page tops centre.
-void LoadStatisticsParameters(common::Library& lib, platform::RandomFile& parameters,
+void LoadStatisticsParameters(common::Library& lib, ParameterFile& parameters,
                               StatisticsRun& run);
 
 // The system date is January 1 or 2: the run starts the year afresh.
@@ -65,16 +75,15 @@ bool IsYearStart(common::Library& lib);
 
 // Writes slots 1-750 free, slots 1-3000 free, or the 372 day totals zero
 // (their unused bytes stay as read).
-void WriteFreeWaiterSlots(platform::RandomFile& waiters);
-void WriteFreePluSlots(platform::RandomFile& plus);
-void WriteZeroDayTotals(platform::RandomFile& day_totals);
+void WriteFreeWaiterSlots(WaiterFile& waiters);
+void WriteFreePluSlots(PluFile& plus);
+void WriteZeroDayTotals(DayTotalsFile& day_totals);
 
 // Opens "ORDER1.QUE" into *sales and finds the sales date: the first ticket
 // of records 50-500, else the date bytes of record 500; when that is no
 // valid date, the header date of record 1. Fills the run's sales date
 // values and returns true on a valid date.
-bool FindSalesDate(common::Library& lib, std::unique_ptr<platform::RandomFile>* sales,
-                   StatisticsRun& run);
+bool FindSalesDate(common::Library& lib, SalesFile* sales, StatisticsRun& run);
 
 // ">>> LA FECHA " the date " DEL ARCHIVO ORDER1.QUE ES INCORRECTA", condensed.
 void PrintInvalidSalesDate(common::Library& lib, const StatisticsRun& run);
@@ -82,7 +91,7 @@ void PrintInvalidSalesDate(common::Library& lib, const StatisticsRun& run);
 // Walks records 2, 3, ... of the day sales file while it has records, with
 // the record number on row 23: sale lines (type "1") go to on_line, other
 // digits are passed over, any other type ends the data.
-void ReadSaleLines(common::Library& lib, platform::RandomFile& sales,
+void ReadSaleLines(common::Library& lib, SalesFile& sales,
                    const std::function<void(const costing::SaleRecord&)>& on_line);
 
 // The amount a sale line counts with: nothing for a voided line or one of
@@ -110,7 +119,7 @@ struct DaysWithSales {
   int count = 0;
   int first_slot = 0;
 };
-DaysWithSales RecordedSalesDays(platform::RandomFile& day_totals, int last_slot);
+DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot);
 
 // "Información desde el " at column 13 with the first day with sales,
 // its month and the header's year, and the count of days; a line of its

@@ -4,12 +4,12 @@
 
 namespace stats {
 
-void CopyWaiterNames(platform::RandomFile& pos_master, WaiterSlots& waiters,
+void CopyWaiterNames(platform::RecordFile<PosWaiterRecord>& pos_master, WaiterSlots& waiters,
                      const WaiterNameCopyHooks& hooks) {
   const std::string blank_name(24, ' ');
   for (int n = 1;; ++n) {
-    PosWaiterRecord record = PosWaiterRecord::Decode(pos_master.Get(n));
-    if (pos_master.eof()) break;
+    PosWaiterRecord record = pos_master.Get(n);
+    if (pos_master->eof()) break;
     if (!record.IsWaiter() || record.PosWaiterName == blank_name) continue;
     int slot = waiters.Find(record.WaiterNumber);
     if (hooks.on_search) hooks.on_search(n, slot != 0 ? slot : waiters.size());

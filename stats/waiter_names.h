@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 #include "stats/slot_table.h"
 #include "stats/statistics_records.h"
 
@@ -24,7 +24,7 @@ struct WaiterNameCopyHooks {
 // (type 19) with a name that is not blank writes its name, code and value
 // into the first slot whose number is the record's, whatever the slot's
 // status. A later record of the same number overwrites an earlier one.
-void CopyWaiterNames(platform::RandomFile& pos_master, WaiterSlots& waiters,
+void CopyWaiterNames(platform::RecordFile<PosWaiterRecord>& pos_master, WaiterSlots& waiters,
                      const WaiterNameCopyHooks& hooks = {});
 
 }  // namespace stats

@@ -9,9 +9,9 @@ namespace stats {
 void RunWnsqtx(common::Library& lib) {
   platform::TextScreen& screen = lib.screen();
   screen.Clear();
-  auto waiter_file = OpenStatisticsFile(lib, kWaiterFileName, WaiterSalesRecord::kLength);
-  WaiterSlots waiters(*waiter_file, kWaiterSlots);
-  auto pos_master = OpenStatisticsFile(lib, kPosMasterFileName, PosWaiterRecord::kLength);
+  WaiterFile waiter_file = OpenRecords<WaiterSalesRecord>(lib, kWaiterFileName);
+  WaiterSlots waiters(waiter_file, kWaiterSlots);
+  auto pos_master = OpenRecords<PosWaiterRecord>(lib, kPosMasterFileName);
   // Each slot written shows its waiter on row 22, over the one before.
   WaiterNameCopyHooks hooks;
   hooks.on_written = [&](const PosWaiterRecord& record) {
@@ -20,7 +20,7 @@ void RunWnsqtx(common::Library& lib) {
                  " " + record.PosWaiterValueBytes);
     screen.NewLine();
   };
-  CopyWaiterNames(*pos_master, waiters, hooks);
+  CopyWaiterNames(pos_master, waiters, hooks);
   lib.env().files().CloseAll();
 }
 

@@ -24,10 +24,9 @@ constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMEN2";
 constexpr char kPluStatistics[] = "\\CORPOS\\PLRQTX";
 
 void WriteClosingDate(Library& lib, const StatisticsRun& run) {
-  auto closing = OpenStatisticsFile(lib, run.OnStatisticsDrive(kClosingDateFileName),
-                                    ClosingDateRecord::kLength);
-  closing->Put(1, ClosingDateRecord{run.SalesDate}.Encode());
-  closing->Close();
+  auto closing = OpenRecords<ClosingDateRecord>(lib, run.OnStatisticsDrive(kClosingDateFileName));
+  closing.Put(1, ClosingDateRecord{run.SalesDate});
+  closing.Close();
 }
 
 void AddWaiterSale(Library& lib, const StatisticsRun& run, WaiterSlots& waiters,
@@ -42,12 +41,12 @@ void AddWaiterSale(Library& lib, const StatisticsRun& run, WaiterSlots& waiters,
 }
 
 // The courtesies of the month and of the year up to the sales day.
-PeriodTotals Courtesies(platform::RandomFile& day_totals, const StatisticsRun& run,
+PeriodTotals Courtesies(DayTotalsFile& day_totals, const StatisticsRun& run,
                         double day_courtesies) {
   PeriodTotals courtesies;
   courtesies.day = day_courtesies;
   for (int slot = 1; slot <= run.SalesSlot; ++slot) {
-    double amount = DayTotalsRecord::Decode(day_totals.Get(slot)).DayCourtesies;
+    double amount = day_totals.Get(slot).DayCourtesies;
     courtesies.year += amount;
     if (slot >= run.SalesMonth * 31 - 30) courtesies.month += amount;
   }
@@ -61,20 +60,20 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
 
   // Start-up: the parameters, the yearly re-initialisation, the day reset.
   StatisticsRun run;
-  auto parameters = OpenStatisticsFile(lib, kParameterFileName, StatisticsParameterRecord::kLength);
-  LoadStatisticsParameters(lib, *parameters, run);
-  auto waiter_file = OpenStatisticsFile(lib, kWaiterFileName, WaiterSalesRecord::kLength);
-  auto day_totals = OpenStatisticsFile(lib, kDayTotalsFileName, DayTotalsRecord::kLength);
+  auto parameters = OpenRecords<StatisticsParameterRecord>(lib, kParameterFileName);
+  LoadStatisticsParameters(lib, parameters, run);
+  auto waiter_file = OpenRecords<WaiterSalesRecord>(lib, kWaiterFileName);
+  auto day_totals = OpenRecords<DayTotalsRecord>(lib, kDayTotalsFileName);
   if (IsYearStart(lib)) {
-    WriteFreeWaiterSlots(*waiter_file);
-    WriteZeroDayTotals(*day_totals);
+    WriteFreeWaiterSlots(waiter_file);
+    WriteZeroDayTotals(day_totals);
   }
-  WaiterSlots waiters(*waiter_file, kWaiterSlots);
+  WaiterSlots waiters(waiter_file, kWaiterSlots);
   ResetDaySales(waiters, [](WaiterSalesRecord& waiter) { waiter.WaiterDaySales = 0; });
   Rankings rankings;
   lib.BuildHeaderDate();
 
-  std::unique_ptr<platform::RandomFile> sales;
+  SalesFile sales;
   if (!FindSalesDate(lib, &sales, run)) {
     PrintInvalidSalesDate(lib, run);
     lib.EndProgram();
@@ -82,7 +81,7 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
 
   // Day control: a day whose totals are recorded goes back to the
   // point-of-sale side.
-  DayTotalsRecord today = DayTotalsRecord::Decode(day_totals->Get(run.SalesSlot));
+  DayTotalsRecord today = day_totals.Get(run.SalesSlot);
   if (today.DayGrossSales != 0) {
     WriteClosingDate(lib, run);
     lib.env().files().CloseAll();
@@ -95,7 +94,7 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   lib.state.StatusText = kAccumulationNotice;
   lib.ShowNotice();
   double day_courtesy_total = 0;
-  ReadSaleLines(lib, *sales, [&](const costing::SaleRecord& line) {
+  ReadSaleLines(lib, sales, [&](const costing::SaleRecord& line) {
     std::optional<double> amount = CountedAmount(line, run);
     if (!amount) return;
     if (IsCourtesyPlu(line.PluCode())) {
@@ -112,14 +111,13 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   lib.ClearStatusLine();
   lib.ClearScreen();
   RankWaiters(lib, run, waiters, rankings);
-  auto pos_master = OpenStatisticsFile(lib, run.OnStatisticsDrive(kPosMasterFileName),
-                                       PosWaiterRecord::kLength);
+  auto pos_master = OpenRecords<PosWaiterRecord>(lib, run.OnStatisticsDrive(kPosMasterFileName));
   WaiterNameCopyHooks progress;
   progress.on_search = [&](int record_number, int slot) {
     ShowProgress(lib, common::FormatPicture("TraN ##### ###.##%",
                                             {double(record_number), slot * 100.0 / kWaiterSlots}));
   };
-  CopyWaiterNames(*pos_master, waiters, progress);
+  CopyWaiterNames(pos_master, waiters, progress);
   lib.ClearStatusLine();
 
   // Report and day totals: nothing is recorded for a day without a ranked
@@ -133,13 +131,13 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   } else {
     run.parameters.LastProcessedDate =
         run.SalesDateDay + run.SalesDateMonthName + run.SalesDateYear;
-    parameters->Put(1, run.parameters.Encode());
+    parameters.Put(1, run.parameters);
     if (printing) PrintGrossSales(lib, rows.totals);
     today.DayGrossSales = rows.totals.day;
     today.DayCourtesies = day_courtesy_total;
-    day_totals->Put(run.SalesSlot, today.Encode());
-    PeriodTotals courtesies = Courtesies(*day_totals, run, day_courtesy_total);
-    DaysWithSales days = RecordedSalesDays(*day_totals, run.SalesSlot);
+    day_totals.Put(run.SalesSlot, today);
+    PeriodTotals courtesies = Courtesies(day_totals, run, day_courtesy_total);
+    DaysWithSales days = RecordedSalesDays(day_totals, run.SalesSlot);
     if (printing) {
       PrintCourtesiesAndNetSales(lib, rows.totals, courtesies);
       PrintDaysWithSalesLine(lib, days);
