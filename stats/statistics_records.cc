@@ -100,6 +100,14 @@ PosWaiterRecord PosWaiterRecord::Decode(std::string_view bytes) {
   return DecodeRecord<PosWaiterRecord>(bytes);
 }
 
+std::string PosWaiterRecord::Encode() const { return EncodeRecord(*this); }
+
+std::string PosWaiterRecord::ValueBytes() const {
+  std::string bytes(2, '\0');
+  platform::PutInt16(&bytes, 1, PosWaiterValue);
+  return bytes;
+}
+
 bool PosWaiterRecord::IsWaiter() const { return platform::Val(PosRecordType) == kWaiterType; }
 
 }  // namespace stats

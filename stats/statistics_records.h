@@ -234,13 +234,13 @@ struct PluRankingRecord {
 // records of type 19 are waiters.
 struct PosWaiterRecord {
   static constexpr int kLength = 512;
+  static constexpr char kFill = ' ';
   static constexpr int kWaiterType = 19;
   std::string PosRecordType;  // 2 digits
   std::string WaiterNumber;   // 4
   std::string PosWaiterName;  // 24
   std::string PosWaiterCode;  // 8
   int16_t PosWaiterValue = 0;
-  std::string PosWaiterValueBytes;  // the value's two bytes as stored
 
   template <class Fields, class Self>
   static void Layout(Fields& f, Self& r) {
@@ -249,11 +249,13 @@ struct PosWaiterRecord {
     f.Text(23, 24, r.PosWaiterName);
     f.Text(47, 8, r.PosWaiterCode);
     f.Int16(75, r.PosWaiterValue);
-    f.RawText(75, 2, r.PosWaiterValueBytes);
   }
 
   static PosWaiterRecord Decode(std::string_view bytes);
+  std::string Encode() const;
   bool IsWaiter() const;
+  // The value's two bytes as stored.
+  std::string ValueBytes() const;
 };
 
 }  // namespace stats

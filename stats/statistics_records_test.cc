@@ -155,7 +155,8 @@ TEST(PosWaiterRecordTest, WaiterViewOfTheMasterRecord) {
   EXPECT_EQ(r.PosWaiterName, "MARIA LOPEZ" + std::string(13, ' '));
   EXPECT_EQ(r.PosWaiterCode, "ML-01   ");
   EXPECT_EQ(r.PosWaiterValue, 0x3231);
-  EXPECT_EQ(r.PosWaiterValueBytes, "12");
+  EXPECT_EQ(r.ValueBytes(), "12");
+  EXPECT_EQ(r.Encode(), bytes);
   for (const char* type : {"18", "20", "  ", "1", "AB"}) {
     EXPECT_FALSE(PosWaiterRecord::Decode(statistics_site::PosBytes(type, "0042", "X", "", 0))
                      .IsWaiter())

@@ -17,7 +17,7 @@ void RunWnsqtx(common::Library& lib) {
   hooks.on_written = [&](const PosWaiterRecord& record) {
     screen.Locate(22, 2);
     screen.Write(record.WaiterNumber + " " + record.PosWaiterName + " " + record.PosWaiterCode +
-                 " " + record.PosWaiterValueBytes);
+                 " " + record.ValueBytes());
     screen.NewLine();
   };
   CopyWaiterNames(pos_master, waiters, hooks);

@@ -27,5 +27,5 @@ run() {
   fi
 }
 
-for program in DCPQTX3 QINQTX KDXQTX; do run "$program"; done
+for program in DCPQTX3 QINQTX KDXQTX WSRQTX; do run "$program"; done
 echo "the site is in $site"
