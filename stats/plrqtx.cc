@@ -109,12 +109,12 @@ void RunPlrqtx(Library& lib) {
   RankPlus(lib, run, plus, kPassA, rankings);
   NamePlusFromPluFile(lib, plus);
   lib.ClearStatusLine();
-  BeginStatisticsReport(lib, run, kPluReportLayout);
-  PrintPluPass(lib, run, plus, rankings, kPassA, day_totals);
+  StatisticsReportPages pages(lib, run, kPluReportLayout);
+  PrintPluPass(lib, pages, run, plus, rankings, kPassA, day_totals);
   rankings.Clear();
   RankPlus(lib, run, plus, kPassB, rankings);
-  PrintPluPass(lib, run, plus, rankings, kPassB, day_totals);
-  if (run.parameters.PrintPluReport == "1") FillPage(lib);
+  PrintPluPass(lib, pages, run, plus, rankings, kPassB, day_totals);
+  if (run.parameters.PrintPluReport == "1") pages.FillPage();
   lib.NotifyPrintFinished();
 
   lib.ShowEndMessage();

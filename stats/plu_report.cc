@@ -2,6 +2,8 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/report_line.h"
+#include "stats/statistics_report.h"
 #include "platform/coding.h"
 
 namespace stats {
@@ -10,6 +12,7 @@ namespace {
 
 using common::FormatPicture;
 using common::Library;
+using common::ReportLine;
 
 constexpr char kFoodClass = 'A';
 constexpr char kBeverageClass = 'B';
@@ -66,10 +69,6 @@ PluFigures LookUpPlu(Library& lib, const StatisticsRun& run, const PluSlots& plu
   return figures;
 }
 
-std::string AmountText(double amount) {
-  return FormatPicture(amount > 9999999 ? "##########" : "##,###,###", {amount});
-}
-
 // The class letter of position i: from the PLU of the first ranking (day,
 // month, year) with a value there; 0 when all three values are 0.
 char PositionClass(const StatisticsRun& run, const Rankings& rankings, int i) {
@@ -85,9 +84,10 @@ char PositionClass(const StatisticsRun& run, const Rankings& rankings, int i) {
 
 class PluPassPrinter {
  public:
-  PluPassPrinter(Library& lib, const StatisticsRun& run, const PluSlots& plus,
-                 const Rankings& rankings, RankingPass pass)
+  PluPassPrinter(Library& lib, common::ReportPages& pages, const StatisticsRun& run,
+                 const PluSlots& plus, const Rankings& rankings, RankingPass pass)
       : lib_(lib),
+        pages_(pages),
         run_(run),
         plus_(plus),
         rankings_(rankings),
@@ -119,43 +119,42 @@ class PluPassPrinter {
   }
 
   void PrintTotals() {
-    printer_.SelectMode(20);
-    printer_.PrintAt(13, "TOTALES:");
-    printer_.PrintAt(30, FormatPicture("#####", {units_.day}));
-    printer_.PrintAt(35, AmountPicture(amounts_.day));
-    printer_.PrintAt(68, FormatPicture("#######", {units_.month}));
-    printer_.PrintAt(75, AmountPicture(amounts_.month));
-    printer_.PrintAt(111, FormatPicture("########", {units_.year}));
-    printer_.PrintAt(119, AmountPicture(amounts_.year));
-    printer_.NewLine();
-    printer_.SelectMode(4);
-    printer_.Print(" ");
-    printer_.NewLine();
-    lib_.state.LineCount += 2;
+    ReportLine(printer_)
+        .Mode(20)
+        .At(13, "TOTALES:")
+        .Figure(30, "#####", units_.day)
+        .Figure(35, kTotalAmountPicture, amounts_.day)
+        .Figure(68, "#######", units_.month)
+        .Figure(75, kTotalAmountPicture, amounts_.month)
+        .Figure(111, "########", units_.year)
+        .Figure(119, kTotalAmountPicture, amounts_.year)
+        .End();
+    ReportLine(printer_).Mode(4).Text(" ").End();
+    pages_.AddLines(2);
   }
 
  private:
-  static std::string AmountPicture(double amount) { return FormatPicture("##,###,###", {amount}); }
+  static constexpr char kTotalAmountPicture[] = "##,###,###";
 
   void OpenSection() {
-    const char* title = pass_ == kPassA ? "ALIMENTOS" : "BEBIDAS  ";
-    if (pass_ == kPassB && run_.parameters.BeveragesOnNewPage == "1") lib_.state.LineCount = 51;
+    if (pass_ == kPassB && run_.parameters.BeveragesOnNewPage == "1") {
+      // The next counted line starts a page.
+      lib_.state.LineCount = common::kReportLinesPerPage + 1;
+    }
     if (!printing_) return;
-    lib_.CountReportLine();
+    pages_.CountLine();
     printer_.NewLine();
-    lib_.CountReportLine();
-    printer_.SelectMode(8);
-    printer_.PrintAt(7, title);
-    printer_.NewLine();
+    pages_.CountLine();
+    ReportLine(printer_).Mode(8).At(7, pass_ == kPassA ? "ALIMENTOS" : "BEBIDAS  ").End();
   }
 
   // Looks up the position's three PLUs, prints its row when asked and adds
   // it to the totals.
   void AddPosition(int i, bool print_row) {
+    ReportLine line(printer_);
     if (print_row) {
-      lib_.CountReportLine();
-      printer_.SelectMode(4);
-      printer_.PrintAt(3, FormatPicture("###", {double(section_rows_)}));
+      pages_.CountLine();
+      line.Mode(4).Figure(3, "###", section_rows_);
     }
     double year_amount = 0;
     for (const PluGroup& group : kPluGroups) {
@@ -165,20 +164,20 @@ class PluPassPrinter {
       amounts_.Of(group.period) += figures.amount;
       if (group.period == kYearPeriod) year_amount = figures.amount;
       if (!print_row || figures.amount == 0) continue;
-      printer_.PrintAt(group.plu_column, ranking.Key(i));
-      printer_.PrintAt(group.name_column, common::Mid(figures.name, 1, 18));
-      printer_.PrintAt(group.units_column, FormatPicture(group.units_picture, {ranking.Value(i)}));
-      printer_.PrintAt(group.amount_column, AmountText(figures.amount));
-      if (group.days_column != 0) {
-        printer_.PrintAt(group.days_column, FormatPicture(group.days_picture, {double(figures.days)}));
-      }
+      line.At(group.plu_column, ranking.Key(i))
+          .At(group.name_column, common::Mid(figures.name, 1, 18))
+          .Figure(group.units_column, group.units_picture, ranking.Value(i))
+          .Figure(group.amount_column,
+                  figures.amount > 9999999 ? "##########" : kTotalAmountPicture, figures.amount);
+      if (group.days_column != 0) line.Figure(group.days_column, group.days_picture, figures.days);
     }
     if (!print_row) return;
-    if (year_amount == 0) printer_.Print(" ");
-    printer_.NewLine();
+    if (year_amount == 0) line.Text(" ");
+    line.End();
   }
 
   Library& lib_;
+  common::ReportPages& pages_;
   const StatisticsRun& run_;
   const PluSlots& plus_;
   const Rankings& rankings_;
@@ -194,17 +193,18 @@ class PluPassPrinter {
 
 }  // namespace
 
-void PrintPluPass(Library& lib, const StatisticsRun& run, const PluSlots& plus,
-                  const Rankings& rankings, RankingPass pass, DayTotalsFile& day_totals) {
+void PrintPluPass(Library& lib, common::ReportPages& pages, const StatisticsRun& run,
+                  const PluSlots& plus, const Rankings& rankings, RankingPass pass,
+                  DayTotalsFile& day_totals) {
   lib.ShowPrinting();
-  PluPassPrinter printer(lib, run, plus, rankings, pass);
+  PluPassPrinter printer(lib, pages, run, plus, rankings, pass);
   bool section_printed = printer.PrintPositions();
   if (!section_printed || run.parameters.PrintPluReport != "1") {
     lib.NotifyPrintFinished();
     return;
   }
   printer.PrintTotals();
-  PrintDaysWithSalesLine(lib, RecordedSalesDays(day_totals, run.SalesSlot));
+  PrintDaysWithSalesLine(lib, pages, RecordedSalesDays(day_totals, run.SalesSlot));
 }
 
 }  // namespace stats

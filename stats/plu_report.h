@@ -5,6 +5,7 @@
 #define STATS_PLU_REPORT_H_
 
 #include "common/library.h"
+#include "common/report_page.h"
 #include "stats/rankings.h"
 #include "stats/slot_table.h"
 #include "stats/statistics_run.h"
@@ -17,8 +18,9 @@ namespace stats {
 // every position counts in the totals. A position whose PLU's class is
 // neither "A" nor "B" stands in no section: it prints no row, adds nothing
 // and neither opens nor ends a section.
-void PrintPluPass(common::Library& lib, const StatisticsRun& run, const PluSlots& plus,
-                  const Rankings& rankings, RankingPass pass, DayTotalsFile& day_totals);
+void PrintPluPass(common::Library& lib, common::ReportPages& pages, const StatisticsRun& run,
+                  const PluSlots& plus, const Rankings& rankings, RankingPass pass,
+                  DayTotalsFile& day_totals);
 
 }  // namespace stats
 

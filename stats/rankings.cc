@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "platform/runtime_error.h"
 
 namespace stats {
@@ -96,13 +97,17 @@ void RankPeriod(Library& lib, const StatisticsRun& run, const RankingKind& kind,
                 MakeEntry make_entry, ReadEntry read_entry, Ranking& ranking) {
   WorkFile<R> work(lib, run, kind);
   const char* build_picture = kind.progress_with_pass ? "Indice # # ###.##%" : "Indice   # ###.##%";
+  common::RecordWalk walk(lib, {kProgressColumn,
+                                [&](int64_t slot) {
+                                  return PassAndPeriodProgress(
+                                      build_picture, kind, pass, period,
+                                      common::PercentOf(slot, slots.size()));
+                                },
+                                common::ProgressColour::kWhiteOnRed});
   for (int slot = 1; slot <= slots.size(); ++slot) {
-    ShowProgress(lib, PassAndPeriodProgress(build_picture, kind, pass, period,
-                                            slot * 100.0 / slots.size()));
     const auto& record = slots[slot];
-    lib.CheckPrintPause();
     // A cancel ends the build; the records written so far are ranked.
-    if (lib.state.PrintControl == 1) break;
+    if (walk.Cancelled(slot)) break;
     std::optional<R> entry = make_entry(record);
     if (entry) work.Add(*entry);
   }

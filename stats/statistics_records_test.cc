@@ -2,13 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/layout_check.h"
 #include "tests/support/site_builder.h"
 #include "tests/support/statistics_site.h"
 
 namespace stats {
 namespace {
 
+using test_support::LayoutProblems;
 using test_support::RecordBuilder;
+
+TEST(StatisticsRecordsTest, FieldsLieInsideTheirRecordsWithoutOverlap) {
+  EXPECT_EQ(LayoutProblems(StatisticsParameterRecord()), "");
+  EXPECT_EQ(LayoutProblems(WaiterSalesRecord()), "");
+  EXPECT_EQ(LayoutProblems(DayTotalsRecord()), "");
+  EXPECT_EQ(LayoutProblems(PluSalesRecord()), "");
+  EXPECT_EQ(LayoutProblems(ClosingDateRecord()), "");
+  EXPECT_EQ(LayoutProblems(ColourSchemeRecord()), "");
+  EXPECT_EQ(LayoutProblems(WaiterRankingRecord()), "");
+  EXPECT_EQ(LayoutProblems(PluRankingRecord()), "");
+  EXPECT_EQ(LayoutProblems(PosWaiterRecord()), "");
+}
 
 TEST(StatisticsParameterRecordTest, FieldsAtTheirPositionsAndUnnamedBytesKept) {
   RecordBuilder b(128);

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
 
@@ -132,10 +133,7 @@ void EndForNoFreeSlot(Library& lib) {
 }
 
 void ShowProgress(Library& lib, std::string_view text) {
-  lib.ColourWhiteOnRed();
-  lib.Locate(23, 60);
-  lib.Print(text);
-  lib.ColourNormal();
+  common::ShowProgressFigure(lib, kProgressColumn, text, common::ProgressColour::kWhiteOnRed);
 }
 
 void ShowNoticeInPlace(Library& lib, std::string_view text) {
@@ -153,31 +151,6 @@ DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot) {
     if (days.first_slot == 0) days.first_slot = slot;
   }
   return days;
-}
-
-void PrintDaysWithSalesLine(Library& lib, const DaysWithSales& days) {
-  // Without a day of sales there is no first day to name.
-  if (days.first_slot == 0) return;
-  int month = (days.first_slot + 30) / 31;
-  int day = days.first_slot - (month * 31 - 31);
-  lib.state.MonthNumber = month;
-  lib.GetMonthAbbreviationFromNumber();
-  const std::string& year = lib.state.HeaderYear;
-  std::string text = Library::T("Información desde el ") +
-                     common::PlainNumberText(day, common::NumberPrecision::kDouble) + "-" +
-                     lib.state.DateMonth + "-" + Mid(year, static_cast<int>(year.size()) - 1, 2) +
-                     ".  " +
-                     common::FormatPicture("### Dias de venta registrados.", {double(days.count)});
-  platform::PrinterPort& printer = lib.env().printer();
-  printer.PrintAt(13, text);
-  printer.NewLine();
-  ++lib.state.LineCount;
-}
-
-void FillPage(Library& lib) {
-  const common::ModuleState& state = lib.state;
-  int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
-  for (int i = 0; i < n; ++i) lib.env().printer().NewLine();
 }
 
 }  // namespace stats

@@ -107,7 +107,8 @@ inline bool IsAdjustmentPlu(std::string_view plu) { return !plu.empty() && plu[0
 // and the end of the program.
 [[noreturn]] void EndForNoFreeSlot(common::Library& lib);
 
-// The progress figure at row 23, column 60 in white on red.
+// The progress figures stand at row 23, column 60, left in white on red.
+inline constexpr int kProgressColumn = 60;
 void ShowProgress(common::Library& lib, std::string_view text);
 // A notice at row 23, column 2 in blinking yellow on red, then normal
 // colours; the row is not cleared first.
@@ -121,14 +122,6 @@ struct DaysWithSales {
 };
 DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot);
 
-// "Información desde el " at column 13 with the first day with sales,
-// its month and the header's year, and the count of days; a line of its
-// own. Nothing is printed when no day has sales.
-void PrintDaysWithSalesLine(common::Library& lib, const DaysWithSales& days);
-
-// Blank lines to the end of the page: 58 minus LineCount after one page,
-// else 57 minus LineCount.
-void FillPage(common::Library& lib);
 
 }  // namespace stats
 

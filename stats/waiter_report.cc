@@ -4,13 +4,14 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/report_line.h"
 
 namespace stats {
 
 namespace {
 
-using common::FormatPicture;
 using common::Library;
+using common::ReportLine;
 
 // The columns of one group of a row.
 struct WaiterGroup {
@@ -34,8 +35,9 @@ const WaiterSalesRecord& LookUpWaiter(Library& lib, const WaiterSlots& waiters,
                                       const std::string& number) {
   static const WaiterSalesRecord kNone = FreeWaiterSlot();
   int slot = waiters.Find(number);
-  ShowProgress(lib, FormatPicture("Busca      ###.##%",
-                                  {(slot != 0 ? slot : waiters.size()) * 100.0 / kWaiterSlots}));
+  ShowProgress(lib, common::FormatPicture("Busca      ###.##%",
+                                          {(slot != 0 ? slot : waiters.size()) * 100.0 /
+                                           kWaiterSlots}));
   return slot != 0 ? waiters[slot] : kNone;
 }
 
@@ -46,49 +48,48 @@ int DaysOf(const WaiterSalesRecord& waiter, RankingPeriod period, int sales_mont
   return days;
 }
 
-void PrintWaiterRow(Library& lib, const StatisticsRun& run, const WaiterSlots& waiters,
-                    const Rankings& rankings, int i) {
-  platform::PrinterPort& printer = lib.env().printer();
-  lib.CountReportLine();
-  printer.SelectMode(4);
-  printer.PrintAt(3, FormatPicture("###", {double(i)}));
+void PrintWaiterRow(Library& lib, common::ReportPages& pages, const StatisticsRun& run,
+                    const WaiterSlots& waiters, const Rankings& rankings, int i) {
+  pages.CountLine();
+  ReportLine line(lib.env().printer());
+  line.Mode(4).Figure(3, "###", i);
   for (const WaiterGroup& group : kWaiterGroups) {
     const Ranking& ranking = rankings.Of(group.period);
     if (ranking.Value(i) == 0) continue;
     const WaiterSalesRecord& waiter = LookUpWaiter(lib, waiters, ranking.Key(i));
     int c = waiter.WaiterCValue < 0 || waiter.WaiterCValue > 9 ? 0 : waiter.WaiterCValue;
-    printer.PrintAt(group.number_column, ranking.Key(i));
-    printer.PrintAt(group.c_column, FormatPicture("#", {double(c)}));
-    printer.PrintAt(group.name_column, common::Mid(waiter.WaiterName, 1, 22));
-    printer.PrintAt(group.value_column, FormatPicture("#######.##", {ranking.Value(i)}));
+    line.At(group.number_column, ranking.Key(i))
+        .Figure(group.c_column, "#", c)
+        .At(group.name_column, common::Mid(waiter.WaiterName, 1, 22))
+        .Figure(group.value_column, "#######.##", ranking.Value(i));
     if (group.days_column != 0) {
       int days = std::min(DaysOf(waiter, group.period, run.SalesMonth), group.days_cap);
-      printer.PrintAt(group.days_column, FormatPicture(group.days_picture, {double(days)}));
+      line.Figure(group.days_column, group.days_picture, days);
     }
   }
-  printer.NewLine();
+  line.End();
 }
 
 void PrintTotalsLine(Library& lib, int label_column, const char* label, const PeriodTotals& t,
                      int first_column) {
-  platform::PrinterPort& printer = lib.env().printer();
-  printer.PrintAt(label_column, label);
-  printer.PrintAt(first_column, FormatPicture("########.##", {t.day}));
-  printer.PrintAt(first_column + 40, FormatPicture("########.##", {t.month}));
-  printer.PrintAt(first_column + 83, FormatPicture("########.##", {t.year}));
-  printer.NewLine();
+  ReportLine(lib.env().printer())
+      .At(label_column, label)
+      .Figure(first_column, "########.##", t.day)
+      .Figure(first_column + 40, "########.##", t.month)
+      .Figure(first_column + 83, "########.##", t.year)
+      .End();
 }
 
 }  // namespace
 
-WaiterRows PrintWaiterRows(Library& lib, const StatisticsRun& run, const WaiterSlots& waiters,
-                           const Rankings& rankings, bool printing) {
+WaiterRows PrintWaiterRows(Library& lib, common::ReportPages& pages, const StatisticsRun& run,
+                           const WaiterSlots& waiters, const Rankings& rankings, bool printing) {
   WaiterRows rows;
   for (int i = 1; i <= kRankingPositions; ++i) {
     double day = rankings.day.Value(i), month = rankings.month.Value(i),
            year = rankings.year.Value(i);
     if (day == 0 && month == 0 && year == 0) break;
-    if (printing) PrintWaiterRow(lib, run, waiters, rankings, i);
+    if (printing) PrintWaiterRow(lib, pages, run, waiters, rankings, i);
     rows.totals.day += day;
     rows.totals.month += month;
     rows.totals.year += year;
@@ -97,23 +98,20 @@ WaiterRows PrintWaiterRows(Library& lib, const StatisticsRun& run, const WaiterS
   return rows;
 }
 
-void PrintGrossSales(Library& lib, const PeriodTotals& totals) {
+void PrintGrossSales(Library& lib, common::ReportPages& pages, const PeriodTotals& totals) {
   lib.env().printer().SelectMode(20);
   PrintTotalsLine(lib, 14, "VENTAS BRUTAS:", totals, 35);
-  ++lib.state.LineCount;
+  pages.AddLines(1);
 }
 
-void PrintCourtesiesAndNetSales(Library& lib, const PeriodTotals& totals,
-                                const PeriodTotals& courtesies) {
+void PrintCourtesiesAndNetSales(Library& lib, common::ReportPages& pages,
+                                const PeriodTotals& totals, const PeriodTotals& courtesies) {
   PrintTotalsLine(lib, 13, "(-)CORTESIAS :", courtesies, 34);
   PeriodTotals net{totals.day - courtesies.day, totals.month - courtesies.month,
                    totals.year - courtesies.year};
   PrintTotalsLine(lib, 13, "VENTAS NETAS :", net, 34);
-  platform::PrinterPort& printer = lib.env().printer();
-  printer.SelectMode(4);
-  printer.Print(" ");
-  printer.NewLine();
-  lib.state.LineCount += 3;
+  ReportLine(lib.env().printer()).Mode(4).Text(" ").End();
+  pages.AddLines(3);
 }
 
 }  // namespace stats

@@ -5,9 +5,9 @@
 #define STATS_WAITER_REPORT_H_
 
 #include "common/library.h"
+#include "common/report_page.h"
 #include "stats/rankings.h"
 #include "stats/slot_table.h"
-#include "stats/statistics_report.h"
 #include "stats/statistics_run.h"
 
 namespace stats {
@@ -19,15 +19,16 @@ struct WaiterRows {
 
 // Goes through the ranking positions until the first whose three values
 // are 0, printing each position's row when printing, and totals them.
-WaiterRows PrintWaiterRows(common::Library& lib, const StatisticsRun& run,
-                           const WaiterSlots& waiters, const Rankings& rankings, bool printing);
+WaiterRows PrintWaiterRows(common::Library& lib, common::ReportPages& pages,
+                           const StatisticsRun& run, const WaiterSlots& waiters,
+                           const Rankings& rankings, bool printing);
 
 // "VENTAS BRUTAS:" with the three totals (one line counted).
-void PrintGrossSales(common::Library& lib, const PeriodTotals& totals);
+void PrintGrossSales(common::Library& lib, common::ReportPages& pages, const PeriodTotals& totals);
 
 // "(-)CORTESIAS :" and "VENTAS NETAS :" (three lines counted).
-void PrintCourtesiesAndNetSales(common::Library& lib, const PeriodTotals& totals,
-                                const PeriodTotals& courtesies);
+void PrintCourtesiesAndNetSales(common::Library& lib, common::ReportPages& pages,
+                                const PeriodTotals& totals, const PeriodTotals& courtesies);
 
 }  // namespace stats
 

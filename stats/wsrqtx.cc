@@ -123,25 +123,25 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   // Report and day totals: nothing is recorded for a day without a ranked
   // value, so that it can be processed again.
   lib.ShowPrinting();
-  BeginStatisticsReport(lib, run, kWaiterReportLayout);
+  StatisticsReportPages pages(lib, run, kWaiterReportLayout);
   bool printing = run.parameters.PrintWaiterReport == "1";
-  WaiterRows rows = PrintWaiterRows(lib, run, waiters, rankings, printing);
+  WaiterRows rows = PrintWaiterRows(lib, pages, run, waiters, rankings, printing);
   if (rows.positions == 0) {
     lib.NotifyPrintFinished();
   } else {
     run.parameters.LastProcessedDate =
         run.SalesDateDay + run.SalesDateMonthName + run.SalesDateYear;
     parameters.Put(1, run.parameters);
-    if (printing) PrintGrossSales(lib, rows.totals);
+    if (printing) PrintGrossSales(lib, pages, rows.totals);
     today.DayGrossSales = rows.totals.day;
     today.DayCourtesies = day_courtesy_total;
     day_totals.Put(run.SalesSlot, today);
     PeriodTotals courtesies = Courtesies(day_totals, run, day_courtesy_total);
     DaysWithSales days = RecordedSalesDays(day_totals, run.SalesSlot);
     if (printing) {
-      PrintCourtesiesAndNetSales(lib, rows.totals, courtesies);
-      PrintDaysWithSalesLine(lib, days);
-      FillPage(lib);
+      PrintCourtesiesAndNetSales(lib, pages, rows.totals, courtesies);
+      PrintDaysWithSalesLine(lib, pages, days);
+      pages.FillPage();
       lib.NotifyPrintFinished();
     }
   }

@@ -76,6 +76,9 @@ TEST_F(WsrqtxTest, PrintsTheDayOfTheWaitersAndRecordsIt) {
   EXPECT_EQ(site.ReadFile("CIERRE2.DWK"), "260306");
   EXPECT_TRUE(Ran("PLRQTX"));
   EXPECT_EQ(result.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
+  // The progress figures leave white on red, so the screen cleared for the
+  // rankings is red.
+  EXPECT_EQ(result.screen.Background(10, 40), 4);
 
   ASSERT_EQ(result.pages.size(), 1u);
   const std::vector<Line>& lines = result.pages[0].lines;

@@ -6,18 +6,25 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/bench/bench_run.h"
+#include "tools/bench/timed_run.h"
 #include "tools/demo_site.h"
 
 int main(int argc, char** argv) {
-  tools::SiteSize size = bench::LargeDay(argc > 1 ? std::atoi(argv[1]) : 50000);
+  tools::SiteSize size;
+  size.concept_groups = 30;
+  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
+  size.ingredient_groups = 10;
+  size.ingredients_per_group = 30;
+  size.tickets = argc > 1 ? std::atoi(argv[1]) : 50000;
+  size.max_lines_per_ticket = 7;  // about 4 lines a ticket: 200,000 sale lines
   std::string site = std::filesystem::temp_directory_path() / "velor-bench-site";
-  tools::SiteSummary summary =
-      bench::WriteSiteApart(site, [&] { return tools::WriteDemoSite(site, size); });
+  std::filesystem::remove_all(site);
+  std::filesystem::create_directories(site);
+  tools::SiteSummary summary = tools::WriteDemoSite(site, size);
   std::printf("day: %d sale lines in %d records, %d concepts\n", summary.sale_lines,
               summary.records, summary.concepts);
 
-  bench::ProgramRun run = bench::RunInSite("DCPQTX3", site);
+  bench::TimedRun run = bench::RunTimed("DCPQTX3", site);
   double plain = bench::PlainReadSeconds(site + "/ORDER1.QUE");
   std::printf("DCPQTX3 exit status %d\n", run.exit_status);
   std::printf("closing: %.3f s, %.0f sale lines/s\n", run.seconds,

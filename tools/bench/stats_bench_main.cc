@@ -10,11 +10,17 @@
 #include <iterator>
 #include <string>
 
-#include "tools/bench/bench_run.h"
+#include "tools/bench/timed_run.h"
 #include "tools/demo_stats.h"
 
 int main(int argc, char** argv) {
-  tools::SiteSize size = bench::LargeDay(argc > 1 ? std::atoi(argv[1]) : 50000);
+  tools::SiteSize size;
+  size.concept_groups = 30;
+  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
+  size.ingredient_groups = 10;
+  size.ingredients_per_group = 30;
+  size.tickets = argc > 1 ? std::atoi(argv[1]) : 50000;
+  size.max_lines_per_ticket = 7;  // about 4 lines a ticket: 200,000 sale lines
   // Every PLU sold has its slot: no line of a PLU unknown to the site.
   size.with_faulty_lines = false;
   std::string site = std::filesystem::temp_directory_path() / "velor-stats-bench-site";
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
               "ASC-B\n",
               summary.sale_lines, summary.records);
 
-  bench::ProgramRun run = bench::RunInSite("WSRQTX", site);
+  bench::TimedRun run = bench::RunTimed("WSRQTX", site);
   double plain = bench::PlainReadSeconds(site + "/ORDER1.QUE");
   // PLRQTX's status does not reach WSRQTX's: its report shows that it ran through.
   std::ifstream printed(site + "/BENCH.PRN", std::ios::binary);

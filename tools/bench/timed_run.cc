@@ -1,4 +1,4 @@
-#include "tools/bench/bench_run.h"
+#include "tools/bench/timed_run.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,17 +20,6 @@ double Seconds(std::chrono::steady_clock::duration d) {
 }
 
 }  // namespace
-
-tools::SiteSize LargeDay(int tickets) {
-  tools::SiteSize size;
-  size.concept_groups = 30;
-  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
-  size.ingredient_groups = 10;
-  size.ingredients_per_group = 30;
-  size.tickets = tickets;
-  size.max_lines_per_ticket = 7;
-  return size;
-}
 
 tools::SiteSummary WriteSiteApart(const std::string& site,
                                   const std::function<tools::SiteSummary()>& write_site) {
@@ -54,19 +43,9 @@ tools::SiteSummary WriteSiteApart(const std::string& site,
   return summary;
 }
 
-double PlainReadSeconds(const std::string& path) {
-  auto start = std::chrono::steady_clock::now();
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> record(128);
-  long sum = 0;
-  while (in.read(record.data(), record.size())) sum += record[8];
-  auto elapsed = std::chrono::steady_clock::now() - start;
-  if (sum == 42) std::puts("");  // keeps the loop from being dropped
-  return Seconds(elapsed);
-}
-
-ProgramRun RunInSite(const std::string& program, const std::string& site) {
+TimedRun RunTimed(const std::string& program, const std::string& site) {
   std::string bin = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  TimedRun result;
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
@@ -81,11 +60,22 @@ ProgramRun RunInSite(const std::string& program, const std::string& site) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  ProgramRun run;
-  run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.peak_megabytes = usage.ru_maxrss / 1024.0;
-  return run;
+  result.seconds = Seconds(std::chrono::steady_clock::now() - start);
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.peak_megabytes = usage.ru_maxrss / 1024.0;
+  return result;
+}
+
+// Reads the day file record by record, as plainly as a program can.
+double PlainReadSeconds(const std::string& path) {
+  auto start = std::chrono::steady_clock::now();
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> record(128);
+  long sum = 0;
+  while (in.read(record.data(), record.size())) sum += record[8];
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  if (sum == 42) std::puts("");  // keeps the loop from being dropped
+  return Seconds(elapsed);
 }
 
 }  // namespace bench
