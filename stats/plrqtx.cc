@@ -89,11 +89,7 @@ void RunPlrqtx(Library& lib) {
   Rankings rankings;
   lib.BuildHeaderDate();
 
-  SalesFile sales;
-  if (!FindSalesDate(lib, &sales, run)) {
-    PrintInvalidSalesDate(lib, run);
-    lib.EndProgram();
-  }
+  SalesFile sales = OpenSalesDayOrEnd(lib, run);
 
   // Accumulation and days with sales.
   lib.state.StatusText = kAccumulationNotice;

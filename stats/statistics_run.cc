@@ -96,6 +96,15 @@ void PrintInvalidSalesDate(Library& lib, const StatisticsRun& run) {
   printer.NewLine();
 }
 
+SalesFile OpenSalesDayOrEnd(Library& lib, StatisticsRun& run) {
+  SalesFile sales;
+  if (!FindSalesDate(lib, &sales, run)) {
+    PrintInvalidSalesDate(lib, run);
+    lib.EndProgram();
+  }
+  return sales;
+}
+
 void ReadSaleLines(Library& lib, SalesFile& sales,
                    const std::function<void(const costing::SaleRecord&)>& on_line) {
   for (int record = 2;; ++record) {

@@ -88,6 +88,10 @@ bool FindSalesDate(common::Library& lib, SalesFile* sales, StatisticsRun& run);
 // ">>> LA FECHA " the date " DEL ARCHIVO ORDER1.QUE ES INCORRECTA", condensed.
 void PrintInvalidSalesDate(common::Library& lib, const StatisticsRun& run);
 
+// The day sales file with its sales date found; without a valid date the
+// date line is printed and the program ends, all files closed.
+SalesFile OpenSalesDayOrEnd(common::Library& lib, StatisticsRun& run);
+
 // Walks records 2, 3, ... of the day sales file while it has records, with
 // the record number on row 23: sale lines (type "1") go to on_line, other
 // digits are passed over, any other type ends the data.

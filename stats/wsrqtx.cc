@@ -73,11 +73,7 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   Rankings rankings;
   lib.BuildHeaderDate();
 
-  SalesFile sales;
-  if (!FindSalesDate(lib, &sales, run)) {
-    PrintInvalidSalesDate(lib, run);
-    lib.EndProgram();
-  }
+  SalesFile sales = OpenSalesDayOrEnd(lib, run);
 
   // Day control: a day whose totals are recorded goes back to the
   // point-of-sale side.

@@ -14,13 +14,7 @@
 #include "tools/demo_stats.h"
 
 int main(int argc, char** argv) {
-  tools::SiteSize size;
-  size.concept_groups = 30;
-  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
-  size.ingredient_groups = 10;
-  size.ingredients_per_group = 30;
-  size.tickets = argc > 1 ? std::atoi(argv[1]) : 50000;
-  size.max_lines_per_ticket = 7;  // about 4 lines a ticket: 200,000 sale lines
+  tools::SiteSize size = bench::LargeDay(argc > 1 ? std::atoi(argv[1]) : 50000);
   // Every PLU sold has its slot: no line of a PLU unknown to the site.
   size.with_faulty_lines = false;
   std::string site = std::filesystem::temp_directory_path() / "velor-stats-bench-site";

@@ -21,6 +21,17 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
+tools::SiteSize LargeDay(int tickets) {
+  tools::SiteSize size;
+  size.concept_groups = 30;
+  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
+  size.ingredient_groups = 10;
+  size.ingredients_per_group = 30;
+  size.tickets = tickets;
+  size.max_lines_per_ticket = 7;
+  return size;
+}
+
 tools::SiteSummary WriteSiteApart(const std::string& site,
                                   const std::function<tools::SiteSummary()>& write_site) {
   std::filesystem::remove_all(site);

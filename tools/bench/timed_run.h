@@ -9,6 +9,11 @@
 
 namespace bench {
 
+// The demo site's shape at the size the benchmarks measure: 3,000 concepts
+// with PLUs and about 4 sale lines a ticket (200,000 sale lines for 50,000
+// tickets).
+tools::SiteSize LargeDay(int tickets);
+
 // Makes the site directory afresh and has write_site fill it in a process
 // of its own, so that the memory the writing takes is not counted in the
 // measured program's peak (a forked program starts with its parent's
