@@ -15,6 +15,10 @@ const char kNoUnit[] = "    ";
 
 bool IsStar(const std::string& cost_mark) { return !cost_mark.empty() && cost_mark[0] == '*'; }
 
+double UnitCostOf(const IngredientRecord& ingredient, bool rounded) {
+  return rounded ? R4(ingredient.RecipeUnitCost) : ingredient.RecipeUnitCost;
+}
+
 }  // namespace
 
 RecipeFiles RecipeFilesOf(MasterFileSet& set) {
@@ -47,7 +51,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
         ComponentCode = DisplayItemCode(code);
         ComponentDescription = ingredient.IngredientDescription;
         ComponentUnit = ingredient.RecipeUnit;
-        ComponentUnitCost = ingredient.RecipeUnitCost;
+        ComponentUnitCost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     } else if (type == '4') {
       found = CostSubRecipe(code);
@@ -112,7 +116,7 @@ double RecipeCosting::ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_r
       IngredientRecord ingredient;
       if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
         quantity = component.Quantity;
-        unit_cost = ingredient.RecipeUnitCost;
+        unit_cost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     }
     total = R4(total) + R4(quantity * unit_cost);
@@ -124,14 +128,17 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
   bool costed = false;
   Part1 = Part2 = Part3 = 0;
   bool star = IsStar(concept_record.CostMark);
-  double own_percent = concept_record.OwnPercent;
+  const double own_percent = apply_percentages ? concept_record.OwnPercent : 0.0;
+  const double cost_tax_percent = apply_percentages ? state.CostTaxPercent : 0.0;
+  const double uh_percent = apply_percentages ? state.UhPercent : 0.0;
+  const double ind_percent = apply_percentages ? state.IndPercent : 0.0;
 
   // List 1 with its waste and the cost tax.
   RecipeSlot = 1;
   CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
   if (HasCost) {
     costed = true;
-    double tax = state.CostTaxPercent != 0 ? state.CostTaxPercent / 100.0 * ListCost : 0.0;
+    double tax = cost_tax_percent != 0 ? cost_tax_percent / 100.0 * ListCost : 0.0;
     Part1 = R4(ListCost) + R4(tax);
   }
 
@@ -143,9 +150,9 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
     double own2 = 0, uh = 0, own1 = 0;
     if (HasCost) {
       costed = true;
-      if (!(own_percent == 0 && state.UhPercent == 0)) {
+      if (!(own_percent == 0 && uh_percent == 0)) {
         if (!star) own2 = own_percent / 100.0 * ListCost;
-        uh = state.UhPercent / 100.0 * ListCost;
+        uh = uh_percent / 100.0 * ListCost;
       }
     }
     if (star && own_percent != 0) {
@@ -166,7 +173,7 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
 
   if (!costed) return;
   double total = R4(Part1) + R4(Part2) + R4(Part3);
-  double ind = state.IndPercent != 0 ? state.IndPercent / 100.0 * total : 0.0;
+  double ind = ind_percent != 0 ? ind_percent / 100.0 * total : 0.0;
   RecipeCost = R4(total) + R4(ind);
 }
 

@@ -39,6 +39,13 @@ struct RecipeCosting {
   common::ModuleState& state;
   RecipeFiles files;
 
+  // The costing of the comma-separated closing: every RecipeUnitCost taken
+  // from an ingredient record is rounded to 4 decimals before it is
+  // multiplied, and no percentage applies (cost tax, UH, IND and the
+  // concept's own percentage count as 0).
+  bool round_ingredient_unit_costs = false;
+  bool apply_percentages = true;
+
   // Working values.
   double ListCost = 0;
   bool HasCost = false;

@@ -217,5 +217,37 @@ TEST_F(RecipeCostingTest, PartialAmountsAreRoundedToFourDecimals) {
   EXPECT_NEAR(Cost(c), 0.3703, 1e-12);
 }
 
+TEST_F(RecipeCostingTest, RoundedUnitCostsWithoutPercentages) {
+  // 0.12345 is an exact half at the fifth decimal: rounded first, to 0.1234,
+  // three units cost 0.3702 (unrounded, 0.37035 would round to 0.3703).
+  PutIngredient(4, IngredientBytes("1010004", 0.12345));
+  PutSubRecipe(2, RecipeBytes("4010002", "SALSA", {{"1010004", 3}}));
+  PutComposite(21, RecipeBytes("5020001", "PLATO", {{"1010004", 3}}));
+  state.CostTaxPercent = 15;
+  state.UhPercent = 5;
+  state.IndPercent = 10;
+  ConceptSpec c;
+  c.cost_mark = "*   ";
+  c.own_percent = 10;
+  RecipeCosting& costing = Costing();
+  costing.round_ingredient_unit_costs = true;
+  costing.apply_percentages = false;
+  struct Case {
+    Components list1, list2, list3;
+    double cost;
+  } cases[] = {
+      {{{"1010004", 3}}, {}, {}, 0.3702},
+      {{}, {{"4010002", 1}}, {}, 0.3702},
+      {{}, {}, {{"5020001", 2}}, 0.7404},
+      {{{"1010004", 3}}, {{"1010001", 1}}, {{"1010002", 1}}, 0.3702 + 1.5 + 1},
+  };
+  for (const Case& k : cases) {
+    c.list1 = k.list1;
+    c.list2 = k.list2;
+    c.list3 = k.list3;
+    EXPECT_NEAR(costing.ConceptCost(ConceptRecord::Decode(ConceptBytes(c))), k.cost, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace costing

@@ -1,0 +1,9 @@
+// CMXQTX: closes a day from the comma-separated export "VENTAS.CSV".
+// Started without arguments; asks for a key only where a message says so.
+#include "common/program_frame.h"
+#include "variants/cmxqtx.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kRow24},
+                            [](common::Library& lib) { variants::RunCmxqtx(lib); });
+}
