@@ -31,13 +31,13 @@ void ResetDayTotals(DayRun& run) {
 void ReadDay(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
   ShowStepNotice(day.lib, "Acumulando ventas por CDC, favor de esperar...", /*clear_first=*/false);
-  platform::RandomFile& sales = *day.files.sales;
+  auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
   for (int n = 2; !past_end; ++n) {
     if (!rules.progress_after_read) ShowRecordNumber(day.lib, n);
-    costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(n));
-    past_end = sales.eof();
+    costing::SaleRecord record = sales.Get(n);
+    past_end = sales->eof();
     char type = record.RecordType();
     if (type == kSaleLineType) {
       ProcessSaleLine(day, record, n);
