@@ -91,8 +91,11 @@ void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_reco
   const DayRun& run = day.run;
   if (run.LineQuantity == 0 || run.LineGrossAmount == 0) return;
   double price = platform::Divide(run.LineGrossAmount / run.LineQuantity, day.TaxDivisor());
-  char option = day.parameters().ReportOption(6);
-  double direction = platform::Val(std::string_view(&option, 1));
+  double direction = 2;  // a higher price
+  if (day.rules.price_write_back == PriceWriteBack::kByOption6) {
+    char option = day.parameters().ReportOption(6);
+    direction = platform::Val(std::string_view(&option, 1));
+  }
   bool store = (direction == 1 && price < concept_record.NetUnitPrice) ||
                (direction == 2 && price > concept_record.NetUnitPrice);
   if (!store) return;
@@ -131,11 +134,12 @@ void ClearAdjustmentAmounts(DaySession& day) {
 
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
-  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...");
+  const StatusRowForm& form = day.rules.status_row;
+  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...", true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   auto& lcc = day.files.set.lcc;
   for (int n = 1; n <= total; ++n) {
-    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}));
+    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}), form);
     costing::ConceptCentreSalesRecord record = lcc.Get(n);
     record.Totals.DayTotals.fill(0);
     lcc.Put(n, record);

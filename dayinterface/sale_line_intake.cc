@@ -105,8 +105,10 @@ void AddLineToNotCostedTotal(DayRun& run) { run.NotCostedTotal += run.LineNetAmo
 void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
                         SaleLineError error, std::string_view concept_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
+  const char* message =
+      error == SaleLineError::kIncorrectRecord ? day.rules.incorrect_record_message : form.message;
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, record_number, form.message, form.figures, concept_code);
+  PrintErrorLine(day, line, record_number, message, form.figures, concept_code);
   AddLineToNotCostedTotal(day.run);
 }
 
@@ -144,11 +146,16 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
   // PLUs beginning "9" (the adjustments among them) are not costed.
   if (plu[0] == '9') return;
 
-  run.LinkCount = 0;
-  ProrateLinkedAdjustments(day, line, record_number);
-  if (run.LinkCount > kLinkLimit) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kLoop);
-    return;
+  // A dispenser sale counts its litres; its amount stays.
+  if (rules.fuel_line_takes_litres && mark == 'F') run.LineQuantity = line.FuelLitresValue();
+
+  if (rules.prorate_adjustments) {
+    run.LinkCount = 0;
+    ProrateLinkedAdjustments(day, line, record_number);
+    if (run.LinkCount > kLinkLimit) {
+      PrintSaleLineError(day, line, record_number, SaleLineError::kLoop);
+      return;
+    }
   }
   double routing = (run.LineTerminal - 1) * 8 + DigitValue(plu[0]);
   if (routing < 1) {
@@ -202,7 +209,8 @@ void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int reco
   costing::MasterFileSet& set = day.files.set;
   costing::TerminalRoutingRecord routing = set.tsa.Get(run.RoutingRecordNumber);
   if (routing.RoutingDefined == 0) {
-    if (costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
+    if (day.rules.ignored_terminals &&
+        costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
       AddLineToNotCostedTotal(run);
       return;
     }

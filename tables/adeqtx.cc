@@ -3,12 +3,13 @@
 // are accepted, with their amounts cleared; row 15 is left to the day
 // interfaces, which book there every adjustment PLU without a row.
 #include <array>
-#include <memory>
 
 #include "costing/day_records.h"
+#include "costing/file_names.h"
+#include "costing/master_file_set.h"
+#include "platform/record_file.h"
 #include "tables/editor_frame.h"
 #include "tables/table_programs.h"
-#include "tables/table_records.h"
 
 namespace tables {
 
@@ -52,7 +53,8 @@ class AdjustmentTableEditor {
 
   void Run() {
     StartTableEditor(lib_, "Tabla Ajustes", [&] {
-      table_ = lib_.env().files().OpenRandom(kAdjustmentTableFile, AdjustmentPluRecord::kLength);
+      table_ = costing::OpenRecords<AdjustmentPluRecord>(lib_.env().files(),
+                                                         costing::kAdjustmentFileName);
     });
     TableEditor editor;
     editor.slot_count = kEditedRows;
@@ -68,7 +70,7 @@ class AdjustmentTableEditor {
   void Draw() {
     std::array<AdjustmentPluRecord, AdjustmentPluRecord::kRecords> rows;
     for (int r = 0; r < AdjustmentPluRecord::kRecords; ++r) {
-      rows[r] = AdjustmentPluRecord::Decode(table_->Get(r + 1));
+      rows[r] = table_.Get(r + 1);
     }
     DrawSlotTable(lib_, kLayout, [&](int row, int area) {
       return area == 0 ? rows[row].AdjustmentPlu : rows[row].AdjustmentName;
@@ -104,11 +106,11 @@ class AdjustmentTableEditor {
     lib_.Print(record.AdjustmentPlu);
     lib_.Locate(kLayout.RowOf(row), kLayout.areas[1].col);
     lib_.Print(record.AdjustmentName);
-    table_->Put(row + 1, record.Encode());
+    table_.Put(row + 1, record);
   }
 
   common::Library& lib_;
-  std::unique_ptr<platform::RandomFile> table_;
+  platform::RecordFile<AdjustmentPluRecord> table_;
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 // time) whose tickets and sale lines RTLQTX moves to one terminal and one
 // location. An edition-B program with the start-up screens.
 #include <array>
-#include <memory>
 
 #include "common/basic_text.h"
+#include "costing/master_file_set.h"
 #include "tables/editor_frame.h"
 #include "tables/substitution.h"
 #include "tables/table_programs.h"
@@ -47,8 +47,8 @@ void RunHpeqtx(common::Library& lib) {
   lib.BuildHeaderDate();
   lib.state.CompanyName = common::Repeat(' ', 30);
   lib.SetUpScreen("INTERFASE VELOR", "Hora, Pos y Loc");
-  std::unique_ptr<platform::RandomFile> file =
-      lib.env().files().OpenRandom(kSubstitutionFile, TerminalSubstitutionRecord::kLength);
+  auto file =
+      costing::OpenRecords<TerminalSubstitutionRecord>(lib.env().files(), kSubstitutionFile);
 
   TerminalSubstitutionRecord copy;
   TableEditor editor;
@@ -56,7 +56,7 @@ void RunHpeqtx(common::Library& lib) {
   editor.escape_edits_last_slot = true;
   editor.cancel_reads_again = true;
   editor.ends_with_process_finished = true;
-  editor.read = [&] { copy = TerminalSubstitutionRecord::Decode(file->Get(1)); };
+  editor.read = [&] { copy = file.Get(1); };
   editor.draw = [&] {
     lib.ColourNormal();
     for (int i = 0; i < kFields; ++i) {
@@ -77,7 +77,7 @@ void RunHpeqtx(common::Library& lib) {
   editor.edit_slot = [&](int i) {
     return EditField(lib, HelpLineForm::kBlackOnGrey, kFieldTable[i], FieldsOf(copy)[i]);
   };
-  editor.write = [&] { file->Put(1, copy.Encode()); };
+  editor.write = [&] { file.Put(1, copy); };
   RunTableEditor(lib, editor);
 }
 

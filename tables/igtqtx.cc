@@ -1,10 +1,10 @@
 // IGTQTX: the editor of "TERMPOS.QUE", the point-of-sale terminals whose
 // sale lines the day closing leaves out without an error line.
 #include "costing/day_records.h"
+#include "costing/file_names.h"
 #include "platform/coding.h"
 #include "tables/record_copy_editor.h"
 #include "tables/table_programs.h"
-#include "tables/table_records.h"
 
 namespace tables {
 
@@ -22,43 +22,31 @@ std::optional<std::string> TakeTerminal(std::string_view entry) {
   return slot;
 }
 
-std::vector<std::string> SlotsOf(std::string_view record) {
-  IgnoredTerminalsRecord terminals = IgnoredTerminalsRecord::Decode(record);
-  return {terminals.IgnoredTerminal.begin(), terminals.IgnoredTerminal.end()};
-}
-
-std::string RecordOf(const std::vector<std::string>& slots) {
-  IgnoredTerminalsRecord terminals;
-  for (int i = 0; i < IgnoredTerminalsRecord::kSlots; ++i) terminals.IgnoredTerminal[i] = slots[i];
-  return terminals.Encode();
-}
-
-const RecordCopyEditor kIgnoredTerminalsEditor = {
-    .subtitle = "Tabla de POS",
-    .file_name = kIgnoredTerminalsFile,
-    .record_length = IgnoredTerminalsRecord::kLength,
-    .layout =
-        {
-            .heading = "TABLA DE TERMINALES POS",
-            .first_row = 8,
-            .number_col = 10,
-            .numbered_slots = IgnoredTerminalsRecord::kSlots,
-            .areas = {{14, 2}},
-            .help_row = 8,
-            .help_block = {"Indique las terminales (de 03 a 36),   ",
-                           "que el sistema debe ignorar en el      ",
-                           "proceso de cierre velor.               ",
-                           "El sistema no enviará mensaje de error.",
-                           "Para dar de baja una POS, Indique 00.  ",
-                           "El sistema crea el archivo TERMPOS.QUE ",
-                           "La 1ra vez, indique 00 terminales POS. "},
-            .texts = {},
-        },
-    .field_type = 1,
-    .help = " Tabla de terminales POS a ignorar.  00=baja. ESC para regresar.  03-36 ",
-    .rule = TakeTerminal,
-    .slots_of = SlotsOf,
-    .record_of = RecordOf,
+const RecordCopyEditor<IgnoredTerminalsRecord, IgnoredTerminalsRecord::kSlots>
+    kIgnoredTerminalsEditor = {
+        .subtitle = "Tabla de POS",
+        .file_name = costing::kIgnoredTerminalsFileName,
+        .layout =
+            {
+                .heading = "TABLA DE TERMINALES POS",
+                .first_row = 8,
+                .number_col = 10,
+                .numbered_slots = IgnoredTerminalsRecord::kSlots,
+                .areas = {{14, 2}},
+                .help_row = 8,
+                .help_block = {"Indique las terminales (de 03 a 36),   ",
+                               "que el sistema debe ignorar en el      ",
+                               "proceso de cierre velor.               ",
+                               "El sistema no enviará mensaje de error.",
+                               "Para dar de baja una POS, Indique 00.  ",
+                               "El sistema crea el archivo TERMPOS.QUE ",
+                               "La 1ra vez, indique 00 terminales POS. "},
+                .texts = {},
+            },
+        .field_type = 1,
+        .help = " Tabla de terminales POS a ignorar.  00=baja. ESC para regresar.  03-36 ",
+        .rule = TakeTerminal,
+        .slots = &IgnoredTerminalsRecord::IgnoredTerminal,
 };
 
 }  // namespace

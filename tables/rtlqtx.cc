@@ -7,10 +7,9 @@
 // file, so a run cut short (killed, disk full) leaves every record either as
 // it was or fully rewritten. The file is never extended: a short record at
 // its end is left as it is.
-#include <memory>
-
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "costing/master_file_set.h"
 #include "costing/sales_records.h"
 #include "tables/substitution.h"
 #include "tables/table_programs.h"
@@ -29,11 +28,9 @@ void RunRtlqtx(Library& lib) {
   lib.SetUpScreen("INTERFASE VELOR", "Modifica POS y LOC");
 
   platform::FileSystem& files = lib.env().files();
-  std::unique_ptr<platform::RandomFile> sales =
-      files.OpenRandom(costing::kSalesFileName, SaleRecord::kLength);
-  std::unique_ptr<platform::RandomFile> parameters =
-      files.OpenRandom(kSubstitutionFile, TerminalSubstitutionRecord::kLength);
-  const TerminalSubstitutionRecord window = TerminalSubstitutionRecord::Decode(parameters->Get(1));
+  auto sales = costing::OpenRecords<SaleRecord>(files, costing::kSalesFileName);
+  auto parameters = costing::OpenRecords<TerminalSubstitutionRecord>(files, kSubstitutionFile);
+  const TerminalSubstitutionRecord window = parameters.Get(1);
 
   lib.Locate(23, 2);
   lib.Print(common::Repeat(' ', 77));
@@ -43,7 +40,7 @@ void RunRtlqtx(Library& lib) {
   lib.SetForeground(7);
 
   for (int n = 2;; ++n) {
-    SaleRecord record = SaleRecord::Decode(sales->Get(n));
+    SaleRecord record = sales.Get(n);
     const bool whole = !sales->eof();
     const char type = record.RecordType();
     if (type == '0' || type == '1') {
@@ -51,7 +48,7 @@ void RunRtlqtx(Library& lib) {
                                         window.SubstitutionToTime)) {
         record.SetTerminalNumber(window.SubstitutionTerminal);
         record.SetLocationNumber(window.SubstitutionLocation[0]);
-        sales->Put(n, record.Encode());
+        sales.Put(n, record);
       }
     } else if (type != '2' && type != '3') {
       break;

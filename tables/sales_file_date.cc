@@ -1,10 +1,8 @@
 #include "tables/sales_file_date.h"
 
-#include <memory>
-
 #include "common/basic_text.h"
-#include "costing/sales_date.h"
-#include "costing/sales_records.h"
+#include "costing/master_file_set.h"
+#include "dayinterface/sales_date.h"
 
 namespace tables {
 
@@ -15,9 +13,9 @@ namespace {
 
 constexpr int kLastSearched = 500;
 
-std::optional<std::string> FirstTicketDate(platform::RandomFile& sales, int first) {
+std::optional<std::string> FirstTicketDate(platform::RecordFile<SaleRecord>& sales, int first) {
   for (int n = first; n <= kLastSearched; ++n) {
-    SaleRecord record = SaleRecord::Decode(sales.Get(n));
+    SaleRecord record = sales.Get(n);
     if (record.RecordType() == '0') return std::string(record.TicketDate());
   }
   return std::nullopt;
@@ -38,7 +36,7 @@ DateMessage MessageFor(Library& lib, const std::string& file_name,
             "NO HAGA EL PROCESO DE CIERRE"};
   }
   // Day, month abbreviation and two-digit year of the MMDDYY date.
-  lib.state.CheckDate = costing::YymmddFromMmddyy(*date);
+  lib.state.CheckDate = dayinterface::YymmddFromMmddyy(*date);
   lib.GetMonthAbbreviation();
   return {20, "EL ACHIVO DE VENTAS RESTAURADO ES DEL DIA", 35,
           common::Mid(*date, 3, 2) + "-" + lib.state.DateMonth + "-" + common::Mid(*date, 5, 2)};
@@ -59,12 +57,13 @@ void DrawBox(Library& lib) {
 
 }  // namespace
 
-std::optional<std::string> FindSalesFileDate(Library& lib, platform::RandomFile& sales) {
+std::optional<std::string> FindSalesFileDate(Library& lib,
+                                             platform::RecordFile<SaleRecord>& sales) {
   std::optional<std::string> ticket = FirstTicketDate(sales, 100);
   if (!ticket) ticket = FirstTicketDate(sales, 2);
-  if (ticket && costing::IsValidSalesDate(lib, *ticket)) return ticket;
-  std::string header(SaleRecord::Decode(sales.Get(1)).FileHeaderDate());
-  if (costing::IsValidSalesDate(lib, header)) return header;
+  if (ticket && dayinterface::IsValidSalesDate(lib, *ticket)) return ticket;
+  std::string header(sales.Get(1).FileHeaderDate());
+  if (dayinterface::IsValidSalesDate(lib, header)) return header;
   return std::nullopt;
 }
 
@@ -77,8 +76,8 @@ void ShowSalesFileDate(Library& lib, const std::string& file_name) {
   platform::FileSystem& files = lib.env().files();
   // Opening would create a missing file; a missing file has no date.
   if (files.Exists(file_name)) {
-    std::unique_ptr<platform::RandomFile> sales = files.OpenRandom(file_name, SaleRecord::kLength);
-    date = FindSalesFileDate(lib, *sales);
+    auto sales = costing::OpenRecords<SaleRecord>(files, file_name);
+    date = FindSalesFileDate(lib, sales);
   }
   DateMessage message = MessageFor(lib, file_name, date);
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "common/library.h"
-#include "platform/random_file.h"
+#include "costing/sales_records.h"
+#include "platform/record_file.h"
 
 namespace tables {
 
@@ -16,7 +17,8 @@ namespace tables {
 // the first ticket record among records 100 to 500, else among records 2
 // to 500; when there is none or it fails the date check, the file header's
 // date. No value when that fails too.
-std::optional<std::string> FindSalesFileDate(common::Library& lib, platform::RandomFile& sales);
+std::optional<std::string> FindSalesFileDate(common::Library& lib,
+                                             platform::RecordFile<costing::SaleRecord>& sales);
 
 // The standard screen subtitled "Fecha de " + file_name, the date of the
 // file (a missing file is not created and has no valid date), the box and

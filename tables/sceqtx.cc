@@ -14,45 +14,31 @@ std::optional<std::string> TakeClass(std::string_view entry) {
   return std::nullopt;
 }
 
-std::vector<std::string> SlotsOf(std::string_view record) {
-  SuperCategoryClassRecord classes = SuperCategoryClassRecord::Decode(record);
-  return {classes.SuperCategoryClass.begin(), classes.SuperCategoryClass.end()};
-}
-
-std::string RecordOf(const std::vector<std::string>& slots) {
-  SuperCategoryClassRecord classes;
-  for (int s = 0; s < SuperCategoryClassRecord::kSlots; ++s) {
-    classes.SuperCategoryClass[s] = slots[s];
-  }
-  return classes.Encode();
-}
-
-const RecordCopyEditor kSuperCategoryEditor = {
-    .subtitle = "Tabla de AyB",
-    .file_name = kSuperCategoryFile,
-    .record_length = SuperCategoryClassRecord::kLength,
-    .layout =
-        {
-            .heading = "TABLA DE SUPERCATEGORIAS",
-            .first_row = 8,
-            .number_col = 10,
-            .numbered_slots = SuperCategoryClassRecord::kSlots,
-            .areas = {{14, 1}},
-            .help_row = 8,
-            .help_block = {"Indicar en cada supercategoría si es   ",
-                           "      A (Alimento) o B (Bebida).       ",
-                           "Si no indica una A o una B se asume    ",
-                           "que es alimento.                       ",
-                           "Debe ser letra mayúscula.              ",
-                           "El sistema crea el archivo TABLASUP.QUE"},
-            .texts = {{6, 29, "  SE REQUIERE PARA LA INTERFASE VELOR  "},
-                      {8, 22, "A o B", &common::Library::ColourWhiteOnRed}},
-        },
-    .field_type = 3,
-    .help = " La supercategoría es: A=alimento  B=bebida. ESC para regresar.",
-    .rule = TakeClass,
-    .slots_of = SlotsOf,
-    .record_of = RecordOf,
+const RecordCopyEditor<SuperCategoryClassRecord, SuperCategoryClassRecord::kSlots>
+    kSuperCategoryEditor = {
+        .subtitle = "Tabla de AyB",
+        .file_name = kSuperCategoryFile,
+        .layout =
+            {
+                .heading = "TABLA DE SUPERCATEGORIAS",
+                .first_row = 8,
+                .number_col = 10,
+                .numbered_slots = SuperCategoryClassRecord::kSlots,
+                .areas = {{14, 1}},
+                .help_row = 8,
+                .help_block = {"Indicar en cada supercategoría si es   ",
+                               "      A (Alimento) o B (Bebida).       ",
+                               "Si no indica una A o una B se asume    ",
+                               "que es alimento.                       ",
+                               "Debe ser letra mayúscula.              ",
+                               "El sistema crea el archivo TABLASUP.QUE"},
+                .texts = {{6, 29, "  SE REQUIERE PARA LA INTERFASE VELOR  "},
+                          {8, 22, "A o B", &common::Library::ColourWhiteOnRed}},
+            },
+        .field_type = 3,
+        .help = " La supercategoría es: A=alimento  B=bebida. ESC para regresar.",
+        .rule = TakeClass,
+        .slots = &SuperCategoryClassRecord::SuperCategoryClass,
 };
 
 }  // namespace

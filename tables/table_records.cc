@@ -1,59 +1,30 @@
 #include "tables/table_records.h"
 
-#include "platform/coding.h"
+#include "costing/master_file_set.h"
 
 namespace tables {
 
-using platform::GetText;
-using platform::PutText;
-using platform::SizedRecord;
+using platform::DecodeRecord;
+using platform::EncodeRecord;
 
 SiteTitleRecord SiteTitleRecord::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  return SiteTitleRecord{GetText(b, 1, 20)};
+  return DecodeRecord<SiteTitleRecord>(bytes);
 }
-
-std::string SiteTitleRecord::Encode() const {
-  std::string b(kLength, ' ');
-  PutText(&b, 1, 20, SiteTitle);
-  return b;
-}
+std::string SiteTitleRecord::Encode() const { return EncodeRecord(*this); }
 
 SuperCategoryClassRecord SuperCategoryClassRecord::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  SuperCategoryClassRecord r;
-  for (int s = 0; s < kSlots; ++s) r.SuperCategoryClass[s] = GetText(b, s + 1, 1);
-  return r;
+  return DecodeRecord<SuperCategoryClassRecord>(bytes);
 }
-
-std::string SuperCategoryClassRecord::Encode() const {
-  std::string b(kLength, ' ');
-  for (int s = 0; s < kSlots; ++s) PutText(&b, s + 1, 1, SuperCategoryClass[s]);
-  return b;
-}
+std::string SuperCategoryClassRecord::Encode() const { return EncodeRecord(*this); }
 
 TerminalSubstitutionRecord TerminalSubstitutionRecord::Decode(std::string_view bytes) {
-  std::string b = SizedRecord(bytes, kLength);
-  TerminalSubstitutionRecord r;
-  r.SubstitutionFromTime = GetText(b, 1, 4);
-  r.SubstitutionToTime = GetText(b, 5, 4);
-  r.SubstitutionTerminal = GetText(b, 9, 2);
-  r.SubstitutionLocation = GetText(b, 11, 1);
-  return r;
+  return DecodeRecord<TerminalSubstitutionRecord>(bytes);
 }
-
-std::string TerminalSubstitutionRecord::Encode() const {
-  std::string b(kLength, ' ');
-  PutText(&b, 1, 4, SubstitutionFromTime);
-  PutText(&b, 5, 4, SubstitutionToTime);
-  PutText(&b, 9, 2, SubstitutionTerminal);
-  PutText(&b, 11, 1, SubstitutionLocation);
-  return b;
-}
+std::string TerminalSubstitutionRecord::Encode() const { return EncodeRecord(*this); }
 
 std::string ReadSiteTitle(platform::FileSystem& files) {
-  auto file = files.OpenRandom(kSiteTitleFile, SiteTitleRecord::kLength);
-  std::string title = SiteTitleRecord::Decode(file->Get(1)).SiteTitle;
+  auto file = costing::OpenRecords<SiteTitleRecord>(files, kSiteTitleFile);
+  std::string title = file.Get(1).SiteTitle;
   size_t last = title.find_last_not_of(' ');
   if (last != std::string::npos) title.resize(last + 1);
   return title;

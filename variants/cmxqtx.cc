@@ -245,19 +245,17 @@ void HandleCsvDataLine(CsvClosing& run, const CsvSaleLine& line) {
 bool FindCsvConcept(CsvClosing& run, std::string_view code, costing::ConceptRecord* record,
                     int64_t* record_number) {
   if (!costing::ValidateConceptCode(run.lib, code)) return false;
-  if (!costing::FindConcept(run.lib.state, *run.set.concepts, code, record, record_number)) {
+  if (!costing::FindConcept(run.lib.state, run.set.concepts, code, record, record_number)) {
     return false;
   }
   return common::Mid(code, 4, 4) != "0001";
 }
 
 void PostCsvCentreQuantity(CsvClosing& run, int64_t record_number, int centre, double quantity) {
-  platform::RandomFile& lcc = *run.set.lcc;
-  costing::ConceptCentreSalesRecord record =
-      costing::ConceptCentreSalesRecord::Decode(lcc.Get(record_number));
+  costing::ConceptCentreSalesRecord record = run.set.lcc.Get(record_number);
   record.Totals.Day(centre) += quantity;
   record.Totals.Month(centre, run.Month) += quantity;
-  lcc.Put(record_number, record.Encode());
+  run.set.lcc.Put(record_number, record);
 }
 
 double CostCsvConcept(CsvClosing& run, const costing::ConceptRecord& concept_record) {
