@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -138,8 +139,9 @@ void ClearDayBlock(DaySession& day) {
   ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...", true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   auto& lcc = day.files.set.lcc;
+  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
   for (int n = 1; n <= total; ++n) {
-    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}), form);
+    walk.ShowProgress(n);
     costing::ConceptCentreSalesRecord record = lcc.Get(n);
     record.Totals.DayTotals.fill(0);
     lcc.Put(n, record);
