@@ -10,6 +10,7 @@
 // a short record at its end is left as it is.
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/master_file_set.h"
 #include "costing/sales_records.h"
 #include "tables/substitution.h"
@@ -54,8 +55,8 @@ void RunRtlqtx(Library& lib) {
     } else if (type != '2' && type != '3') {
       break;
     }
-    lib.Locate(23, 70);
-    lib.Print(common::FormatPicture("#####", {static_cast<double>(n)}));
+    common::ShowProgressFigure(lib, 70, common::FormatPicture("#####", {static_cast<double>(n)}),
+                               common::ProgressColour::kAsItIs);
     if (!whole) break;
   }
 
