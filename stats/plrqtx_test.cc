@@ -192,6 +192,23 @@ TEST_F(PlrqtxTest, UnitsAndThePlusThatNeverEnterTheFile) {
   EXPECT_EQ(static_cast<uint8_t>(Plu(slot)[0]), 255);
 }
 
+TEST_F(PlrqtxTest, UnitsWithoutAnAmountLeaveTheirGroupsEmpty) {
+  UseDay({Sale("41111", "   10.00"), Sale("41111", "  -10.00"), Sale("42222", "    8.00")});
+  RunResult result = Run("PLRQTX");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+  int page = 0, line = 0;
+  ASSERT_NE(FindLine(result.pages, "ALIMENTOS", &page, &line), nullptr);
+  EXPECT_EQ(DoubleAt(Plu(1), 39), 2);  // two units, no amount
+  // First by units, but no group prints, and the line ends with a printed
+  // blank.
+  EXPECT_EQ(result.pages[page].lines[line + 1].paper, "   1 ");
+  EXPECT_EQ(result.pages[page].lines[line + 2].At(7, 5), "42222");
+  const Line* totals = FindLine(result.pages, "TOTALES:");
+  EXPECT_EQ(totals->At(30, 5), "    3");
+  EXPECT_EQ(totals->At(35, 10), "         8");
+}
+
 TEST_F(PlrqtxTest, TheBatchFileRunsFirstAndMayBeMissing) {
   UseDay({Sale("41111", "   10.00")});
   RunResult without = Run("PLRQTX");

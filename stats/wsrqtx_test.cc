@@ -292,6 +292,18 @@ TEST_F(WsrqtxTest, ANegativeDayRanksAsZeroYetCountsADayWorked) {
   EXPECT_EQ(DoubleAt(DayTotals(68), 1), 100);
 }
 
+TEST_F(WsrqtxTest, ARecordTypeThatIsNoDigitEndsTheData) {
+  SaleLine other = Sale("0001", "  900.00");
+  other.type = '2';
+  SaleLine end = Sale("0001", "  900.00");
+  end.type = 'X';
+  UseDay({Sale("0001", "   10.00"), other, Sale("0001", "    5.00"), end,
+          Sale("0001", "  100.00")});
+  RunResult result = Run("WSRQTX");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_EQ(DoubleAt(Waiter(1), 40), 15);
+}
+
 TEST_F(WsrqtxTest, PrintedDaysAreCappedWhileTheStoredCountsGoOn) {
   statistics_site::WaiterSlot long_serving{.number = "0001"};
   long_serving.days = {200, 165, 31};
