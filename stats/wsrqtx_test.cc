@@ -237,8 +237,8 @@ TEST_F(WsrqtxTest, TheDateComesFromTheWindowOfRecords50To500) {
 }
 
 TEST_F(WsrqtxTest, AnInvalidDatePrintsItsLineAndEnds) {
-  // "0:" passes the text check of a month but names none.
-  for (const char* date : {"133126", "030026", "0:0126"}) {
+  // "0:" passes the text check of a day but names none.
+  for (const char* date : {"133126", "030026", "030:26"}) {
     SCOPED_TRACE(date);
     PutWaiter(1, {.number = "0001", .day = 40});
     UseDay({Sale("0001", "  100.00")}, date);
