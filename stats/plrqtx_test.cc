@@ -114,11 +114,10 @@ TEST_F(PlrqtxTest, BeveragesOnANewPageOnlyWhenAsked) {
 
 TEST_F(PlrqtxTest, NamesComeFromThePluNameFile) {
   PutPlu(1, {.plu = "01234"});  // in the file but in no ranking
-  site.WriteText("ASC-B",
-                 statistics_site::PluNameLine("01234", "NUNCA") +
-                     statistics_site::PluNameLine("41234", "PAN, DULCE", "V1234567") +
-                     statistics_site::PluNameLine("41234", "SEGUNDO") +
-                     "1,\"P 1234\",\"NBLANCO\",V0\r\n");
+  site.WriteText("ASC-B", statistics_site::PluNameLine("01234", "NUNCA") +
+                              statistics_site::PluNameLine("41234", "PAN, DULCE", "V1234567") +
+                              statistics_site::PluNameLine("41234", "SEGUNDO") +
+                              "1,\"P 1234\",\"NBLANCO\",V0\r\n");
   UseDay({Sale("41234", "   10.00"), Sale("45678", "   20.00"), Sale("01234", "   5.00")});
   RunResult result = Run("PLRQTX");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -165,10 +164,8 @@ TEST_F(PlrqtxTest, UnitsAndThePlusThatNeverEnterTheFile) {
   } cases[] = {
       {"41111", "3", "    2.50", 2.5},  // the point in byte 66
       {"42222", "3", "   2.500", 3},    // a point elsewhere: the one-digit quantity
-      {"43333", "4", "    0.00", 4},
-      {"44444", "x", "        ", 0},
-      {"91111", "1", "    0.00", -1},
-      {"94001", "1", "    0.00", -1},
+      {"43333", "4", "    0.00", 4},   {"44444", "x", "        ", 0},
+      {"91111", "1", "    0.00", -1},  {"94001", "1", "    0.00", -1},
       {"10111", "1", "    0.00", -1},  // "0" as second character
       {"11011", "1", "    0.00", -1},  // "0" as third character
   };

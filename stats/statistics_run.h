@@ -67,8 +67,7 @@ platform::RecordFile<R> OpenRecords(common::Library& lib, std::string_view dos_n
 
 // Reads record 1 of "PRMPLU.QUE" into the run. The report name also
 // becomes the library's CompanyName, which the report page tops centre.
-void LoadStatisticsParameters(common::Library& lib, ParameterFile& parameters,
-                              StatisticsRun& run);
+void LoadStatisticsParameters(common::Library& lib, ParameterFile& parameters, StatisticsRun& run);
 
 // The system date is January 1 or 2: the run starts the year afresh.
 bool IsYearStart(common::Library& lib);
@@ -126,7 +125,6 @@ struct DaysWithSales {
   int first_slot = 0;
 };
 DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot);
-
 
 }  // namespace stats
 

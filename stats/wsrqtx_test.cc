@@ -297,8 +297,8 @@ TEST_F(WsrqtxTest, ARecordTypeThatIsNoDigitEndsTheData) {
   other.type = '2';
   SaleLine end = Sale("0001", "  900.00");
   end.type = 'X';
-  UseDay({Sale("0001", "   10.00"), other, Sale("0001", "    5.00"), end,
-          Sale("0001", "  100.00")});
+  UseDay(
+      {Sale("0001", "   10.00"), other, Sale("0001", "    5.00"), end, Sale("0001", "  100.00")});
   RunResult result = Run("WSRQTX");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   EXPECT_EQ(DoubleAt(Waiter(1), 40), 15);
