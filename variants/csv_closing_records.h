@@ -59,6 +59,7 @@ struct PrintSwitchRecord {
   char PrintAnalysis = ' ';
 
   static PrintSwitchRecord Decode(std::string_view bytes);
+  std::string Encode() const { return PrintAnalysis + std::string(kLength - 1, ' '); }
 };
 
 }  // namespace variants

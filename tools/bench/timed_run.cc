@@ -1,0 +1,73 @@
+#include "tools/bench/timed_run.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace bench {
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+TimedRun RunTimed(const std::string& program, const std::string& site,
+                  const std::vector<std::pair<std::string, std::string>>& env) {
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child == 0) {
+    if (chdir(site.c_str()) != 0) _exit(127);
+    setenv("VELOR_KEYS", "", 1);
+    setenv("VELOR_NOW", "2026-03-07 06:30", 1);
+    setenv("VELOR_PRINTER", (site + "/BENCH.PRN").c_str(), 1);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    std::string name = std::filesystem::path(program).filename().string();
+    execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  TimedRun run;
+  run.seconds = SecondsSince(start);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peak_megabytes = usage.ru_maxrss / 1024.0;
+  return run;
+}
+
+std::string BinDirectory() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+}
+
+double PlainRecordReadSeconds(const std::string& path) {
+  auto start = std::chrono::steady_clock::now();
+  std::ifstream in(path, std::ios::binary);
+  char record[128];
+  long sum = 0;
+  while (in.read(record, sizeof record)) sum += record[8];
+  double seconds = SecondsSince(start);
+  if (sum == 42) std::puts("");  // keeps the loop from being dropped
+  return seconds;
+}
+
+double PlainLineReadSeconds(const std::string& path) {
+  auto start = std::chrono::steady_clock::now();
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  size_t sum = 0;
+  while (std::getline(in, line)) sum += line.size();
+  double seconds = SecondsSince(start);
+  if (sum == 42) std::puts("");
+  return seconds;
+}
+
+}  // namespace bench
