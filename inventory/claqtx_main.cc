@@ -1,0 +1,10 @@
+// CLAQTX: clears the day part of the accumulators by centre, location and
+// warehouse. Without an error handler: a run-time failure ends it with the
+// platform's message (exit status 2).
+#include "common/program_frame.h"
+#include "inventory/claqtx.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
+                            inventory::RunClaqtx);
+}
