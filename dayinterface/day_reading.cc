@@ -18,6 +18,13 @@ void ShowRecordNumber(common::Library& lib, int n) {
   ShowProgressFigure(lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}));
 }
 
+bool IsExcluded(const DayRun& run, int n) {
+  for (int excluded : run.ExcludedRecords) {
+    if (excluded == n) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ResetDayTotals(DayRun& run) {
@@ -30,11 +37,21 @@ void ResetDayTotals(DayRun& run) {
 
 void ReadDay(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
-  ShowStepNotice(day.lib, "Acumulando ventas por CDC, favor de esperar...", /*clear_first=*/false);
+  ShowStepNotice(day.lib,
+                 rules.accumulator == SalesAccumulator::kByLocation
+                     ? "Acumulando ventas por LOC, favor de esperar..."
+                     : "Acumulando ventas por CDC, favor de esperar...",
+                 /*clear_first=*/false);
   platform::RandomFile& sales = *day.files.sales;
   int other_types = 0;
   bool past_end = false;
   for (int n = 2; !past_end; ++n) {
+    // An excluded record is not read; the end of the file comes first.
+    if (IsExcluded(day.run, n)) {
+      if (n > sales.RecordCount()) break;
+      ShowRecordNumber(day.lib, n);
+      continue;
+    }
     if (!rules.progress_after_read) ShowRecordNumber(day.lib, n);
     costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(n));
     past_end = sales.eof();

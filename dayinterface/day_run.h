@@ -9,7 +9,8 @@
 
 namespace dayinterface {
 
-// Per-centre arrays hold centres 1-9 at index 0-8 and the total at index 9.
+// Per-centre arrays hold centres 1-9 at index 0-8 and the total at index 9;
+// a day accumulated by location holds its locations there.
 inline constexpr int kCentres = 9;
 inline constexpr int kTotalSlot = 9;
 
@@ -41,6 +42,9 @@ struct DayRun {
   // alternate concept.
   int AlternateSwitch = 0;
   int AlternateLocation = 0;
+  // Record numbers of the day sales file that the reading passes over
+  // without reading them (0 and 1 exclude nothing).
+  std::array<int, 10> ExcludedRecords{};
 
   // Values of the sale line being taken in.
   double LineTerminal = 0;
@@ -56,6 +60,7 @@ struct DayRun {
   std::string LineAdjustmentName;
   int RoutingRecordNumber = 0;
   int LineCentre = 0;
+  int LineLocation = 0;  // 1-9
   int LineConceptRecord = 0;
 };
 

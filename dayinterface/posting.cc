@@ -46,23 +46,26 @@ void CheckMonth(int month) {
 void PostSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number,
                   costing::ConceptRecord& concept_record) {
   DayRun& run = day.run;
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
+  const int slot = by_location ? run.LineLocation : run.LineCentre;
   switch (concept_record.SalesClass()) {
     case 'N':
       run.OtherSalesTotal += run.LineNetAmount;
       return;
     case 'A':
-      run.FoodSalesByCentre[run.LineCentre - 1] += run.LineNetAmount;
+      run.FoodSalesByCentre[slot - 1] += run.LineNetAmount;
       break;
     case 'B':
-      run.BeverageSalesByCentre[run.LineCentre - 1] += run.LineNetAmount;
+      run.BeverageSalesByCentre[slot - 1] += run.LineNetAmount;
       break;
     default:
       PrintSaleLineError(day, line, record_number, SaleLineError::kNoSalesClass,
                          concept_record.ConceptCode);
       return;
   }
-  BookAdjustment(day, concept_record);
+  if (day.rules.adjustment_table) BookAdjustment(day, concept_record);
   WriteBackNetUnitPrice(day, concept_record);
+  if (by_location) return WriteLocationQuantities(day);
   WriteCentreQuantities(day);
   if (day.rules.add_month_slot) AddQuantityToMonthSlot(day);
 }
@@ -120,6 +123,17 @@ void AddQuantityToMonthSlot(DaySession& day) {
   lcc.Put(run.LineConceptRecord, record.Encode());
 }
 
+void WriteLocationQuantities(DaySession& day) {
+  const DayRun& run = day.run;
+  CheckMonth(run.SalesMonth);
+  platform::RandomFile& vpl = *day.files.set.vpl;
+  costing::ConceptLocationSalesRecord record =
+      costing::ConceptLocationSalesRecord::Decode(vpl.Get(run.LineConceptRecord));
+  record.Day(run.LineLocation) += run.LineQuantity;
+  record.Month(run.LineLocation, run.SalesMonth) += run.LineQuantity;
+  vpl.Put(run.LineConceptRecord, record.Encode());
+}
+
 void ClearAdjustmentAmounts(DaySession& day) {
   platform::RandomFile& table = *day.files.adjustments;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
@@ -134,27 +148,41 @@ void ClearAdjustmentAmounts(DaySession& day) {
 
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
-  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...");
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
+  ShowStepNotice(lib, by_location ? "Inicializando localizaciones, favor de esperar..."
+                                  : "Inicializando centros de consumo, favor de esperar...");
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
-  platform::RandomFile& lcc = *day.files.set.lcc;
+  platform::RandomFile& file = by_location ? *day.files.set.vpl : *day.files.set.lcc;
   for (int n = 1; n <= total; ++n) {
     ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}));
+    if (by_location) {
+      costing::ConceptLocationSalesRecord record =
+          costing::ConceptLocationSalesRecord::Decode(file.Get(n));
+      record.DayTotals.fill(0);
+      file.Put(n, record.Encode());
+      continue;
+    }
     costing::ConceptCentreSalesRecord record =
-        costing::ConceptCentreSalesRecord::Decode(lcc.Get(n));
+        costing::ConceptCentreSalesRecord::Decode(file.Get(n));
     record.Totals.DayTotals.fill(0);
-    lcc.Put(n, record.Encode());
+    file.Put(n, record.Encode());
   }
+}
+
+bool LoadDayQuantities(const costing::CentreDayMonthTotals& totals,
+                       std::array<float, 9>* quantities) {
+  bool any = false;
+  for (int c = 1; c <= 9; ++c) {
+    float quantity = static_cast<float>(totals.Day(c));
+    (*quantities)[c - 1] = quantity;
+    if (quantity != 0) any = true;
+  }
+  return any;
 }
 
 bool LoadCentreDayQuantities(const costing::ConceptCentreSalesRecord& record,
                              std::array<float, 9>* centre_quantities) {
-  bool any = false;
-  for (int c = 1; c <= 9; ++c) {
-    float quantity = static_cast<float>(record.Totals.Day(c));
-    (*centre_quantities)[c - 1] = quantity;
-    if (quantity != 0) any = true;
-  }
-  return any;
+  return LoadDayQuantities(record.Totals, centre_quantities);
 }
 
 }  // namespace dayinterface

@@ -31,6 +31,8 @@ constexpr const char* kColumnHeads[] = {
     "│CDC│ A y B  │CONC│ UNID│    VENTA   │    COSTO   │ UTILIDAD │ VENTA%│ COSTO%│",
     "└───┴────────┴────┴─────┴────────────┴────────────┴──────────┴───────┴───────┘",
 };
+constexpr char kLocationColumnHead[] =
+    "│LOC│ A y B  │CONC│ UNID│    VENTA   │    COSTO   │ UTILIDAD │ VENTA%│ COSTO%│";
 // clang-format on
 
 // One printed line built field by field at print positions.
@@ -108,8 +110,11 @@ void PrintHeader(DaySession& day) {
       .Mode(8)
       .Text(" ")
       .End();
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
   ReportLine(printer).Text(common::Library::T(kColumnHeads[0])).End();
-  ReportLine(printer).Text(common::Library::T(kColumnHeads[1])).End();
+  ReportLine(printer)
+      .Text(common::Library::T(by_location ? kLocationColumnHead : kColumnHeads[1]))
+      .End();
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   EmptyLine(printer);
 }
@@ -194,7 +199,7 @@ void PrintSummary(DaySession& day, const AnalysisTotals& totals) {
 
 }  // namespace
 
-void PrintSalesAnalysis(DaySession& day) {
+AnalysisTotals PrintAnalysisRows(DaySession& day) {
   common::ModuleState& state = day.lib.state;
   DayRun& run = day.run;
   CdcReportState& report = day.report;
@@ -202,7 +207,7 @@ void PrintSalesAnalysis(DaySession& day) {
   const double divisor = day.TaxDivisor();
 
   state.LineCount = 0;
-  if (day.parameters().ReportOption(1) == '1') {
+  if (day.parameters().ReportOption(day.rules.listing_option) == '1') {
     state.PagesPrinted = 0;
     printer.EjectPage();
   }
@@ -252,6 +257,15 @@ void PrintSalesAnalysis(DaySession& day) {
       .FigureIfNotZero(71, kPercent, margin.cost_percent)
       .Mode(0)
       .End();
+  return totals;
+}
+
+void PrintSalesAnalysis(DaySession& day) {
+  DayRun& run = day.run;
+  CdcReportState& report = day.report;
+  platform::PrinterPort& printer = day.printer();
+  const double divisor = day.TaxDivisor();
+  AnalysisTotals totals = PrintAnalysisRows(day);
 
   if (run.OtherSalesTotal != 0) {
     ReportLine(printer).At(4, "+OTROS").Figure(25, kAmount, run.OtherSalesTotal).End();

@@ -23,6 +23,12 @@ struct AnalysisTotals {
   double BeverageCostPercent = 0;
 };
 
+// The analysis down to its line "TOTAL AyB": the page header, the food
+// and beverage rows per centre (or location) and in total, with the sales,
+// NotCostedTotal and OtherSalesTotal divided by the tax divisor in place.
+// Returns NetFoodAndBeverage and the cost % of the two total rows.
+AnalysisTotals PrintAnalysisRows(DaySession& day);
+
 // The sales analysis with PageNumber as set by the caller; divides the
 // sales by centre, NotCostedTotal and OtherSalesTotal by the tax divisor in
 // place, prints the adjustment analysis when AdjustmentTotal is not 0, the

@@ -37,6 +37,11 @@ constexpr const char* kColumnHeads[] = {
     "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
     "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
 };
+constexpr const char* kLocationColumnHeads[] = {
+    "╒══════╤═════╤══════════════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╕",
+    "│CONCEP│ PLU │            D E S C R I P C I O N             │ LOC 1│ LOC 2│ LOC 3│ LOC 4│ LOC 5│ LOC 6│ LOC 7│ LOC 8│ LOC 9│ TOTAL │",
+    "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
+};
 constexpr const char* kIdealColumnHeads[] = {
     "╒══════╤═════╤════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╤══════╤══════╕",
     "│CONCEP│ PLU │     D E S C R I P C I O N      │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │%COSTO│%IDEAL│",
@@ -67,6 +72,23 @@ constexpr int kMarkColumn = 133;
 bool IsWhole(double value) { return value == std::floor(value); }
 
 bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
+
+bool ListingChosen(const DaySession& day) { return OptionIsOne(day, day.rules.listing_option); }
+bool AnalysisChosen(const DaySession& day) { return OptionIsOne(day, day.rules.analysis_option); }
+
+bool ByLocation(const DaySession& day) {
+  return day.rules.accumulator == SalesAccumulator::kByLocation;
+}
+
+// The day units of concept n per slot from its accumulator record (the PLU
+// always comes from the record by consumption centre).
+bool LoadConceptDayQuantities(DaySession& day, int n,
+                              const costing::ConceptCentreSalesRecord& centre_sales) {
+  std::array<float, kCentres>& quantities = day.report.CentreQuantities;
+  if (!ByLocation(day)) return LoadCentreDayQuantities(centre_sales, &quantities);
+  return LoadDayQuantities(costing::ConceptLocationSalesRecord::Decode(day.files.set.vpl->Get(n)),
+                           &quantities);
+}
 
 std::string SalesDateTitle(const DayRun& run) {
   return run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
@@ -194,13 +216,13 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
   report = CdcReportState{};
   report.CurrentGroup = "00";
   report.ClassSelection = ' ';
-  SumAdjustmentCosts(day);
+  if (day.rules.adjustment_table) SumAdjustmentCosts(day);
   if (layout.ideal_cost) {
     lib.PageHeader = [&day] { PrintCdcPageHeaderWithIdeal(day); };
   } else {
     lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
   }
-  const bool print = OptionIsOne(day, 1);
+  const bool print = ListingChosen(day);
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
@@ -237,7 +259,7 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
     costing::ConceptCentreSalesRecord sales =
         costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
     report.ConceptUnits = 0;
-    if (!LoadCentreDayQuantities(sales, &report.CentreQuantities)) continue;
+    if (!LoadConceptDayQuantities(day, n, sales)) continue;
     if (!print) {
       for (int c = 1; c <= kCentres; ++c) {
         float quantity = report.CentreQuantities[c - 1];
@@ -268,13 +290,14 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
 // The page header with the column heads of a layout.
 void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
   platform::PrinterPort& printer = day.printer();
+  const std::string title = ByLocation(day) ? "VENTAS POR LOC" : "VENTAS POR CDC";
   PrintReportPageTop(day.lib, printer,
                      {.width = 77,
                       .page_column = 69,
                       .page_number = day.lib.state.PageNumber,
                       .title_column = 15,
-                      .title = "VENTAS POR CDC"});
-  printer.PrintAt(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run));
+                      .title = title});
+  printer.PrintAt(50, title + " DEL " + SalesDateTitle(day.run));
   printer.SelectMode(4);
   printer.Print(" ");
   printer.NewLine();
@@ -309,7 +332,9 @@ void PrintSalesByCdc(DaySession& day) {
 
 void PrintSalesByCdcWithIdeal(DaySession& day) { WalkConcepts(day, kIdealCostLayout); }
 
-void PrintCdcPageHeader(DaySession& day) { PrintPageHeaderWith(day, kColumnHeads); }
+void PrintCdcPageHeader(DaySession& day) {
+  PrintPageHeaderWith(day, ByLocation(day) ? kLocationColumnHeads : kColumnHeads);
+}
 
 void PrintCdcPageHeaderWithIdeal(DaySession& day) { PrintPageHeaderWith(day, kIdealColumnHeads); }
 
@@ -336,14 +361,18 @@ void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& con
 void PadPageWithBlankLines(DaySession& day) {
   const common::ModuleState& state = day.lib.state;
   int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
-  if (OptionIsOne(day, 1) && OptionIsOne(day, 2)) --n;
+  if (ListingChosen(day) && AnalysisChosen(day)) --n;
   for (int i = 0; i < n; ++i) day.printer().NewLine();
 }
 
 void PrintAnalysisIfSelected(DaySession& day) {
-  if (OptionIsOne(day, 2)) {
+  if (AnalysisChosen(day)) {
     day.lib.state.PageNumber = 1;
-    PrintSalesAnalysis(day);
+    if (day.rules.sales_analysis) {
+      day.rules.sales_analysis(day);
+    } else {
+      PrintSalesAnalysis(day);
+    }
     PadPageWithBlankLines(day);
   }
   FinishPrinting(day);

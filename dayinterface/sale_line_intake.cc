@@ -35,6 +35,7 @@ constexpr ErrorForm kErrorForms[] = {
     {"  * PTR PLU INCORRECTO", Figures::kPointer},
     {"  * CONCEPTO NO EXISTE", Figures::kConcept},
     {"  * CONCEPTO NO TIENE TIPO A o B", Figures::kConcept},
+    {"  * REG INCORRECTO", Figures::kTerminal},
 };
 
 bool IsVoidMark(char c) { return c == 'V' || c == 'v'; }
@@ -102,6 +103,11 @@ void PrintErrorLine(DaySession& day, const costing::SaleRecord& line, int record
 
 void AddLineToNotCostedTotal(DayRun& run) { run.NotCostedTotal += run.LineNetAmount; }
 
+int LocationOf(const costing::SaleRecord& line) {
+  double location = line.LocationNumberValue();
+  return location >= 1 && location <= 9 ? static_cast<int>(location) : 1;
+}
+
 void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
                         SaleLineError error, std::string_view concept_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
@@ -129,6 +135,7 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
   run.LineQuantity = LineQuantityOf(line, rules);
   if (rules.line_mark_m == MarkMRule::kZeroQuantity && mark == 'm') run.LineQuantity = 0;
   run.LineGrossAmount = run.LineNetAmount = line.LineAmountValue();
+  if (rules.accumulator == SalesAccumulator::kByLocation) run.LineLocation = LocationOf(line);
 
   if (rules.line_mark_rg_to_other_sales && (mark == 'R' || mark == 'G')) {
     // Sales outside the costing: prorated, counted as other sales, no more.
@@ -152,7 +159,9 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
   }
   double routing = (run.LineTerminal - 1) * 8 + DigitValue(plu[0]);
   if (routing < 1) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kIncorrectRecord);
+    PrintSaleLineError(day, line, record_number,
+                       rules.short_incorrect_record_message ? SaleLineError::kIncorrectRecordShort
+                                                            : SaleLineError::kIncorrectRecord);
     return;
   }
   run.RoutingRecordNumber = static_cast<int>(routing);
@@ -189,8 +198,10 @@ void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, 
   }
   if (run.AdjustmentBase != 0) {
     run.AdjustmentShare = run.AdjustmentSum / run.AdjustmentBase;
-    run.AdjustmentValue =
-        platform::Divide(run.LineNetAmount * run.AdjustmentShare, day.TaxDivisor());
+    if (day.rules.adjustment_table) {
+      run.AdjustmentValue =
+          platform::Divide(run.LineNetAmount * run.AdjustmentShare, day.TaxDivisor());
+    }
   }
   run.LineNetAmount = (1 - run.AdjustmentShare) * run.LineNetAmount;
   // The walk in record order goes on from the line's own record.
@@ -203,7 +214,8 @@ void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int reco
   costing::TerminalRoutingRecord routing =
       costing::TerminalRoutingRecord::Decode(set.tsa->Get(run.RoutingRecordNumber));
   if (routing.RoutingDefined == 0) {
-    if (costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
+    if (day.rules.ignored_terminals &&
+        costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
       AddLineToNotCostedTotal(run);
       return;
     }

@@ -29,6 +29,8 @@ enum class SaleLineError {
   kBadPointer,       // "  * PTR PLU INCORRECTO"
   kNoConcept,        // "  * CONCEPTO NO EXISTE"
   kNoSalesClass,     // "  * CONCEPTO NO TIENE TIPO A o B"
+
+  kIncorrectRecordShort,  // "  * REG INCORRECTO" (the location interface)
 };
 
 // Takes in the sale line read as record record_number of the day sales file.
@@ -37,9 +39,9 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
 // The proration of the adjustments linked to the line: AdjustmentBase from
 // the link record, AdjustmentSum, LineAdjustmentPlu and LineAdjustmentName
 // from the chain's unvoided "94" lines, then AdjustmentShare,
-// AdjustmentValue and the reduced LineNetAmount. The walk stops once
-// LinkCount passes kLinkLimit; the line's own record is read again at the
-// end.
+// AdjustmentValue (for the adjustment table) and the reduced LineNetAmount.
+// The walk stops once LinkCount passes kLinkLimit; the line's own record is
+// read again at the end.
 void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, int record_number);
 
 // The checks of terminal, super-category, warehouse, PLU and concept in
@@ -59,6 +61,10 @@ void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int re
                         std::string_view message);
 
 void AddLineToNotCostedTotal(DayRun& run);
+
+// The location of a sale line: the numeric value of LocationNumber, with
+// any value outside 1-9 (a blank, "0") counting as location 1.
+int LocationOf(const costing::SaleRecord& line);
 
 // The footer of the error list: a rule and NotCostedTotal at column 47.
 void PrintNotCostedTotal(DaySession& day);

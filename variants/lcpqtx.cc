@@ -1,0 +1,135 @@
+#include "variants/lcpqtx.h"
+
+#include <cmath>
+
+#include "common/basic_text.h"
+#include "costing/master_file_set.h"
+#include "dayinterface/day_reading.h"
+#include "dayinterface/plu_index.h"
+#include "dayinterface/posting.h"
+#include "dayinterface/report_cdc.h"
+#include "dayinterface/sale_line_intake.h"
+#include "dayinterface/sales_date.h"
+#include "variants/exclusion_list.h"
+#include "variants/location_analysis.h"
+
+namespace variants {
+
+namespace {
+
+using dayinterface::DaySession;
+
+// The footer of the error list and a form feed, when an error was printed.
+void FinishErrorList(DaySession& day) {
+  if (!day.run.ErrorsPrinted) return;
+  dayinterface::PrintNotCostedTotal(day);
+  day.lib.EjectPage();
+}
+
+}  // namespace
+
+dayinterface::DayInterfaceRules LocationInterfaceRules() {
+  dayinterface::DayInterfaceRules rules;
+  rules.date_first_window_start = 50;
+  rules.date_window_end = 150;
+  rules.date_second_window_start = 0;
+  rules.date_fallback_to_last_record = true;
+  rules.reading_end = dayinterface::ReadingEnd::kFirstOtherType;
+  rules.other_type_limit = 0;
+  rules.passed_over_types = "023";
+  rules.progress_after_read = true;
+  rules.decimal_quantity_needs_point = false;
+  rules.has_second_tax = false;
+  rules.second_tax_percent = 0;
+  rules.accumulator = dayinterface::SalesAccumulator::kByLocation;
+  rules.adjustment_table = false;
+  rules.ignored_terminals = false;
+  rules.short_incorrect_record_message = true;
+  rules.closed_day_check = false;
+  rules.cdc_columns = dayinterface::CdcColumns::kWholeQuantities;
+  rules.listing_option = 4;
+  rules.analysis_option = 3;
+  rules.sales_analysis = PrintSalesAnalysisByLocation;
+  return rules;
+}
+
+void RunLcpqtx(common::Library& lib) { RunLocationInterface(lib, {.exclusion_list = false}); }
+
+void RunLcpqtxx(common::Library& lib) { RunLocationInterface(lib, {.exclusion_list = true}); }
+
+void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& build) {
+  DaySession day(lib, LocationInterfaceRules());
+  OpenLocationInterfaceFiles(day, build);                               // 1
+  costing::ReadParameterRecord(day.files.set, lib.state);               // 2
+  if (!LocationReportsChosen(day)) return ShowLocationEndMessage(lib);  // 3
+  lib.ReadRuleStyle();                                                  // 4
+  lib.BuildHeaderDate();
+  day.run.ErrorsPrinted = false;
+  if (PrepareLocationDay(day)) {     // 5
+    AccumulateSalesByLocation(day);  // 6-10
+  } else {
+    dayinterface::PrintInvalidDateMessage(day);
+  }
+  FinishErrorList(day);                       // 11
+  dayinterface::ShowPrintingThenReport(day);  // 12
+  ShowLocationEndMessage(lib);                // 13
+}
+
+void OpenLocationInterfaceFiles(DaySession& day, const LocationInterfaceBuild& build) {
+  common::Library& lib = day.lib;
+  lib.state.VersionLine = common::Library::T(kLocationVersionLine);
+  lib.ShowStartupScreens();
+  costing::MasterFileOptions options = costing::Dcpqtx3FileOptions();
+  options.plu_index = false;
+  day.files.set = costing::OpenMasterFileSet(lib.env().files(), options);
+  if (build.exclusion_list) LoadExclusionList(day);
+  costing::OpenPluConceptIndex(lib.env().files(), day.files.set);
+}
+
+void LoadExclusionList(DaySession& day) {
+  auto file = costing::OpenRecordFile(day.lib.env().files(), kExclusionListFileName,
+                                      ExcludedSalesRecord::kLength);
+  ExcludedSalesRecord list = ExcludedSalesRecord::Decode(file->Get(1));
+  file->Close();
+  for (int k = 1; k <= ExcludedSalesRecord::kFields; ++k) {
+    // A record number as the run time stored it in an integer.
+    day.run.ExcludedRecords[k - 1] = static_cast<int>(std::nearbyint(list.ExcludedRecordValue(k)));
+  }
+}
+
+bool LocationReportsChosen(const DaySession& day) {
+  const costing::ParameterRecord& parameters = day.parameters();
+  return parameters.ReportOption(3) == '1' || parameters.ReportOption(4) == '1';
+}
+
+bool PrepareLocationDay(DaySession& day) {
+  common::Library& lib = day.lib;
+  lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
+  dayinterface::ClearDayBlock(day);
+  dayinterface::PluIndexBuildOutcome outcome =
+      dayinterface::BuildPluConceptIndex(lib, day.files.set);
+  // A print cancel at a concept, or a failed sort (its message is on the
+  // screen), ends the run with all files closed and no end message.
+  if (outcome.result != dayinterface::PluIndexBuildResult::kDone) lib.EndProgram();
+  return dayinterface::FindSalesDate(day);
+}
+
+void AccumulateSalesByLocation(DaySession& day) {
+  dayinterface::ResetDayTotals(day.run);
+  costing::StoreLastSalesDate(day.files.set, day.run.SalesDate);
+  dayinterface::ReadDay(day);
+}
+
+void ShowLocationEndMessage(common::Library& lib) {
+  lib.ColourNormal();
+  lib.Locate(23, 2);
+  lib.Print(std::string(77, ' '));
+  lib.ColourWhiteOnRed();
+  lib.Locate(23, 2);
+  lib.Print("EL PROCESO TERMINO, GRACIAS...");
+  lib.ColourNormal();
+  lib.SetBrightText();
+  lib.env().files().CloseAll();
+}
+
+}  // namespace variants

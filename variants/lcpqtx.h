@@ -1,0 +1,75 @@
+// The day interface by location, LCPQTX, and its build with an exclusion
+// list, LCPQTXX: the day's sale lines matched to their concepts as the day
+// interface by consumption centre does, but accumulated by the location
+// written in each line into the accumulator by location, and reported as
+// "VENTAS POR LOC" and the "ANALISIS DE LA VENTA" by location. No
+// adjustment table, no ignored terminals, no closed-day check, no closing
+// status and no day history.
+#ifndef VARIANTS_LCPQTX_H_
+#define VARIANTS_LCPQTX_H_
+
+#include "common/library.h"
+#include "dayinterface/day_interface_rules.h"
+#include "dayinterface/day_session.h"
+
+namespace variants {
+
+inline constexpr char kLocationVersionLine[] = " Versión 29-Mar-97 ";
+
+// The rules of the location interface over the shared steps: the sales-date
+// window of records 50-150 (then record 150's date bytes, then the header),
+// the reading that ends at the first record of a type other than "0"-"3",
+// the decimal quantity without the point test, one tax, the accumulator by
+// location, no adjustment table and no ignored terminals, "  * REG
+// INCORRECTO", whole-number quantities, option characters 4 (listing) and
+// 3 (analysis), and the analysis by location.
+dayinterface::DayInterfaceRules LocationInterfaceRules();
+
+// What the two builds differ in.
+struct LocationInterfaceBuild {
+  // "REGISTRO.QUE" read at start-up; its record numbers are passed over by
+  // the reading of the day.
+  bool exclusion_list = false;
+};
+
+// LCPQTX and LCPQTXX: the run of the location interface without and with
+// the exclusion list.
+void RunLcpqtx(common::Library& lib);
+void RunLcpqtxx(common::Library& lib);
+
+// The whole run: start-up, the option check, the screen, the clearing of
+// the location day blocks, the index, the sales date, the posting (or the
+// date message), the error-list footer, the reports and the end message.
+// The option check, a print cancel during the index build and a failed
+// sort end it early.
+void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& build);
+
+// Step 1: the start-up screens with the version line (the printer line
+// width of 150 set between them), "CORVAN.DWK" and the file set; LCPQTXX
+// reads its exclusion list after the routing file, before the index.
+void OpenLocationInterfaceFiles(dayinterface::DaySession& day, const LocationInterfaceBuild& build);
+
+// The ten record numbers of "REGISTRO.QUE" (a missing or empty file
+// excludes nothing) into ExcludedRecords.
+void LoadExclusionList(dayinterface::DaySession& day);
+
+// Step 3: whether option character 3 or 4 asks for a report; when neither
+// does, the run does nothing at all.
+bool LocationReportsChosen(const dayinterface::DaySession& day);
+
+// Step 5: the screen, the location day blocks cleared and the PLU index
+// rebuilt (a print cancel or a failed sort ends the run there), then the
+// sales date. Returns whether the date is valid.
+bool PrepareLocationDay(dayinterface::DaySession& day);
+
+// Steps 6-10: the day totals reset, the sales date stored as LastSalesDate
+// and every sale line taken in and posted by location.
+void AccumulateSalesByLocation(dayinterface::DaySession& day);
+
+// Step 13 (and the end of step 3): row 23 cleared with 77 blanks, the end
+// message, all files closed.
+void ShowLocationEndMessage(common::Library& lib);
+
+}  // namespace variants
+
+#endif  // VARIANTS_LCPQTX_H_
