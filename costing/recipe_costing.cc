@@ -22,7 +22,7 @@ double UnitCostOf(const IngredientRecord& ingredient, bool rounded) {
 }  // namespace
 
 RecipeFiles RecipeFilesOf(MasterFileSet& set) {
-  return RecipeFiles{set.ingredients.get(), set.sub_recipes.get(), set.composites.get()};
+  return RecipeFiles{&set.ingredients, &set.sub_recipes, &set.composites};
 }
 
 void RecipeCosting::SetComponentNotFound(std::string_view code) {

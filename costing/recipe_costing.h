@@ -16,7 +16,7 @@
 
 #include "common/module_state.h"
 #include "costing/master_records.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace costing {
 
@@ -24,9 +24,9 @@ struct MasterFileSet;
 
 // The master files that costing reads.
 struct RecipeFiles {
-  platform::RandomFile* ingredients = nullptr;
-  platform::RandomFile* sub_recipes = nullptr;
-  platform::RandomFile* composites = nullptr;
+  platform::RecordFile<IngredientRecord>* ingredients = nullptr;
+  platform::RecordFile<RecipeRecord>* sub_recipes = nullptr;
+  platform::RecordFile<RecipeRecord>* composites = nullptr;
 };
 RecipeFiles RecipeFilesOf(MasterFileSet& set);
 

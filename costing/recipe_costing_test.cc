@@ -33,12 +33,18 @@ class RecipeCostingTest : public ::testing::Test {
   }
 
   RecipeCosting& Costing() {
-    ingredients = files.OpenRandom(kIngredientMaster, 123, std::source_location::current());
-    sub_recipes = files.OpenRandom(kSubRecipeMaster, 270, std::source_location::current());
-    composites = files.OpenRandom(kCompositeMaster, 270, std::source_location::current());
+    ingredients = Open<IngredientRecord>(kIngredientMaster, 123);
+    sub_recipes = Open<RecipeRecord>(kSubRecipeMaster, 270);
+    composites = Open<RecipeRecord>(kCompositeMaster, 270);
     costing = std::make_unique<RecipeCosting>(
         state, RecipeFiles{ingredients.get(), sub_recipes.get(), composites.get()});
     return *costing;
+  }
+
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(const char* name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(
+        files.OpenRandom(name, length, std::source_location::current()));
   }
 
   double Cost(const ConceptSpec& spec) {
@@ -47,7 +53,8 @@ class RecipeCostingTest : public ::testing::Test {
 
   platform::FakeFileSystem files;
   common::ModuleState state;
-  std::unique_ptr<platform::RandomFile> ingredients, sub_recipes, composites;
+  std::unique_ptr<platform::RecordFile<IngredientRecord>> ingredients;
+  std::unique_ptr<platform::RecordFile<RecipeRecord>> sub_recipes, composites;
   std::unique_ptr<RecipeCosting> costing;
 };
 

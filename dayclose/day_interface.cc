@@ -22,9 +22,10 @@ namespace {
 
 constexpr int kPrinterLineWidth = 150;
 
-std::unique_ptr<platform::RandomFile> OpenClosingStatus(dayinterface::DaySession& day) {
-  return costing::OpenRecordFile(day.lib.env().files(), costing::kClosingStatusFileName,
-                                 costing::ClosingStatusRecord::kLength);
+platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
+    dayinterface::DaySession& day) {
+  return costing::OpenRecords<costing::ClosingStatusRecord>(day.lib.env().files(),
+                                                            costing::kClosingStatusFileName);
 }
 
 }  // namespace
@@ -59,10 +60,10 @@ void SetUpRun(dayinterface::DaySession& day) {
 
 void OpenDayTables(dayinterface::DaySession& day) {
   platform::FileSystem& files = day.lib.env().files();
-  day.files.adjustments = costing::OpenRecordFile(files, costing::kAdjustmentFileName,
-                                                  costing::AdjustmentPluRecord::kLength);
-  auto terminals = costing::OpenRecordFile(files, costing::kIgnoredTerminalsFileName,
-                                           costing::IgnoredTerminalsRecord::kLength);
+  day.files.adjustments =
+      costing::OpenRecords<costing::AdjustmentPluRecord>(files, costing::kAdjustmentFileName);
+  auto terminals = costing::OpenRecords<costing::IgnoredTerminalsRecord>(
+      files, costing::kIgnoredTerminalsFileName);
   day.run.IgnoredTerminals = terminals->Get(1);
   terminals->Close();
 }
@@ -94,7 +95,7 @@ void CheckClosedDay(dayinterface::DaySession& day) {
   auto closing = OpenClosingStatus(day);
   // A plain comparison of the six characters: a missing or empty file
   // never matches.
-  std::string closed_date = closing->Get(1).substr(0, 6);
+  std::string closed_date = closing.Get(1).ClosedSalesDate;
   if (closed_date != day.run.SalesDate) {
     closing->Close();
     return;
@@ -113,7 +114,7 @@ void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
   if (index_spec != nullptr) {
     spec = *index_spec;
   } else if (day.files.alternate_recipes) {
-    spec = dayinterface::AlternatePluIndexBuildSpec(*day.files.alternate_recipes);
+    spec = dayinterface::AlternatePluIndexBuildSpec(day.files.alternate_recipes);
   }
   dayinterface::PluIndexBuildOutcome outcome =
       dayinterface::BuildPluConceptIndex(day.lib, day.files.set, spec);
@@ -143,7 +144,7 @@ void WriteClosingStatus(dayinterface::DaySession& day) {
       common::Mid(date, 9, 2) + common::Mid(date, 1, 2) + common::Mid(date, 4, 2);
   record.ClosedRunTime = common::Mid(clock.Time(), 1, 5);
   auto closing = OpenClosingStatus(day);
-  closing->Put(1, record.Encode());
+  closing.Put(1, record);
   day.lib.env().files().CloseAll();
 }
 

@@ -10,18 +10,17 @@
 namespace dayinterface {
 
 void ReadRecipeSelector(DaySession& day) {
-  auto selector = costing::OpenRecordFile(day.lib.env().files(), costing::kRecipeSelectorFileName,
-                                          costing::RecipeSelectorRecord::kLength);
-  costing::RecipeSelectorRecord record = costing::RecipeSelectorRecord::Decode(selector->Get(1));
+  auto selector = costing::OpenRecords<costing::RecipeSelectorRecord>(
+      day.lib.env().files(), costing::kRecipeSelectorFileName);
+  costing::RecipeSelectorRecord record = selector.Get(1);
   selector->Close();
   day.run.AlternateSwitch = record.SwitchValue();
   day.run.AlternateLocation = record.LocationValue();
 }
 
 void OpenAlternateRecipes(DaySession& day) {
-  day.files.alternate_recipes = costing::OpenRecordFile(
-      day.lib.env().files(), day.files.set.DerivedName(costing::DerivedFile::kXx2),
-      costing::AlternateRecipeRecord::kLength);
+  day.files.alternate_recipes = costing::OpenRecords<costing::AlternateRecipeRecord>(
+      day.lib.env().files(), day.files.set.DerivedName(costing::DerivedFile::kXx2));
 }
 
 std::string CheckAlternateConcept(DaySession& day, const costing::SaleRecord& sale_line,
@@ -33,7 +32,7 @@ std::string CheckAlternateConcept(DaySession& day, const costing::SaleRecord& sa
   if (!costing::ValidateConceptCode(day.lib, code)) return kNoAlternateRecipe;
   costing::ConceptRecord alternate;
   int64_t record_number = 0;
-  if (!costing::FindConcept(day.lib.state, *day.files.set.concepts, code, &alternate,
+  if (!costing::FindConcept(day.lib.state, day.files.set.concepts, code, &alternate,
                             &record_number)) {
     return kNoAlternateRecipe;
   }

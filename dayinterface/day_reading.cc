@@ -42,19 +42,19 @@ void ReadDay(DaySession& day) {
                      ? "Acumulando ventas por LOC, favor de esperar..."
                      : "Acumulando ventas por CDC, favor de esperar...",
                  /*clear_first=*/false);
-  platform::RandomFile& sales = *day.files.sales;
+  auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
   for (int n = 2; !past_end; ++n) {
     // An excluded record is not read; the end of the file comes first.
     if (IsExcluded(day.run, n)) {
-      if (n > sales.RecordCount()) break;
+      if (n > sales->RecordCount()) break;
       ShowRecordNumber(day.lib, n);
       continue;
     }
     if (!rules.progress_after_read) ShowRecordNumber(day.lib, n);
-    costing::SaleRecord record = costing::SaleRecord::Decode(sales.Get(n));
-    past_end = sales.eof();
+    costing::SaleRecord record = sales.Get(n);
+    past_end = sales->eof();
     char type = record.RecordType();
     if (type == kSaleLineType) {
       ProcessSaleLine(day, record, n);

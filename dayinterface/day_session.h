@@ -14,16 +14,18 @@
 #include "dayinterface/day_run.h"
 #include "platform/printer.h"
 #include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace dayinterface {
 
 // The files that a run keeps open besides the cost system's set.
 struct DayFiles {
   costing::MasterFileSet set;
-  std::unique_ptr<platform::RandomFile> sales;        // "ORDER1.QUE", from the date search on
-  std::unique_ptr<platform::RandomFile> adjustments;  // "AJUSTEAB.QUE"
+  // "ORDER1.QUE", from the date search on.
+  platform::RecordFile<costing::SaleRecord> sales;
+  platform::RecordFile<costing::AdjustmentPluRecord> adjustments;  // "AJUSTEAB.QUE"
   // The XX2 file of the alternate-recipe build, open from the start-up on.
-  std::unique_ptr<platform::RandomFile> alternate_recipes;
+  platform::RecordFile<costing::AlternateRecipeRecord> alternate_recipes;
 };
 
 struct DaySession {

@@ -155,11 +155,12 @@ struct DayTestSite {
     day.run.OtherTypeLimit = day.rules.other_type_limit;
     day.run.SecondTaxPercent = day.rules.has_second_tax ? day.rules.second_tax_percent : 0;
     platform::FileSystem& fs = files();
-    day.files.adjustments = costing::OpenRecordFile(fs, kAdjustmentTable, 52);
+    day.files.adjustments =
+        costing::OpenRecords<costing::AdjustmentPluRecord>(fs, kAdjustmentTable, 52);
     day.run.IgnoredTerminals = costing::OpenRecordFile(fs, "TERMPOS.QUE", 20)->Get(1);
     day.files.set = costing::OpenMasterFileSet(fs, costing::Dcpqtx3FileOptions());
     costing::ReadParameterRecord(day.files.set, lib.state);
-    day.files.sales = costing::OpenRecordFile(fs, kSalesFile, 128);
+    day.files.sales = costing::OpenRecords<costing::SaleRecord>(fs, kSalesFile, 128);
     lib.state.HeaderDay = "07";
     lib.state.HeaderMonth = "Mar";
     lib.state.HeaderYear = "2026";

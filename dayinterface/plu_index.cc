@@ -50,15 +50,15 @@ std::string FivePlu(std::string_view plu) {
 
 }  // namespace
 
-PluIndexBuildSpec AlternatePluIndexBuildSpec(platform::RandomFile& alternate_recipes) {
+PluIndexBuildSpec AlternatePluIndexBuildSpec(
+    platform::RecordFile<costing::AlternateRecipeRecord>& alternate_recipes) {
   PluIndexBuildSpec spec;
   spec.record_length = costing::PluConceptIndexRecord::kAlternateLength;
   spec.make_record = [&alternate_recipes](int64_t n, const costing::ConceptRecord& concept_record,
                                           const costing::ConceptCentreSalesRecord& sales_record) {
     costing::PluConceptIndexRecord record = DefaultIndexRecord(
         costing::PluConceptIndexRecord::kAlternateLength, n, concept_record, sales_record);
-    record.AlternateCode =
-        costing::AlternateRecipeRecord::Decode(alternate_recipes.Get(n)).AlternateCode;
+    record.AlternateCode = alternate_recipes.Get(n).AlternateCode;
     return record;
   };
   return spec;
@@ -89,7 +89,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   const common::ModuleState& state = lib.state;
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int64_t n = 1; n <= total; ++n) {
-    costing::ConceptRecord concept_record = costing::ConceptRecord::Decode(set.concepts->Get(n));
+    costing::ConceptRecord concept_record = set.concepts.Get(n);
     lib.CheckPrintPause();
     if (lib.state.PrintControl == 1) {
       outcome.result = PluIndexBuildResult::kCancelled;
@@ -99,8 +99,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
     ShowProgressFigure(lib, 65,
                        common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}));
     if (concept_record.IsDeleted()) continue;
-    costing::ConceptCentreSalesRecord sales_record =
-        costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    costing::ConceptCentreSalesRecord sales_record = set.lcc.Get(n);
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
     ShowProgressFigure(lib, 59,
@@ -109,7 +108,7 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
     record.record_length = spec.record_length;
-    set.plu_index->Put(set.IndexCount, record.Encode());
+    set.plu_index.Put(set.IndexCount, record);
   }
   outcome.IndexCount = set.IndexCount;
 

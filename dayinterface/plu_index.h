@@ -16,6 +16,7 @@
 #include "costing/day_records.h"
 #include "costing/master_records.h"
 #include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -40,7 +41,8 @@ struct PluIndexBuildSpec {
 
 // The 21-byte build: the default record plus AlternateCode = record n of
 // the XX2 file, as stored.
-PluIndexBuildSpec AlternatePluIndexBuildSpec(platform::RandomFile& alternate_recipes);
+PluIndexBuildSpec AlternatePluIndexBuildSpec(
+    platform::RecordFile<costing::AlternateRecipeRecord>& alternate_recipes);
 
 // The sort kit's specification text for an index file of record_length
 // bytes: key bytes 1-5 ascending as unsigned bytes, and the clause that drops

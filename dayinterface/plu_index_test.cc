@@ -175,7 +175,8 @@ TEST_F(PluIndexTest, AlternateBuildCarriesTheAlternateCode) {
   costing::testing::PutRecord(files, "C:XX2ABC.QTX", 7, 2, "6020005");
   costing::testing::PutRecord(files, "C:XX2ABC.QTX", 7, 22, "6010003");
   Open();
-  auto xx2 = files.OpenRandom("C:XX2ABC.QTX", 7, std::source_location::current());
+  auto xx2 = std::make_unique<platform::RecordFile<costing::AlternateRecipeRecord>>(
+      files.OpenRandom("C:XX2ABC.QTX", 7, std::source_location::current()));
   PluIndexBuildOutcome outcome = BuildPluConceptIndex(lib, set, AlternatePluIndexBuildSpec(*xx2));
   EXPECT_EQ(outcome.IndexCount, 5);
   EXPECT_EQ(set.plu_index->record_length(), 21);

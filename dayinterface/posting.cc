@@ -19,18 +19,17 @@ constexpr char kFreePlu[] = "     ";
 // The adjustment record a line's adjustment goes to: its PLU's record, else
 // the first free one (which takes the PLU and name at once), else the last.
 int ChooseAdjustmentRecord(DaySession& day) {
-  platform::RandomFile& table = *day.files.adjustments;
+  auto& table = day.files.adjustments;
   const DayRun& run = day.run;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    if (costing::AdjustmentPluRecord::Decode(table.Get(n)).AdjustmentPlu == run.LineAdjustmentPlu)
-      return n;
+    if (table.Get(n).AdjustmentPlu == run.LineAdjustmentPlu) return n;
   }
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    costing::AdjustmentPluRecord record = costing::AdjustmentPluRecord::Decode(table.Get(n));
+    costing::AdjustmentPluRecord record = table.Get(n);
     if (record.AdjustmentPlu != kFreePlu) continue;
     record.AdjustmentPlu = run.LineAdjustmentPlu;
     record.AdjustmentName = run.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
-    table.Put(n, record.Encode());
+    table.Put(n, record);
     return n;
   }
   return costing::AdjustmentPluRecord::kRecords;
@@ -79,8 +78,8 @@ void BookAdjustment(DaySession& day, const costing::ConceptRecord& concept_recor
   double sale = run.AdjustmentValue;
 
   int n = ChooseAdjustmentRecord(day);
-  platform::RandomFile& table = *day.files.adjustments;
-  costing::AdjustmentPluRecord record = costing::AdjustmentPluRecord::Decode(table.Get(n));
+  auto& table = day.files.adjustments;
+  costing::AdjustmentPluRecord record = table.Get(n);
   if (concept_record.SalesClass() == 'A') {
     record.AdjustmentSalesFood += sale;
     record.AdjustmentCostFood += cost;
@@ -88,7 +87,7 @@ void BookAdjustment(DaySession& day, const costing::ConceptRecord& concept_recor
     record.AdjustmentSalesBeverage += sale;
     record.AdjustmentCostBeverage += cost;
   }
-  table.Put(n, record.Encode());
+  table.Put(n, record);
 }
 
 void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_record) {
@@ -106,43 +105,40 @@ void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_reco
 
 void WriteCentreQuantities(DaySession& day) {
   const DayRun& run = day.run;
-  platform::RandomFile& lcc = *day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record =
-      costing::ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
+  auto& lcc = day.files.set.lcc;
+  costing::ConceptCentreSalesRecord record = lcc.Get(run.LineConceptRecord);
   record.Totals.Day(run.LineCentre) += run.LineQuantity;
-  lcc.Put(run.LineConceptRecord, record.Encode());
+  lcc.Put(run.LineConceptRecord, record);
 }
 
 void AddQuantityToMonthSlot(DaySession& day) {
   const DayRun& run = day.run;
   CheckMonth(run.SalesMonth);
-  platform::RandomFile& lcc = *day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record =
-      costing::ConceptCentreSalesRecord::Decode(lcc.Get(run.LineConceptRecord));
+  auto& lcc = day.files.set.lcc;
+  costing::ConceptCentreSalesRecord record = lcc.Get(run.LineConceptRecord);
   record.Totals.Month(run.LineCentre, run.SalesMonth) += run.LineQuantity;
-  lcc.Put(run.LineConceptRecord, record.Encode());
+  lcc.Put(run.LineConceptRecord, record);
 }
 
 void WriteLocationQuantities(DaySession& day) {
   const DayRun& run = day.run;
   CheckMonth(run.SalesMonth);
-  platform::RandomFile& vpl = *day.files.set.vpl;
-  costing::ConceptLocationSalesRecord record =
-      costing::ConceptLocationSalesRecord::Decode(vpl.Get(run.LineConceptRecord));
+  auto& vpl = day.files.set.vpl;
+  costing::ConceptLocationSalesRecord record = vpl.Get(run.LineConceptRecord);
   record.Day(run.LineLocation) += run.LineQuantity;
   record.Month(run.LineLocation, run.SalesMonth) += run.LineQuantity;
-  vpl.Put(run.LineConceptRecord, record.Encode());
+  vpl.Put(run.LineConceptRecord, record);
 }
 
 void ClearAdjustmentAmounts(DaySession& day) {
-  platform::RandomFile& table = *day.files.adjustments;
+  auto& table = day.files.adjustments;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    costing::AdjustmentPluRecord record = costing::AdjustmentPluRecord::Decode(table.Get(n));
+    costing::AdjustmentPluRecord record = table.Get(n);
     record.AdjustmentSalesFood = 0;
     record.AdjustmentSalesBeverage = 0;
     record.AdjustmentCostFood = 0;
     record.AdjustmentCostBeverage = 0;
-    table.Put(n, record.Encode());
+    table.Put(n, record);
   }
 }
 
@@ -152,20 +148,17 @@ void ClearDayBlock(DaySession& day) {
   ShowStepNotice(lib, by_location ? "Inicializando localizaciones, favor de esperar..."
                                   : "Inicializando centros de consumo, favor de esperar...");
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
-  platform::RandomFile& file = by_location ? *day.files.set.vpl : *day.files.set.lcc;
   for (int n = 1; n <= total; ++n) {
     ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}));
     if (by_location) {
-      costing::ConceptLocationSalesRecord record =
-          costing::ConceptLocationSalesRecord::Decode(file.Get(n));
+      costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
       record.DayTotals.fill(0);
-      file.Put(n, record.Encode());
+      day.files.set.vpl.Put(n, record);
       continue;
     }
-    costing::ConceptCentreSalesRecord record =
-        costing::ConceptCentreSalesRecord::Decode(file.Get(n));
+    costing::ConceptCentreSalesRecord record = day.files.set.lcc.Get(n);
     record.Totals.DayTotals.fill(0);
-    file.Put(n, record.Encode());
+    day.files.set.lcc.Put(n, record);
   }
 }
 

@@ -375,8 +375,7 @@ void PrintAdjustmentAnalysis(DaySession& day, const AnalysisTotals& totals) {
   double sum_beverage_cost = beverage_own_cost;
 
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    costing::AdjustmentPluRecord record =
-        costing::AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));
+    costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
     if (record.AdjustmentSalesFood == 0 && record.AdjustmentSalesBeverage == 0 &&
         record.AdjustmentCostFood == 0 && record.AdjustmentCostBeverage == 0) {
       continue;
@@ -413,13 +412,12 @@ void WriteDailyAnalysisRecord(DaySession& day, const AnalysisTotals& totals) {
   const DayRun& run = day.run;
   const CdcReportState& report = day.report;
   costing::MasterFileSet& set = day.files.set;
-  auto history =
-      costing::OpenRecordFile(day.lib.env().files(), set.DerivedName(costing::DerivedFile::kAna),
-                              costing::DailyAnalysisRecord::kLength);
+  auto history = costing::OpenRecords<costing::DailyAnalysisRecord>(
+      day.lib.env().files(), set.DerivedName(costing::DerivedFile::kAna));
   int month = static_cast<int>(platform::Val(common::Mid(run.SalesDate, 3, 2)));
   int day_of_month = static_cast<int>(platform::Val(common::Mid(run.SalesDate, 5, 2)));
   int slot = costing::DailyAnalysisRecord::DaySlot(month, day_of_month);
-  costing::DailyAnalysisRecord record = costing::DailyAnalysisRecord::Decode(history->Get(slot));
+  costing::DailyAnalysisRecord record = history.Get(slot);
 
   record.FoodConceptCount = static_cast<float>(report.FoodConcepts);
   record.FoodUnits = report.FoodUnitsByCentre[kTotalSlot];
@@ -435,8 +433,7 @@ void WriteDailyAnalysisRecord(DaySession& day, const AnalysisTotals& totals) {
   record.BeverageAdjustmentCost = 0;
   if (run.AdjustmentTotal != 0) {
     for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-      costing::AdjustmentPluRecord adjustment =
-          costing::AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));
+      costing::AdjustmentPluRecord adjustment = day.files.adjustments.Get(n);
       record.FoodAdjustmentSales += adjustment.AdjustmentSalesFood;
       record.FoodAdjustmentCost += adjustment.AdjustmentCostFood;
       record.BeverageAdjustmentSales += adjustment.AdjustmentSalesBeverage;
@@ -446,7 +443,7 @@ void WriteDailyAnalysisRecord(DaySession& day, const AnalysisTotals& totals) {
   record.OtherSales = run.OtherSalesTotal;
   record.NotCostedSales = run.NotCostedTotal;
   record.SalesTax = totals.SalesTaxAmount;
-  history->Put(slot, record.Encode());
+  history.Put(slot, record);
   history->Close();
 }
 

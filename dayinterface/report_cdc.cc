@@ -86,8 +86,7 @@ bool LoadConceptDayQuantities(DaySession& day, int n,
                               const costing::ConceptCentreSalesRecord& centre_sales) {
   std::array<float, kCentres>& quantities = day.report.CentreQuantities;
   if (!ByLocation(day)) return LoadCentreDayQuantities(centre_sales, &quantities);
-  return LoadDayQuantities(costing::ConceptLocationSalesRecord::Decode(day.files.set.vpl->Get(n)),
-                           &quantities);
+  return LoadDayQuantities(day.files.set.vpl.Get(n), &quantities);
 }
 
 std::string SalesDateTitle(const DayRun& run) {
@@ -96,8 +95,7 @@ std::string SalesDateTitle(const DayRun& run) {
 
 void SumAdjustmentCosts(DaySession& day) {
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    costing::AdjustmentPluRecord record =
-        costing::AdjustmentPluRecord::Decode(day.files.adjustments->Get(n));
+    costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
     day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
     day.report.AdjustmentCostBeverageTotal += record.AdjustmentCostBeverage;
   }
@@ -226,7 +224,7 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
-    costing::ConceptRecord concept_record = costing::ConceptRecord::Decode(set.concepts->Get(n));
+    costing::ConceptRecord concept_record = set.concepts.Get(n);
     lib.CheckPrintPause();
     if (state.PrintControl == 1) break;
     ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}));
@@ -256,8 +254,7 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
     costing::WriteConceptBack(set, n, concept_record);
     if (layout.ideal_cost) TakeIdealCostPercents(day, concept_record);
 
-    costing::ConceptCentreSalesRecord sales =
-        costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(n));
+    costing::ConceptCentreSalesRecord sales = set.lcc.Get(n);
     report.ConceptUnits = 0;
     if (!LoadConceptDayQuantities(day, n, sales)) continue;
     if (!print) {

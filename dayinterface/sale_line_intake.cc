@@ -170,7 +170,7 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
 
 void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, int record_number) {
   DayRun& run = day.run;
-  platform::RandomFile& sales = *day.files.sales;
+  auto& sales = day.files.sales;
   run.AdjustmentSum = 0;
   run.AdjustmentShare = 0;
   run.AdjustmentBase = 0;
@@ -180,12 +180,12 @@ void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, 
 
   int64_t link = RecordNumberOf(line.FirstLinkValue());
   if (link != 0) {
-    costing::SaleRecord link_record = costing::SaleRecord::Decode(sales.Get(link));
+    costing::SaleRecord link_record = sales.Get(link);
     if (++run.LinkCount <= kLinkLimit) {
       run.AdjustmentBase = link_record.LinkBaseAmountValue();
       int64_t next = RecordNumberOf(link_record.FirstLinkValue());
       while (next != 0) {
-        costing::SaleRecord chained = costing::SaleRecord::Decode(sales.Get(next));
+        costing::SaleRecord chained = sales.Get(next);
         if (++run.LinkCount > kLinkLimit) break;
         if (!IsVoidMark(chained.VoidMark()) && IsAdjustmentPlu(chained.PluCode())) {
           run.AdjustmentSum += chained.LineAmountValue();
@@ -205,14 +205,13 @@ void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, 
   }
   run.LineNetAmount = (1 - run.AdjustmentShare) * run.LineNetAmount;
   // The walk in record order goes on from the line's own record.
-  sales.Get(record_number);
+  sales->Get(record_number);
 }
 
 void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number) {
   DayRun& run = day.run;
   costing::MasterFileSet& set = day.files.set;
-  costing::TerminalRoutingRecord routing =
-      costing::TerminalRoutingRecord::Decode(set.tsa->Get(run.RoutingRecordNumber));
+  costing::TerminalRoutingRecord routing = set.tsa.Get(run.RoutingRecordNumber);
   if (routing.RoutingDefined == 0) {
     if (day.rules.ignored_terminals &&
         costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
@@ -248,8 +247,7 @@ void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int reco
     PrintSaleLineError(day, line, record_number, SaleLineError::kBadPointer);
     return;
   }
-  costing::ConceptRecord concept_record =
-      costing::ConceptRecord::Decode(set.concepts->Get(run.LineConceptRecord));
+  costing::ConceptRecord concept_record = set.concepts.Get(run.LineConceptRecord);
   if (concept_record.IsDeleted()) {
     PrintSaleLineError(day, line, record_number, SaleLineError::kNoConcept,
                        concept_record.ConceptCode);

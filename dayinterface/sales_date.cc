@@ -11,10 +11,10 @@ namespace {
 constexpr char kTicketType = '0';
 
 // The first ticket record of records first..last, or 0.
-int FindTicketRecord(platform::RandomFile& sales, int first, int last) {
+int FindTicketRecord(platform::RecordFile<costing::SaleRecord>& sales, int first, int last) {
   for (int n = first; n <= last; ++n) {
     // A record past the end reads as zero bytes and is passed over.
-    if (sales.Get(n)[8] == kTicketType) return n;
+    if (sales.Get(n).RecordType() == kTicketType) return n;
   }
   return 0;
 }
@@ -40,9 +40,9 @@ bool IsValidSalesDate(common::Library& lib, std::string_view mmddyy) {
 
 bool FindSalesDate(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
-  day.files.sales = costing::OpenRecordFile(day.lib.env().files(), costing::kSalesFileName,
-                                            costing::SaleRecord::kLength);
-  platform::RandomFile& sales = *day.files.sales;
+  day.files.sales =
+      costing::OpenRecords<costing::SaleRecord>(day.lib.env().files(), costing::kSalesFileName);
+  auto& sales = day.files.sales;
 
   int ticket = FindTicketRecord(sales, rules.date_first_window_start, rules.date_window_end);
   if (ticket == 0 && rules.date_second_window_start > 0) {
@@ -50,13 +50,12 @@ bool FindSalesDate(DaySession& day) {
   }
   bool valid = false;
   if (ticket != 0) {
-    valid = TakeDate(day, costing::SaleRecord::Decode(sales.Get(ticket)).TicketDate());
+    valid = TakeDate(day, sales.Get(ticket).TicketDate());
   } else if (rules.date_fallback_to_last_record) {
     // The date bytes of the last record read, whatever its type.
-    valid =
-        TakeDate(day, costing::SaleRecord::Decode(sales.Get(rules.date_window_end)).TicketDate());
+    valid = TakeDate(day, sales.Get(rules.date_window_end).TicketDate());
   }
-  day.run.FileHeaderDate = std::string(costing::SaleRecord::Decode(sales.Get(1)).FileHeaderDate());
+  day.run.FileHeaderDate = std::string(sales.Get(1).FileHeaderDate());
   if (!valid) valid = TakeDate(day, day.run.FileHeaderDate);
   if (!valid) return false;
 

@@ -148,7 +148,7 @@ void OutflowReport::Print() {
 void OutflowReport::ListIngredients() {
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
-    ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
+    ingredient_ = input_.Ingredients->Get(i);
     lib_.CheckPrintPause();
     if (lib_.state.PrintControl == 1) return;
     lib_.ColourWhiteOnRed();
@@ -158,7 +158,7 @@ void OutflowReport::ListIngredients() {
     lib_.SetBrightText();
     if (ingredient_.IsDeleted()) continue;
     if (variant_.Listed == ListedIngredients::kOnlyWithUpcCode) {
-      stock_ = IngredientStockRecord::Decode(input_.Stock->Get(i));
+      stock_ = input_.Stock->Get(i);
       if (!HasUpcCode(stock_)) continue;
     }
 
@@ -192,8 +192,7 @@ void OutflowReport::ListIngredients() {
 }
 
 bool OutflowReport::TakeUse(int64_t i) {
-  costing::IngredientWarehouseUseRecord use =
-      costing::IngredientWarehouseUseRecord::Decode(input_.WarehouseUse->Get(i));
+  costing::IngredientWarehouseUseRecord use = input_.WarehouseUse->Get(i);
   AnalysisTotal = 0;
   UnitTotal = 0;
   // A use that does not reach a hundredth upwards is not listed; INT rounds

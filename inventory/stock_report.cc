@@ -99,13 +99,13 @@ void StockReport::ListIngredients() {
   const int m = input_.SalesMonth;
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
-    ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
+    ingredient_ = input_.Ingredients->Get(i);
     lib_.CheckPrintPause();
     if (lib_.state.PrintControl == 1) return;
     lib_.Locate(23, 61);
     lib_.Print(FormatPicture("ALM #  ###.##%", {double(w), i * 100.0 / count}));
     if (ingredient_.IsDeleted()) continue;
-    stock_ = IngredientStockRecord::Decode(input_.Stock->Get(i));
+    stock_ = input_.Stock->Get(i);
     if (StockSection != 0 && stock_.StockSectionFlags[StockSection - 1] != '1') continue;
 
     const std::string& code = ingredient_.IngredientCode;

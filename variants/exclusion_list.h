@@ -16,8 +16,14 @@ inline constexpr char kExclusionListFileName[] = "REGISTRO.QUE";
 //        number as digits (a blank or non-numeric field is 0)
 struct ExcludedSalesRecord {
   static constexpr int kLength = 50;
+  static constexpr char kFill = ' ';
   static constexpr int kFields = 10;
   std::array<std::string, kFields> ExcludedRecord;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int k = 1; k <= kFields; ++k) f.Text(5 * k - 4, 5, r.ExcludedRecord[k - 1]);
+  }
 
   // Field k (1-10) by its numeric value.
   double ExcludedRecordValue(int k) const;

@@ -83,21 +83,20 @@ void OpenDayAnalysisFiles(DayAnalysisReport& report) {
   costing::MasterFileOptions options;
   options.lcc = options.vpl = options.lci = options.tit = options.tsa = true;
   report.set = costing::OpenMasterFileSet(files, options);
-  report.history =
-      costing::OpenRecordFile(files, report.set.DerivedName(costing::DerivedFile::kAna),
-                              costing::DailyAnalysisRecord::kLength);
+  report.history = costing::OpenRecords<costing::DailyAnalysisRecord>(
+      files, report.set.DerivedName(costing::DerivedFile::kAna));
   costing::ReadParameterRecord(report.set, report.lib.state);
 }
 
 bool ReadAnalysisDay(DayAnalysisReport& report) {
-  auto file = costing::OpenRecordFile(report.lib.env().files(), kAnalysisDayFileName,
-                                      AnalysisDayRecord::kLength);
-  report.AnalysisDay = AnalysisDayRecord::Decode(file->Get(1)).AnalysisDay;
+  auto file =
+      costing::OpenRecords<AnalysisDayRecord>(report.lib.env().files(), kAnalysisDayFileName);
+  report.AnalysisDay = file.Get(1).AnalysisDay;
   double month = platform::Val(common::Mid(report.AnalysisDay, 5, 2));
   if (month < 1 || month > 12) return false;
   double day = platform::Val(common::Mid(report.AnalysisDay, 7, 2));
   if (day < 1 || day > 31) return false;
-  file->Close();
+  file.Close();
   report.Month = static_cast<int>(month);
   report.Day = static_cast<int>(day);
   return true;
@@ -105,7 +104,7 @@ bool ReadAnalysisDay(DayAnalysisReport& report) {
 
 void ReadDayFigures(DayAnalysisReport& report) {
   int slot = costing::DailyAnalysisRecord::DaySlot(report.Month, report.Day);
-  report.figures = costing::DailyAnalysisRecord::Decode(report.history->Get(slot));
+  report.figures = report.history.Get(slot);
 }
 
 void PrintDayAnalysisHeader(DayAnalysisReport& report) {

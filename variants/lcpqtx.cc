@@ -87,10 +87,10 @@ void OpenLocationInterfaceFiles(DaySession& day, const LocationInterfaceBuild& b
 }
 
 void LoadExclusionList(DaySession& day) {
-  auto file = costing::OpenRecordFile(day.lib.env().files(), kExclusionListFileName,
-                                      ExcludedSalesRecord::kLength);
-  ExcludedSalesRecord list = ExcludedSalesRecord::Decode(file->Get(1));
-  file->Close();
+  auto file =
+      costing::OpenRecords<ExcludedSalesRecord>(day.lib.env().files(), kExclusionListFileName);
+  ExcludedSalesRecord list = file.Get(1);
+  file.Close();
   for (int k = 1; k <= ExcludedSalesRecord::kFields; ++k) {
     // A record number as the run time stored it in an integer.
     day.run.ExcludedRecords[k - 1] = static_cast<int>(std::nearbyint(list.ExcludedRecordValue(k)));
