@@ -7,18 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/bench/timed_run.h"
+#include "tools/bench/bench_support.h"
 #include "tools/demo_site.h"
 #include "tools/demo_variants.h"
 
 int main(int argc, char** argv) {
   int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
-  tools::SiteSize size;
-  size.concept_groups = 30;
-  size.concepts_per_group = 101;  // 3,000 concepts
-  size.ingredient_groups = 10;
-  size.ingredients_per_group = 30;
-  size.tickets = 10;
+  tools::SiteSize size = bench::BigDaySize(10);
   std::string bin = bench::BinDirectory();
   std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
   std::filesystem::remove_all(site);

@@ -1,13 +1,20 @@
-// Runs one of the suite's programs headless in a site directory and
-// measures it: wall time and the peak memory of the process.
-#ifndef TOOLS_BENCH_TIMED_RUN_H_
-#define TOOLS_BENCH_TIMED_RUN_H_
+// What the benchmarks share: the big generated day, a run of one of the
+// suite's programs headless in a site directory with its wall time and peak
+// memory, and plain reads to compare with.
+#ifndef TOOLS_BENCH_BENCH_SUPPORT_H_
+#define TOOLS_BENCH_BENCH_SUPPORT_H_
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/demo_site.h"
+
 namespace bench {
+
+// The big day: 3,000 concepts with PLUs and about four sale lines a ticket
+// (50,000 tickets give some 200,000 sale lines).
+tools::SiteSize BigDaySize(int tickets);
 
 struct TimedRun {
   int exit_status = -1;
@@ -30,4 +37,4 @@ double PlainLineReadSeconds(const std::string& path);
 
 }  // namespace bench
 
-#endif  // TOOLS_BENCH_TIMED_RUN_H_
+#endif  // TOOLS_BENCH_BENCH_SUPPORT_H_

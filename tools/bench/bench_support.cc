@@ -1,4 +1,4 @@
-#include "tools/bench/timed_run.h"
+#include "tools/bench/bench_support.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +19,17 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 }  // namespace
+
+tools::SiteSize BigDaySize(int tickets) {
+  tools::SiteSize size;
+  size.concept_groups = 30;
+  size.concepts_per_group = 101;
+  size.ingredient_groups = 10;
+  size.ingredients_per_group = 30;
+  size.tickets = tickets;
+  size.max_lines_per_ticket = 7;
+  return size;
+}
 
 TimedRun RunTimed(const std::string& program, const std::string& site,
                   const std::vector<std::pair<std::string, std::string>>& env) {
