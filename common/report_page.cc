@@ -33,7 +33,7 @@ void PrintReportPageTop(common::Library& lib, platform::PrinterPort& printer,
   printer.SelectMode(0);
   printer.PrintAt(state.CenterColumn, state.CompanyName);
   printer.NewLine();
-  printer.PrintAt(2, "INTERFASE VELOR");
+  printer.PrintAt(2, top.system_name);
 }
 
 }  // namespace common

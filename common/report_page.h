@@ -18,9 +18,10 @@ struct ReportPageTop {
   int page_number = 0;
   int title_column = 1;
   std::string_view title;  // code page 437
+  std::string_view system_name = "INTERFASE VELOR";
 };
 
-// Prints the four lines of the page top and "INTERFASE VELOR" at column 2
+// Prints the four lines of the page top and the system name at column 2
 // of the fifth, which is left open for the report's own subtitle. Leaves
 // print mode 0 and the library's centring values (CenterText, CenterWidth,
 // CenterColumn) set for the company name.

@@ -66,7 +66,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
     double amount = ComponentQuantity * (100 + waste_percent) * ComponentUnitCost / 100;
     if (ComponentQuantity != 0) {
       HasCost = true;
-      ListCost = R4(ListCost) + R4(amount);
+      ListCost = AddAmount(ListCost, amount);
     }
   }
 }
@@ -119,7 +119,7 @@ double RecipeCosting::ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_r
         unit_cost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     }
-    total = R4(total) + R4(quantity * unit_cost);
+    total = AddAmount(total, quantity * unit_cost);
   }
   return total;
 }
@@ -180,6 +180,68 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
 double RecipeCosting::ConceptCost(const ConceptRecord& concept_record) {
   RecipeCost = 0;
   CostConceptRecipe(concept_record);
+  return RecipeCost;
+}
+
+double RecipeCosting::AddAmount(double sum, double amount) const {
+  return unrounded_sums_ ? sum + amount : R4(sum) + R4(amount);
+}
+
+void RecipeCosting::CostConceptRecipeInHundredths(const ConceptRecord& concept_record) {
+  // RC of a value in currency units, and of a percentage of a value held
+  // in hundredths (0 when the percentage is 0).
+  auto rc = [](double x) { return common::RoundCentsScaled(x); };
+  auto percent_of = [&rc](double percent, double hundredths) {
+    return percent != 0 ? rc(percent / 100.0 * hundredths / 100.0) : 0.0;
+  };
+  unrounded_sums_ = true;
+  bool costed = false;
+  Part1 = Part2 = Part3 = 0;
+  bool star = IsStar(concept_record.CostMark);
+  double own_percent = concept_record.OwnPercent;
+
+  RecipeSlot = 1;
+  CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
+  if (HasCost) {
+    costed = true;
+    double list1 = rc(ListCost);
+    Part1 = list1 + percent_of(state.CostTaxPercent, list1);
+  }
+
+  RecipeSlot = 2;
+  CostRecipeList(concept_record.RecipeList2, nullptr);
+  if (HasCost || star) {
+    double list2 = 0, own2 = 0, uh = 0;
+    if (HasCost) {
+      costed = true;
+      list2 = rc(ListCost);
+      if (!(own_percent == 0 && state.UhPercent == 0)) {
+        if (!star) own2 = percent_of(own_percent, list2);
+        uh = percent_of(state.UhPercent, list2);
+      }
+    }
+    Part2 = list2 + own2 + uh;
+    if (star && own_percent != 0) Part2 += percent_of(own_percent, Part1);
+  }
+
+  RecipeSlot = 3;
+  CostRecipeList(concept_record.RecipeList3, nullptr);
+  if (HasCost) {
+    costed = true;
+    Part3 = rc(ListCost);
+  }
+  unrounded_sums_ = false;
+
+  if (!costed) {
+    RecipeCost = 0;
+    return;
+  }
+  double total = Part1 + Part2 + Part3;
+  RecipeCost = total + percent_of(state.IndPercent, total);
+}
+
+double RecipeCosting::ConceptCostInHundredths(const ConceptRecord& concept_record) {
+  CostConceptRecipeInHundredths(concept_record);
   return RecipeCost;
 }
 

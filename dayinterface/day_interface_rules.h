@@ -10,6 +10,7 @@
 
 #include "costing/day_records.h"
 #include "costing/sales_records.h"
+#include "dayinterface/day_notices.h"
 
 namespace dayinterface {
 
@@ -34,6 +35,18 @@ enum class MarkMRule {
   kNotLooked,     // the mark means nothing
   kIgnoreLine,    // the line is dropped without trace
   kZeroQuantity,  // the line is posted with 0 units
+};
+
+// When the posting writes the concept's net unit price back.
+enum class PriceWriteBack {
+  kByOption6,  // option character 6: "1" a lower price, "2" a higher one
+  kRaiseOnly,  // a higher price, whatever the option characters
+};
+
+// The totals after the listing of "VENTAS POR CDC".
+enum class CdcFooter {
+  kCountsByCentre,  // the concepts per centre, then the percentages line
+  kTotalsLine,      // one line: concepts, percentages and units
 };
 
 // The layout of the concept line of "VENTAS POR CDC".
@@ -94,6 +107,16 @@ struct DayInterfaceRules {
   bool decimal_quantity_needs_point = true;
   // A PLU with "0" as its second or third character is ignored.
   bool ignore_plu_zero_in_second_or_third = false;
+  // A line marked "F" (a dispenser sale) takes its FuelLitres as quantity.
+  bool fuel_line_takes_litres = false;
+  // The adjustments linked to a line are prorated over it (and a chain too
+  // long to walk is the error "  * REGISTRO EN LOOP").
+  bool prorate_adjustments = true;
+  // A terminal without routing listed in "TERMPOS.QUE" counts as not
+  // costed without an error line.
+  bool ignored_terminals = true;
+  // The message of a routing record number below 1.
+  const char* incorrect_record_message = "  * REGISTRO INCORRECTO";
   // The concept check of the alternate-recipe build; empty = none.
   AlternateConceptHook alternate_concept;
 
@@ -106,18 +129,13 @@ struct DayInterfaceRules {
 
   // Posting.
   SalesAccumulator accumulator = SalesAccumulator::kByCentre;
+  PriceWriteBack price_write_back = PriceWriteBack::kByOption6;
   bool adjustment_cost_times_quantity = false;
   bool add_month_slot = true;
   // The adjustment table "AJUSTEAB.QUE": cleared at the start, the lines'
   // adjustment values booked into it and its costs in the reports. Without
   // it the proration only reduces the line's amount.
   bool adjustment_table = true;
-  // A line of a terminal without routing that "TERMPOS.QUE" lists is not
-  // costed and prints no error.
-  bool ignored_terminals = true;
-  // A routing record number below 1 prints "  * REG INCORRECTO" instead of
-  // "  * REGISTRO INCORRECTO".
-  bool short_incorrect_record_message = false;
 
   // Run.
   // The introduction and its confirmation before the run; anything but "1"
@@ -133,8 +151,19 @@ struct DayInterfaceRules {
   bool open_ingredient_use = true;
   bool read_rule_style = true;
 
+  // Notices and progress figures on row 23.
+  StatusRowForm status_row = kRedBarStatusRow;
+
   // Reports and index.
   CdcColumns cdc_columns = CdcColumns::kPlain;
+  // "VENTAS POR CDC" printed whatever option character 1 says.
+  bool cdc_always_printed = false;
+  CdcFooter cdc_footer = CdcFooter::kCountsByCentre;
+  // Recipe costs in hundredths of the currency unit (computed so, stored
+  // so, and divided by 100 where they are used).
+  bool recipe_cost_in_hundredths = false;
+  // The system named on the fifth line of the report pages.
+  const char* system_name = "INTERFASE VELOR";
   int index_record_length = 14;
   // The option characters (1-10) that choose the concept listing and the
   // sales analysis.

@@ -14,8 +14,9 @@ constexpr char kTicketType = '0';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void ShowRecordNumber(common::Library& lib, int n) {
-  ShowProgressFigure(lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}));
+void ShowRecordNumber(DaySession& day, int n) {
+  ShowProgressFigure(day.lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}),
+                     day.rules.status_row);
 }
 
 bool IsExcluded(const DayRun& run, int n) {
@@ -41,7 +42,7 @@ void ReadDay(DaySession& day) {
                  rules.accumulator == SalesAccumulator::kByLocation
                      ? "Acumulando ventas por LOC, favor de esperar..."
                      : "Acumulando ventas por CDC, favor de esperar...",
-                 /*clear_first=*/false);
+                 /*clear_first=*/false, rules.status_row);
   auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
@@ -49,10 +50,10 @@ void ReadDay(DaySession& day) {
     // An excluded record is not read; the end of the file comes first.
     if (IsExcluded(day.run, n)) {
       if (n > sales->RecordCount()) break;
-      ShowRecordNumber(day.lib, n);
+      ShowRecordNumber(day, n);
       continue;
     }
-    if (!rules.progress_after_read) ShowRecordNumber(day.lib, n);
+    if (!rules.progress_after_read) ShowRecordNumber(day, n);
     costing::SaleRecord record = sales.Get(n);
     past_end = sales->eof();
     char type = record.RecordType();
@@ -74,12 +75,12 @@ void ReadDay(DaySession& day) {
           break;
       }
       if (stop) break;
-      if (rules.progress_after_read) ShowRecordNumber(day.lib, n);
+      if (rules.progress_after_read) ShowRecordNumber(day, n);
       continue;
     }
     // Only a run of other types in a row ends the reading by this rule.
     if (rules.reading_end == ReadingEnd::kConsecutiveNonDigit && IsDigit(type)) other_types = 0;
-    if (rules.progress_after_read) ShowRecordNumber(day.lib, n);
+    if (rules.progress_after_read) ShowRecordNumber(day, n);
   }
 }
 

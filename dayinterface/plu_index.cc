@@ -72,11 +72,17 @@ std::string PluIndexSortSpecification(std::string_view index_name, int record_le
          last_two + "\\2\\I\\E\\0\\0";
 }
 
+void ShowSortFailure(common::Library& lib, int status) {
+  lib.PrintLine();
+  lib.PrintLine(std::string(kSortFailedMessage) +
+                common::PlainNumber(status, common::NumberPrecision::kSingle));
+}
+
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterFileSet& set,
                                           const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome;
   platform::FileSystem& files = lib.env().files();
-  ShowStepNotice(lib, common::Library::T(kBuildNotice));
+  ShowStepNotice(lib, common::Library::T(kBuildNotice), true, spec.status_row);
 
   // The index of the previous run goes, even when the new one ends empty.
   std::string index_name = set.DerivedName(costing::DerivedFile::kPlc);
@@ -97,13 +103,15 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
       return outcome;
     }
     ShowProgressFigure(lib, 65,
-                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}));
+                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}),
+                       spec.status_row);
     if (concept_record.IsDeleted()) continue;
     costing::ConceptCentreSalesRecord sales_record = set.lcc.Get(n);
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
     ShowProgressFigure(lib, 59,
-                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}));
+                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
+                       spec.status_row);
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
@@ -112,15 +120,13 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   }
   outcome.IndexCount = set.IndexCount;
 
-  ShowStepNotice(lib, common::Library::T(kSortNotice));
+  ShowStepNotice(lib, common::Library::T(kSortNotice), true, spec.status_row);
   set.plu_index->Close();
   platform::SortResult sorted =
       lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
   outcome.sort_status = sorted.status;
   if (sorted.status != 0) {
-    lib.PrintLine();
-    lib.PrintLine(std::string(kSortFailedMessage) +
-                  common::PlainNumber(sorted.status, common::NumberPrecision::kSingle));
+    ShowSortFailure(lib, sorted.status);
     outcome.result = PluIndexBuildResult::kSortFailed;
     return outcome;
   }

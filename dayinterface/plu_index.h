@@ -15,6 +15,7 @@
 #include "common/module_state.h"
 #include "costing/day_records.h"
 #include "costing/master_records.h"
+#include "dayinterface/day_notices.h"
 #include "platform/random_file.h"
 #include "platform/record_file.h"
 
@@ -37,6 +38,8 @@ struct PluIndexBuildSpec {
   // Empty: IndexPlu = the accumulator's ConceptPlu, IndexConceptCode =
   // ConceptCode, IndexConceptRecord = the record number.
   IndexRecordStep make_record;
+  // The look of the build's notices and figures.
+  StatusRowForm status_row = kRedBarStatusRow;
 };
 
 // The 21-byte build: the default record plus AlternateCode = record n of
@@ -48,6 +51,10 @@ PluIndexBuildSpec AlternatePluIndexBuildSpec(
 // bytes: key bytes 1-5 ascending as unsigned bytes, and the clause that drops
 // a record whose last two bytes hold the integer 0.
 std::string PluIndexSortSpecification(std::string_view index_name, int record_length);
+
+// A failed sort of an index: an empty line and the message with the kit's
+// status, on the screen at the cursor.
+void ShowSortFailure(common::Library& lib, int status);
 
 enum class PluIndexBuildResult {
   kDone,

@@ -94,8 +94,11 @@ void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_reco
   const DayRun& run = day.run;
   if (run.LineQuantity == 0 || run.LineGrossAmount == 0) return;
   double price = platform::Divide(run.LineGrossAmount / run.LineQuantity, day.TaxDivisor());
-  char option = day.parameters().ReportOption(6);
-  double direction = platform::Val(std::string_view(&option, 1));
+  double direction = 2;  // a higher price
+  if (day.rules.price_write_back == PriceWriteBack::kByOption6) {
+    char option = day.parameters().ReportOption(6);
+    direction = platform::Val(std::string_view(&option, 1));
+  }
   bool store = (direction == 1 && price < concept_record.NetUnitPrice) ||
                (direction == 2 && price > concept_record.NetUnitPrice);
   if (!store) return;
@@ -144,12 +147,15 @@ void ClearAdjustmentAmounts(DaySession& day) {
 
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
+  const StatusRowForm& form = day.rules.status_row;
   const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
-  ShowStepNotice(lib, by_location ? "Inicializando localizaciones, favor de esperar..."
-                                  : "Inicializando centros de consumo, favor de esperar...");
+  ShowStepNotice(lib,
+                 by_location ? "Inicializando localizaciones, favor de esperar..."
+                             : "Inicializando centros de consumo, favor de esperar...",
+                 true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
-    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}));
+    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}), form);
     if (by_location) {
       costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
       record.DayTotals.fill(0);

@@ -88,7 +88,9 @@ Margin MarginOf(double sales, double cost) {
   return margin;
 }
 
-void PrintHeader(DaySession& day) {
+}  // namespace
+
+void PrintAnalysisHeader(DaySession& day) {
   common::Library& lib = day.lib;
   common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = day.printer();
@@ -104,20 +106,22 @@ void PrintHeader(DaySession& day) {
   ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
   const DayRun& run = day.run;
   ReportLine(printer)
-      .At(2, "INTERFASE VELOR")
+      .At(2, day.rules.system_name)
       .At(54,
           "VENTAS DEL DIA " + DateText(run.SalesDateDay, run.SalesDateMonthName, run.SalesDateYear))
       .Mode(8)
       .Text(" ")
       .End();
-  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
   ReportLine(printer).Text(common::Library::T(kColumnHeads[0])).End();
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
   ReportLine(printer)
       .Text(common::Library::T(by_location ? kLocationColumnHead : kColumnHeads[1]))
       .End();
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   EmptyLine(printer);
 }
+
+namespace {
 
 // The food or beverage row of centre i (10 = the total row) when the centre
 // has concepts of the class. The centre's sales are divided by the tax
@@ -199,7 +203,60 @@ void PrintSummary(DaySession& day, const AnalysisTotals& totals) {
 
 }  // namespace
 
-AnalysisTotals PrintAnalysisRows(DaySession& day) {
+void PrintCentreRows(DaySession& day, const char* food_name, const char* beverage_name,
+                     AnalysisTotals& totals) {
+  DayRun& run = day.run;
+  CdcReportState& report = day.report;
+  SumIntoTotal(report.FoodConceptsByCentre);
+  SumIntoTotal(report.BeverageConceptsByCentre);
+  SumIntoTotal(report.FoodUnitsByCentre);
+  SumIntoTotal(report.BeverageUnitsByCentre);
+  SumIntoTotal(run.FoodSalesByCentre);
+  SumIntoTotal(run.BeverageSalesByCentre);
+  SumIntoTotal(report.FoodCostByCentre);
+  SumIntoTotal(report.BeverageCostByCentre);
+
+  ClassFigures food{food_name,
+                    report.FoodConceptsByCentre,
+                    report.FoodUnitsByCentre,
+                    run.FoodSalesByCentre,
+                    report.FoodCostByCentre,
+                    report.FoodConcepts};
+  ClassFigures beverage{beverage_name,
+                        report.BeverageConceptsByCentre,
+                        report.BeverageUnitsByCentre,
+                        run.BeverageSalesByCentre,
+                        report.BeverageCostByCentre,
+                        report.BeverageConcepts};
+  for (int i = 1; i <= 10; ++i) {
+    bool printed = PrintClassRow(day, food, i, i == 10 ? &totals.FoodCostPercent : nullptr);
+    printed |= PrintClassRow(day, beverage, i, i == 10 ? &totals.BeverageCostPercent : nullptr);
+    if (printed) {
+      EmptyLine(day.printer());
+      ++day.lib.state.LineCount;
+    }
+  }
+}
+
+void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_column, double sales,
+                               double shown_when) {
+  const CdcReportState& report = day.report;
+  Margin margin = MarginOf(sales, report.CostOfSales);
+  ReportLine(day.printer())
+      .Mode(8)
+      .At(title_column, title)
+      .Figure(14, "#####", report.ConceptsPrinted)
+      .Figure(19, "######", report.UnitsPrinted)
+      .FigureIfNotZero(25, kAmount, shown_when != 0 ? sales : 0)
+      .FigureIfNotZero(38, kAmount, report.CostOfSales)
+      .FigureIfNotZero(52, kProfit, margin.profit)
+      .FigureIfNotZero(63, kPercent, margin.sale_percent)
+      .FigureIfNotZero(71, kPercent, margin.cost_percent)
+      .Mode(0)
+      .End();
+}
+
+void PrintSalesAnalysis(DaySession& day) {
   common::ModuleState& state = day.lib.state;
   DayRun& run = day.run;
   CdcReportState& report = day.report;
@@ -211,61 +268,16 @@ AnalysisTotals PrintAnalysisRows(DaySession& day) {
     state.PagesPrinted = 0;
     printer.EjectPage();
   }
-  PrintHeader(day);
-
-  SumIntoTotal(report.FoodConceptsByCentre);
-  SumIntoTotal(report.BeverageConceptsByCentre);
-  SumIntoTotal(report.FoodUnitsByCentre);
-  SumIntoTotal(report.BeverageUnitsByCentre);
-  SumIntoTotal(run.FoodSalesByCentre);
-  SumIntoTotal(run.BeverageSalesByCentre);
-  SumIntoTotal(report.FoodCostByCentre);
-  SumIntoTotal(report.BeverageCostByCentre);
+  PrintAnalysisHeader(day);
 
   AnalysisTotals totals;
-  ClassFigures food{"ALIMENTOS",           report.FoodConceptsByCentre, report.FoodUnitsByCentre,
-                    run.FoodSalesByCentre, report.FoodCostByCentre,     report.FoodConcepts};
-  ClassFigures beverage{"BEBIDAS",
-                        report.BeverageConceptsByCentre,
-                        report.BeverageUnitsByCentre,
-                        run.BeverageSalesByCentre,
-                        report.BeverageCostByCentre,
-                        report.BeverageConcepts};
-  for (int i = 1; i <= 10; ++i) {
-    bool printed = PrintClassRow(day, food, i, i == 10 ? &totals.FoodCostPercent : nullptr);
-    printed |= PrintClassRow(day, beverage, i, i == 10 ? &totals.BeverageCostPercent : nullptr);
-    if (printed) {
-      EmptyLine(printer);
-      ++state.LineCount;
-    }
-  }
-
+  PrintCentreRows(day, "ALIMENTOS", "BEBIDAS", totals);
   run.NotCostedTotal = platform::Divide(run.NotCostedTotal, divisor);
   run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
   totals.NetFoodAndBeverage =
       run.FoodSalesByCentre[kTotalSlot] + run.BeverageSalesByCentre[kTotalSlot];
-  Margin margin = MarginOf(totals.NetFoodAndBeverage, report.CostOfSales);
-  ReportLine(printer)
-      .Mode(8)
-      .At(5, "TOTAL AyB")
-      .Figure(14, "#####", report.ConceptsPrinted)
-      .Figure(19, "######", report.UnitsPrinted)
-      .FigureIfNotZero(25, kAmount, totals.NetFoodAndBeverage)
-      .FigureIfNotZero(38, kAmount, report.CostOfSales)
-      .FigureIfNotZero(52, kProfit, margin.profit)
-      .FigureIfNotZero(63, kPercent, margin.sale_percent)
-      .FigureIfNotZero(71, kPercent, margin.cost_percent)
-      .Mode(0)
-      .End();
-  return totals;
-}
-
-void PrintSalesAnalysis(DaySession& day) {
-  DayRun& run = day.run;
-  CdcReportState& report = day.report;
-  platform::PrinterPort& printer = day.printer();
-  const double divisor = day.TaxDivisor();
-  AnalysisTotals totals = PrintAnalysisRows(day);
+  PrintFoodAndBeverageTotal(day, "TOTAL AyB", 5, totals.NetFoodAndBeverage,
+                            totals.NetFoodAndBeverage);
 
   if (run.OtherSalesTotal != 0) {
     ReportLine(printer).At(4, "+OTROS").Figure(25, kAmount, run.OtherSalesTotal).End();

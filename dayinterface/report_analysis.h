@@ -23,17 +23,32 @@ struct AnalysisTotals {
   double BeverageCostPercent = 0;
 };
 
-// The analysis down to its line "TOTAL AyB": the page header, the food
-// and beverage rows per centre (or location) and in total, with the sales,
-// NotCostedTotal and OtherSalesTotal divided by the tax divisor in place.
-// Returns NetFoodAndBeverage and the cost % of the two total rows.
-AnalysisTotals PrintAnalysisRows(DaySession& day);
-
 // The sales analysis with PageNumber as set by the caller; divides the
 // sales by centre, NotCostedTotal and OtherSalesTotal by the tax divisor in
 // place, prints the adjustment analysis when AdjustmentTotal is not 0, the
 // summary, and writes the day history record.
 void PrintSalesAnalysis(DaySession& day);
+
+// The header of "ANALISIS DE LA VENTA" with the rules' system name (and
+// "LOC" for "CDC" in the column heads of a day accumulated by location),
+// down to the empty line under the column heads.
+void PrintAnalysisHeader(DaySession& day);
+
+// Element 10 of the per-centre arrays (concepts, units, sales and cost of
+// both classes) summed; then for centres 1-9 and the total row the food and
+// the beverage row under the classes' names, each when the centre has
+// concepts of the class, and an empty line after a centre with a row.
+// The sales by centre are divided by the tax divisor in place; the cost %
+// of the two total rows go to totals.
+void PrintCentreRows(DaySession& day, const char* food_name, const char* beverage_name,
+                     AnalysisTotals& totals);
+
+// The line of the day's concepts, units, the given sales, CostOfSales, the
+// profit and its percentages of the sales (each figure after the units
+// only when not 0, the sales only when shown_when is not 0 either), in
+// emphasized print, under title at title_column.
+void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_column, double sales,
+                               double shown_when);
 
 // The adjustment analysis from the adjustment table.
 void PrintAdjustmentAnalysis(DaySession& day, const AnalysisTotals& totals);

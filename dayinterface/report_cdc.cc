@@ -73,7 +73,10 @@ bool IsWhole(double value) { return value == std::floor(value); }
 
 bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
 
-bool ListingChosen(const DaySession& day) { return OptionIsOne(day, day.rules.listing_option); }
+bool ListingPrinted(const DaySession& day) {
+  return day.rules.cdc_always_printed || OptionIsOne(day, day.rules.listing_option);
+}
+
 bool AnalysisChosen(const DaySession& day) { return OptionIsOne(day, day.rules.analysis_option); }
 
 bool ByLocation(const DaySession& day) {
@@ -89,11 +92,18 @@ bool LoadConceptDayQuantities(DaySession& day, int n,
   return LoadDayQuantities(day.files.set.vpl.Get(n), &quantities);
 }
 
+// The unit cost of the report state in currency units.
+double CostInCurrency(const DaySession& day) {
+  return day.rules.recipe_cost_in_hundredths ? day.report.RecipeCost / 100 : day.report.RecipeCost;
+}
+
 std::string SalesDateTitle(const DayRun& run) {
   return run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
 }
 
 void SumAdjustmentCosts(DaySession& day) {
+  // A program without the adjustment table has no adjustment costs.
+  if (!day.files.adjustments) return;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
     day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
@@ -201,8 +211,28 @@ void PrintFooter(DaySession& day, const CdcLayout& layout) {
   state.LineCount += 4;
 }
 
-// The walk over the concepts with the report printed in layout.
-void WalkConcepts(DaySession& day, const CdcLayout& layout) {
+// One line of totals: the concepts, the percentages and the units.
+void PrintTotalsLine(DaySession& day, const CdcLayout& layout) {
+  const CdcReportState& report = day.report;
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  printer.NewLine();
+  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
+  printer.PrintAt(40, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
+                                            {state.UhPercent, state.IndPercent}));
+  printer.Print(std::string(1, report.ClassSelection));
+  printer.Print(" ");
+  printer.PrintAt(76, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
+  printer.PrintAt(layout.footer_total_column,
+                  common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
+  printer.NewLine();
+  state.LineCount += 2;
+}
+
+// The walk over the concepts with the listing printed in layout (when the
+// rules or option character 1 ask for it) and its totals; returns whether
+// a concept sold units.
+bool ListConcepts(DaySession& day, const CdcLayout& layout) {
   common::Library& lib = day.lib;
   common::ModuleState& state = lib.state;
   CdcReportState& report = day.report;
@@ -220,14 +250,15 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
   } else {
     lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
   }
-  const bool print = ListingChosen(day);
+  const bool print = ListingPrinted(day);
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
   for (int n = 1; n <= total; ++n) {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
     lib.CheckPrintPause();
     if (state.PrintControl == 1) break;
-    ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}));
+    ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}),
+                       day.rules.status_row);
     if (concept_record.IsDeleted()) continue;
     const std::string& code = concept_record.ConceptCode;
     std::string group = common::Mid(code, 2, 2);
@@ -248,7 +279,9 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
       report.RecipeCost = concept_record.StoredRecipeCost;
     } else {
       costing::RecipeCosting costing(state, costing::RecipeFilesOf(set));
-      report.RecipeCost = costing.ConceptCost(concept_record);
+      report.RecipeCost = day.rules.recipe_cost_in_hundredths
+                              ? costing.ConceptCostInHundredths(concept_record)
+                              : costing.ConceptCost(concept_record);
     }
     concept_record.StoredRecipeCost = report.RecipeCost;
     costing::WriteConceptBack(set, n, concept_record);
@@ -273,14 +306,24 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
     if (concept_record.SalesClass() == 'A') ++report.FoodConcepts;
     if (concept_record.SalesClass() == 'B') ++report.BeverageConcepts;
     report.AnyConceptPrinted = true;
-    report.CostOfSales += report.ConceptUnits * report.RecipeCost;
+    report.CostOfSales += report.ConceptUnits * CostInCurrency(day);
     report.UnitsPrinted += report.ConceptUnits;
   }
 
-  if (!report.AnyConceptPrinted) return FinishPrinting(day);
-  if (!print) return PrintAnalysisIfSelected(day);
-  PrintFooter(day, layout);
-  PadPageWithBlankLines(day);
+  if (report.AnyConceptPrinted && print) {
+    if (day.rules.cdc_footer == CdcFooter::kTotalsLine) {
+      PrintTotalsLine(day, layout);
+    } else {
+      PrintFooter(day, layout);
+    }
+  }
+  return report.AnyConceptPrinted;
+}
+
+// The report chain after the listing.
+void WalkConcepts(DaySession& day, const CdcLayout& layout) {
+  if (!ListConcepts(day, layout)) return FinishPrinting(day);
+  if (ListingPrinted(day)) PadPageWithBlankLines(day);
   PrintAnalysisIfSelected(day);
 }
 
@@ -293,7 +336,8 @@ void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) 
                       .page_column = 69,
                       .page_number = day.lib.state.PageNumber,
                       .title_column = 15,
-                      .title = title});
+                      .title = title,
+                      .system_name = day.rules.system_name});
   printer.PrintAt(50, title + " DEL " + SalesDateTitle(day.run));
   printer.SelectMode(4);
   printer.Print(" ");
@@ -329,6 +373,8 @@ void PrintSalesByCdc(DaySession& day) {
 
 void PrintSalesByCdcWithIdeal(DaySession& day) { WalkConcepts(day, kIdealCostLayout); }
 
+bool PrintCdcListing(DaySession& day) { return ListConcepts(day, LayoutOf(day.rules.cdc_columns)); }
+
 void PrintCdcPageHeader(DaySession& day) {
   PrintPageHeaderWith(day, ByLocation(day) ? kLocationColumnHeads : kColumnHeads);
 }
@@ -343,12 +389,12 @@ void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& con
     case 'A':
       report.FoodConceptsByCentre[c - 1] += 1;
       report.FoodUnitsByCentre[c - 1] += quantity;
-      report.FoodCostByCentre[c - 1] += quantity * report.RecipeCost;
+      report.FoodCostByCentre[c - 1] += quantity * CostInCurrency(day);
       break;
     case 'B':
       report.BeverageConceptsByCentre[c - 1] += 1;
       report.BeverageUnitsByCentre[c - 1] += quantity;
-      report.BeverageCostByCentre[c - 1] += quantity * report.RecipeCost;
+      report.BeverageCostByCentre[c - 1] += quantity * CostInCurrency(day);
       break;
     default:
       break;
@@ -358,7 +404,7 @@ void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& con
 void PadPageWithBlankLines(DaySession& day) {
   const common::ModuleState& state = day.lib.state;
   int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
-  if (ListingChosen(day) && AnalysisChosen(day)) --n;
+  if (ListingPrinted(day) && AnalysisChosen(day)) --n;
   for (int i = 0; i < n; ++i) day.printer().NewLine();
 }
 

@@ -19,6 +19,11 @@ void ShowPrintingThenReport(DaySession& day);
 // PrintAnalysisIfSelected or FinishPrinting.
 void PrintSalesByCdc(DaySession& day);
 
+// The walk and the listing with its totals, without the rest of the chain;
+// returns whether a concept sold units (a program with its own analysis
+// goes on from there).
+bool PrintCdcListing(DaySession& day);
+
 // The same walk with the ideal-cost columns: a description of 32
 // characters, the centres from column 48, the total at 111, then the
 // concept's %COSTO at 119, its %IDEAL at 126 and "*" at 133 when the cost

@@ -35,7 +35,6 @@ constexpr ErrorForm kErrorForms[] = {
     {"  * PTR PLU INCORRECTO", Figures::kPointer},
     {"  * CONCEPTO NO EXISTE", Figures::kConcept},
     {"  * CONCEPTO NO TIENE TIPO A o B", Figures::kConcept},
-    {"  * REG INCORRECTO", Figures::kTerminal},
 };
 
 bool IsVoidMark(char c) { return c == 'V' || c == 'v'; }
@@ -111,8 +110,10 @@ int LocationOf(const costing::SaleRecord& line) {
 void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
                         SaleLineError error, std::string_view concept_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
+  const char* message =
+      error == SaleLineError::kIncorrectRecord ? day.rules.incorrect_record_message : form.message;
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, record_number, form.message, form.figures, concept_code);
+  PrintErrorLine(day, line, record_number, message, form.figures, concept_code);
   AddLineToNotCostedTotal(day.run);
 }
 
@@ -151,17 +152,20 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
   // PLUs beginning "9" (the adjustments among them) are not costed.
   if (plu[0] == '9') return;
 
-  run.LinkCount = 0;
-  ProrateLinkedAdjustments(day, line, record_number);
-  if (run.LinkCount > kLinkLimit) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kLoop);
-    return;
+  // A dispenser sale counts its litres; its amount stays.
+  if (rules.fuel_line_takes_litres && mark == 'F') run.LineQuantity = line.FuelLitresValue();
+
+  if (rules.prorate_adjustments) {
+    run.LinkCount = 0;
+    ProrateLinkedAdjustments(day, line, record_number);
+    if (run.LinkCount > kLinkLimit) {
+      PrintSaleLineError(day, line, record_number, SaleLineError::kLoop);
+      return;
+    }
   }
   double routing = (run.LineTerminal - 1) * 8 + DigitValue(plu[0]);
   if (routing < 1) {
-    PrintSaleLineError(day, line, record_number,
-                       rules.short_incorrect_record_message ? SaleLineError::kIncorrectRecordShort
-                                                            : SaleLineError::kIncorrectRecord);
+    PrintSaleLineError(day, line, record_number, SaleLineError::kIncorrectRecord);
     return;
   }
   run.RoutingRecordNumber = static_cast<int>(routing);

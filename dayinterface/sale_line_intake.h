@@ -29,8 +29,6 @@ enum class SaleLineError {
   kBadPointer,       // "  * PTR PLU INCORRECTO"
   kNoConcept,        // "  * CONCEPTO NO EXISTE"
   kNoSalesClass,     // "  * CONCEPTO NO TIENE TIPO A o B"
-
-  kIncorrectRecordShort,  // "  * REG INCORRECTO" (the location interface)
 };
 
 // Takes in the sale line read as record record_number of the day sales file.

@@ -20,10 +20,10 @@ int FindTicketRecord(platform::RecordFile<costing::SaleRecord>& sales, int first
 }
 
 // Takes an MMDDYY text as the candidate sales date; true when it passes.
-bool TakeDate(DaySession& day, std::string_view mmddyy) {
-  day.run.SalesDateText = std::string(mmddyy);
-  day.run.SalesMonth = static_cast<int>(platform::Val(common::Mid(mmddyy, 1, 2)));
-  return IsValidSalesDate(day.lib, mmddyy);
+bool TakeDate(common::Library& lib, SalesDateFound& found, std::string_view mmddyy) {
+  found.SalesDateText = std::string(mmddyy);
+  found.SalesMonth = static_cast<int>(platform::Val(common::Mid(mmddyy, 1, 2)));
+  return IsValidSalesDate(lib, mmddyy);
 }
 
 }  // namespace
@@ -38,45 +38,64 @@ bool IsValidSalesDate(common::Library& lib, std::string_view mmddyy) {
   return lib.state.ResultFlag == 0;
 }
 
+SalesDateFound FindSalesDateIn(common::Library& lib,
+                               platform::RecordFile<costing::SaleRecord>& sales,
+                               const SalesDateSearch& search) {
+  SalesDateFound found;
+  int ticket = FindTicketRecord(sales, search.first_window_start, search.window_end);
+  if (ticket == 0 && search.second_window_start > 0) {
+    ticket = FindTicketRecord(sales, search.second_window_start, search.window_end);
+  }
+  if (ticket != 0) {
+    found.valid = TakeDate(lib, found, sales.Get(ticket).TicketDate());
+  } else if (search.fallback_to_last_record) {
+    // The date bytes of the last record read, whatever its type.
+    found.valid = TakeDate(lib, found, sales.Get(search.window_end).TicketDate());
+  }
+  found.FileHeaderDate = std::string(sales.Get(1).FileHeaderDate());
+  if (!found.valid) found.valid = TakeDate(lib, found, found.FileHeaderDate);
+  if (!found.valid) return found;
+
+  found.SalesDate = YymmddFromMmddyy(found.SalesDateText);
+  found.SalesDateDay = common::Mid(found.SalesDateText, 3, 2);
+  found.SalesDateYear = common::Mid(found.SalesDateText, 5, 2);
+  lib.state.CheckDate = found.SalesDate;
+  lib.GetMonthAbbreviation();
+  found.SalesDateMonthName = lib.state.DateMonth;
+  return found;
+}
+
 bool FindSalesDate(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
   day.files.sales =
       costing::OpenRecords<costing::SaleRecord>(day.lib.env().files(), costing::kSalesFileName);
-  auto& sales = day.files.sales;
-
-  int ticket = FindTicketRecord(sales, rules.date_first_window_start, rules.date_window_end);
-  if (ticket == 0 && rules.date_second_window_start > 0) {
-    ticket = FindTicketRecord(sales, rules.date_second_window_start, rules.date_window_end);
-  }
-  bool valid = false;
-  if (ticket != 0) {
-    valid = TakeDate(day, sales.Get(ticket).TicketDate());
-  } else if (rules.date_fallback_to_last_record) {
-    // The date bytes of the last record read, whatever its type.
-    valid = TakeDate(day, sales.Get(rules.date_window_end).TicketDate());
-  }
-  day.run.FileHeaderDate = std::string(sales.Get(1).FileHeaderDate());
-  if (!valid) valid = TakeDate(day, day.run.FileHeaderDate);
-  if (!valid) return false;
-
+  SalesDateSearch search{rules.date_first_window_start, rules.date_window_end,
+                         rules.date_second_window_start, rules.date_fallback_to_last_record};
+  SalesDateFound found = FindSalesDateIn(day.lib, day.files.sales, search);
   DayRun& run = day.run;
-  run.SalesDate = YymmddFromMmddyy(run.SalesDateText);
-  run.SalesDateDay = common::Mid(run.SalesDateText, 3, 2);
-  run.SalesDateYear = common::Mid(run.SalesDateText, 5, 2);
-  day.lib.state.CheckDate = run.SalesDate;
-  day.lib.GetMonthAbbreviation();
-  run.SalesDateMonthName = day.lib.state.DateMonth;
+  run.SalesDateText = found.SalesDateText;
+  run.SalesMonth = found.SalesMonth;
+  run.FileHeaderDate = found.FileHeaderDate;
+  if (!found.valid) return false;
+  run.SalesDate = found.SalesDate;
+  run.SalesDateDay = found.SalesDateDay;
+  run.SalesDateMonthName = found.SalesDateMonthName;
+  run.SalesDateYear = found.SalesDateYear;
   return true;
+}
+
+void PrintInvalidSalesDateLine(platform::PrinterPort& printer, std::string_view date,
+                               bool condensed) {
+  if (condensed) printer.SelectMode(4);
+  printer.Print(">>> LA FECHA ");
+  printer.Print(date);
+  printer.Print(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
+  printer.NewLine();
 }
 
 void PrintInvalidDateMessage(DaySession& day) {
   day.run.ErrorsPrinted = true;
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.Print(">>> LA FECHA ");
-  printer.Print(day.run.FileHeaderDate);
-  printer.Print(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
-  printer.NewLine();
+  PrintInvalidSalesDateLine(day.printer(), day.run.FileHeaderDate, /*condensed=*/true);
 }
 
 }  // namespace dayinterface

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "platform/coding.h"
@@ -87,7 +88,8 @@ class PosixTextReader : public TextReader {
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem(DosNames names) : names_(std::move(names)) {}
+PosixFileSystem::PosixFileSystem(DosNames names, std::unique_ptr<RunJournal> journal)
+    : names_(std::move(names)), journal_(std::move(journal)) {}
 
 PosixFileSystem::~PosixFileSystem() = default;
 
@@ -96,12 +98,13 @@ std::unique_ptr<RandomFile> PosixFileSystem::OpenRandom(std::string_view dos_nam
                                                         std::source_location where) {
   std::string path = names_.HostPath(dos_name, where);
   return std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
-                                      PosixStorage::Open(path, where), open_);
+                                      PosixStorage::Open(path, where, journal_.get()), open_);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
                                                       std::source_location where) {
   std::string path = names_.HostPath(dos_name, where);
+  Flush(where);
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -126,6 +129,16 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
 
 void PosixFileSystem::Delete(std::string_view dos_name, std::source_location where) {
   std::string path = names_.HostPath(dos_name, where);
+  Flush(where);
+  if (journal_) {
+    try {
+      journal_->Delete(path);
+    } catch (RunTimeError& error) {
+      error.set_where(where);
+      throw;
+    }
+    return;
+  }
   if (::unlink(path.c_str()) == 0) return;
   switch (errno) {
     case ENOENT:
@@ -149,9 +162,58 @@ bool PosixFileSystem::Exists(std::string_view dos_name) {
 }
 
 std::string PosixFileSystem::HostPath(std::string_view dos_name) {
-  return names_.HostPath(dos_name);
+  std::string path = names_.HostPath(dos_name);
+  Flush();  // the caller is about to read the file by its name
+  return path;
 }
 
-void PosixFileSystem::CloseAll() { open_->CloseAll(); }
+void PosixFileSystem::CloseAll(std::source_location where) {
+  Attempt(where, [&] { open_->CloseAll(); });
+}
+
+void PosixFileSystem::Flush(std::source_location where) {
+  try {
+    PosixStorage::FlushAll();
+  } catch (RunTimeError& error) {
+    error.set_where(where);
+    throw;
+  }
+}
+
+void PosixFileSystem::FlushQuietly(bool only_due) { PosixStorage::FlushQuietly(only_due); }
+
+std::vector<std::string> PosixFileSystem::PrepareChild() {
+  if (!journal_) return {};
+  return {std::string(kJournalVariable) + "=" + journal_->PrepareChild()};
+}
+
+void PosixFileSystem::AfterChild() {
+  PosixStorage::ForgetCaches();
+  if (!journal_) return;
+  std::string message = journal_->AfterChild();
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void PosixFileSystem::CompleteRun(std::source_location where) {
+  try {
+    PosixStorage::FlushAll();
+    if (int failure = RandomFile::TakeUnreportedFailure()) {
+      throw RunTimeError(failure, failure == kDiskFull ? "Disk full" : "Device I/O error");
+    }
+    if (!journal_) return;
+    PosixStorage::SyncAll();
+    for (const std::string& directory : journal_->CreatedDirectories()) {
+      int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+      }
+    }
+    journal_->Commit();
+  } catch (RunTimeError& error) {
+    error.set_where(where);
+    throw;
+  }
+}
 
 }  // namespace platform

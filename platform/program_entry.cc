@@ -29,8 +29,19 @@ int RunProgramMain(const std::function<void(Env&)>& body) {
   std::string message;  // told after the terminal is given back
   try {
     body(*env);
+    // The run's own end (a frame with an error handler has done this
+    // through it already; then nothing is left to do).
+    env->CompleteRun();
   } catch (const ProgramExit& exit) {
     status = exit.status;
+    if (status == 0) {
+      try {
+        env->CompleteRun();
+      } catch (const RunTimeError& error) {
+        status = 2;
+        message = PlatformErrorMessage(error.code(), error.what(), error.line());
+      }
+    }
   } catch (const KeysExhausted&) {
     status = 3;
     message = "key script used up";

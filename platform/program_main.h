@@ -19,6 +19,9 @@ namespace platform {
 //   2  a setting is invalid (its message on standard error, before the
 //      program starts), or a RunTimeError escaped with no handler to take
 //      it (the platform's message, PlatformErrorMessage, on standard error).
+// A run that ends with status 0 completes (Env::CompleteRun: everything
+// written and durable, the run's journal removed; a failure there is status
+// 2); any other end leaves the journal for the next start to put back.
 // However the body ends, Env::EndRun runs before the status is returned.
 int RunProgramMain(const std::function<void(Env&)>& body);
 

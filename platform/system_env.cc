@@ -1,6 +1,7 @@
 // The services of a real run, made from the settings of the environment.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/headless_display.h"
 #include "platform/key_script.h"
 #include "platform/posix_file_system.h"
+#include "platform/run_journal.h"
 #include "platform/system_programs.h"
 #include "platform/terminal_display.h"
 
@@ -44,7 +46,17 @@ std::unique_ptr<Env> CreateSystemEnv() {
   std::unique_ptr<KeySource> keys;
   if (headless) keys = std::make_unique<ScriptKeySource>(key_script != nullptr ? key_script : "");
   std::string destination = PrinterDestination();
-  auto files = std::make_unique<PosixFileSystem>(DosNames::FromEnvironment());
+  DosNames names = DosNames::FromEnvironment();
+  // What a run cut short changed is put back before anything is read.
+  try {
+    for (const std::string& message : RestoreCutRuns(names.working_directory())) {
+      std::fprintf(stderr, "%s\n", message.c_str());
+    }
+  } catch (const std::runtime_error& error) {
+    throw SettingError(std::string("a run cut short could not be put back: ") + error.what());
+  }
+  auto files = std::make_unique<PosixFileSystem>(
+      names, RunJournal::ForThisProcess(names.working_directory()));
   auto clock = std::make_unique<SystemClock>(Setting("VELOR_NOW"));
   auto sort_kit = std::make_unique<FileSortKit>(*files);
 
@@ -71,6 +83,7 @@ std::unique_ptr<Env> CreateSystemEnv() {
   starter->set_hooks(ProgramHooks{
       .prepare_for_child = [run] { run->PrepareForChild(); },
       .recover_from_child = [run] { run->RecoverFromChild(); },
+      .complete_run = [run] { run->CompleteRun(); },
       .end_run = [run] { run->EndRun(); },
   });
   return env;

@@ -8,6 +8,7 @@
 
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_tables.h"
 #include "tools/demo_variants.h"
 
 namespace tools {
@@ -507,6 +508,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   }
 
   WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
+  WriteDemoTables(directory);
   WriteDemoVariants(directory);
   return summary;
 }

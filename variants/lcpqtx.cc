@@ -44,7 +44,7 @@ dayinterface::DayInterfaceRules LocationInterfaceRules() {
   rules.accumulator = dayinterface::SalesAccumulator::kByLocation;
   rules.adjustment_table = false;
   rules.ignored_terminals = false;
-  rules.short_incorrect_record_message = true;
+  rules.incorrect_record_message = "  * REG INCORRECTO";
   rules.closed_day_check = false;
   rules.cdc_columns = dayinterface::CdcColumns::kWholeQuantities;
   rules.listing_option = 4;

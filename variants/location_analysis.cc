@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "dayinterface/report_analysis.h"
+#include "platform/runtime_error.h"
 
 namespace variants {
 
@@ -48,9 +49,24 @@ class ClosingBlock {
 }  // namespace
 
 void PrintSalesAnalysisByLocation(dayinterface::DaySession& day) {
+  common::ModuleState& state = day.lib.state;
   dayinterface::DayRun& run = day.run;
-  dayinterface::AnalysisTotals totals = dayinterface::PrintAnalysisRows(day);
-  ++day.lib.state.LineCount;  // "TOTAL AyB"
+  const double divisor = day.TaxDivisor();
+  state.LineCount = 0;
+  if (day.parameters().ReportOption(day.rules.listing_option) == '1') {
+    state.PagesPrinted = 0;
+    day.printer().EjectPage();
+  }
+  dayinterface::PrintAnalysisHeader(day);
+  dayinterface::AnalysisTotals totals;
+  dayinterface::PrintCentreRows(day, "ALIMENTOS", "BEBIDAS", totals);
+  run.NotCostedTotal = platform::Divide(run.NotCostedTotal, divisor);
+  run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
+  totals.NetFoodAndBeverage = run.FoodSalesByCentre[dayinterface::kTotalSlot] +
+                              run.BeverageSalesByCentre[dayinterface::kTotalSlot];
+  dayinterface::PrintFoodAndBeverageTotal(day, "TOTAL AyB", 5, totals.NetFoodAndBeverage,
+                                          totals.NetFoodAndBeverage);
+  ++state.LineCount;
 
   ClosingBlock block(day);
   if (run.OtherSalesTotal != 0) {

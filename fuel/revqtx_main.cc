@@ -1,0 +1,10 @@
+// REVQTX: exports every non-fuel line of the day, by bar code or PLU, into "RETAIL.QTX" for the
+// system that posts retail sales.
+#include "common/program_frame.h"
+#include "fuel/retail_export.h"
+
+int main() {
+  return common::RunProgram(
+      {common::Edition::kB, common::HandlerVariant::kRetail},
+      [](common::Library& lib) { fuel::RunRetailExport(lib, fuel::RevqtxRules()); });
+}

@@ -1,0 +1,8 @@
+// ADEQTX: the editor of the adjustment PLU table "AJUSTEAB.QUE".
+#include "common/program_frame.h"
+#include "tables/table_programs.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
+                            tables::RunAdeqtx);
+}

@@ -1,0 +1,77 @@
+#include "tests/support/tmux_session.h"
+
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+namespace test_support {
+
+namespace {
+
+// Runs a shell command and returns its standard output.
+std::string Output(const std::string& command, int* status = nullptr) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  int result = ::pclose(pipe);
+  if (status != nullptr) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  return out;
+}
+
+}  // namespace
+
+std::string ShellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+bool TmuxSession::Available() {
+  int status = -1;
+  Output("tmux -V >/dev/null 2>&1", &status);
+  return status == 0;
+}
+
+TmuxSession::TmuxSession()
+    : tmux_("LANG=C.UTF-8 tmux -u -f /dev/null -S " + ShellQuoted(dir_.path() + "/socket")) {}
+
+TmuxSession::~TmuxSession() { Output(tmux_ + " kill-server >/dev/null 2>&1"); }
+
+std::string TmuxSession::Tmux(const std::string& arguments, int* status) {
+  return Output(tmux_ + " " + arguments + " 2>&1", status);
+}
+
+bool TmuxSession::Start(const std::string& command, std::string* said) {
+  int status = -1;
+  *said = Tmux("new-session -d -s demo -x 80 -y 25 " + ShellQuoted(command), &status);
+  return status == 0;
+}
+
+void TmuxSession::SendKeys(const std::string& keys) { Tmux("send-keys -t demo " + keys); }
+
+void TmuxSession::Type(const std::string& text) {
+  Tmux("send-keys -t demo -l " + ShellQuoted(text));
+}
+
+std::string TmuxSession::Capture() { return Tmux("capture-pane -p -t demo"); }
+
+bool TmuxSession::WaitFor(const std::string& text) {
+  for (int i = 0; i < 200; ++i) {
+    if (Capture().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+}  // namespace test_support
