@@ -20,8 +20,6 @@ namespace dayclose {
 
 namespace {
 
-constexpr int kPrinterLineWidth = 150;
-
 platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
     dayinterface::DaySession& day) {
   return costing::OpenRecords<costing::ClosingStatusRecord>(day.lib.env().files(),
@@ -32,15 +30,10 @@ platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
 
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules) {
   dayinterface::DaySession day(lib, std::move(rules));
-  SetUpRun(day);  // 1-2
-  if (day.rules.alternate_recipes) dayinterface::ReadRecipeSelector(day);
-  if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
-  OpenDayTables(day);                                     // 3
-  OpenFileSetAndLoadStartup(day);                         // 4-5
-  SetUpDayScreen(day);                                    // 6
-  bool date_valid = FindSalesDateAndCheckClosedDay(day);  // 7
-  dayinterface::ClearAdjustmentAmounts(day);              // 8
-  ClearDayBlockAndBuildIndex(day);                        // 9
+  costing::StartCostProgram(lib, StartOptions(day), &day.files.set);  // 1-6
+  bool date_valid = FindSalesDateAndCheckClosedDay(day);              // 7
+  dayinterface::ClearAdjustmentAmounts(day);                          // 8
+  ClearDayBlockAndBuildIndex(day);                                    // 9
   if (date_valid) {
     PostDay(day);  // 11-12
   } else {
@@ -52,8 +45,29 @@ void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules
   WriteClosingStatus(day);                    // 16
 }
 
+costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day) {
+  const dayinterface::DayInterfaceRules& rules = day.rules;
+  costing::MasterFileOptions files = costing::Dcpqtx3FileOptions();
+  files.lci = rules.open_ingredient_use;
+  files.plu_index_record_length = rules.index_record_length;
+  return {.files = files,
+          .read_rule_style = rules.read_rule_style,
+          .screen_subtitle = "Ventas-->Costos",
+          .before_file_set =
+              [&day] {
+                SetUpRun(day);  // 1-2
+                if (day.rules.alternate_recipes) dayinterface::ReadRecipeSelector(day);
+                if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
+                OpenDayTables(day);  // 3
+              },
+          .with_file_set =
+              [&day] {
+                if (day.rules.alternate_recipes) dayinterface::OpenAlternateRecipes(day);
+              }};
+}
+
 void SetUpRun(dayinterface::DaySession& day) {
-  day.printer().SetWidth(kPrinterLineWidth);
+  day.printer().SetWidth(costing::kReportLineWidth);
   day.run.OtherTypeLimit = day.rules.other_type_limit;
   day.run.SecondTaxPercent = day.rules.has_second_tax ? day.rules.second_tax_percent : 0;
 }
@@ -66,21 +80,6 @@ void OpenDayTables(dayinterface::DaySession& day) {
       files, costing::kIgnoredTerminalsFileName);
   day.run.IgnoredTerminals = terminals->Get(1);
   terminals->Close();
-}
-
-void OpenFileSetAndLoadStartup(dayinterface::DaySession& day) {
-  costing::MasterFileOptions options = costing::Dcpqtx3FileOptions();
-  options.lci = day.rules.open_ingredient_use;
-  options.plu_index_record_length = day.rules.index_record_length;
-  day.files.set = costing::OpenMasterFileSet(day.lib.env().files(), options);
-  if (day.rules.alternate_recipes) dayinterface::OpenAlternateRecipes(day);
-  costing::ReadParameterRecord(day.files.set, day.lib.state);
-  if (day.rules.read_rule_style) day.lib.ReadRuleStyle();
-  day.lib.BuildHeaderDate();
-}
-
-void SetUpDayScreen(dayinterface::DaySession& day) {
-  day.lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
 }
 
 bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day) {

@@ -4,6 +4,7 @@
 #ifndef DAYCLOSE_DAY_INTERFACE_H_
 #define DAYCLOSE_DAY_INTERFACE_H_
 
+#include "costing/program_start.h"
 #include "dayinterface/day_session.h"
 #include "dayinterface/plu_index.h"
 
@@ -26,13 +27,15 @@ void SetUpRun(dayinterface::DaySession& day);
 // "TERMPOS.QUE" read and kept.
 void OpenDayTables(dayinterface::DaySession& day);
 
-// Steps 4-5: the cost system's file set (with the XX2 file in the
-// alternate-recipe build), the parameter values, the rule style (unless
-// the build does without it) and the header date.
-void OpenFileSetAndLoadStartup(dayinterface::DaySession& day);
-
-// Step 6: the standard screen "INTERFASE VELOR" / "Ventas-->Costos".
-void SetUpDayScreen(dayinterface::DaySession& day);
+// Steps 1-6 as the start-up of the cost-system programs runs them: the
+// run's own set-up, the selector and the confirmation of the builds that
+// have them and the day tables (steps 1-3) before the file set; the
+// cost system's file set with the LCI file unless the build does without
+// it and with the XX2 file in the alternate-recipe build, the parameter
+// values, the rule style (unless the build does without it) and the header
+// date (4-5); the standard screen "INTERFASE VELOR" / "Ventas-->Costos"
+// (6).
+costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day);
 
 // Step 7: the sales date; on a valid date the closed-day check (when the
 // build makes it), which hands a day already processed to the point-of-sale

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -154,8 +155,9 @@ void ClearDayBlock(DaySession& day) {
                              : "Inicializando centros de consumo, favor de esperar...",
                  true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
+  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
   for (int n = 1; n <= total; ++n) {
-    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}), form);
+    walk.ShowProgress(n);
     if (by_location) {
       costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
       record.DayTotals.fill(0);

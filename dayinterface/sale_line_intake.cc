@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/report_line.h"
 #include "costing/day_records.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
@@ -92,10 +93,7 @@ void PrintErrorLine(DaySession& day, const costing::SaleRecord& line, int record
       break;
   }
   text += message;
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.Print(text);
-  printer.NewLine();
+  common::ReportLine(day.printer()).Mode(4).Text(text).End();
 }
 
 }  // namespace
@@ -261,12 +259,8 @@ void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int reco
 }
 
 void PrintNotCostedTotal(DaySession& day) {
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.PrintAt(47, std::string(10, kRule));
-  printer.NewLine();
-  printer.PrintAt(47, common::FormatPicture("######.##", {day.run.NotCostedTotal}));
-  printer.NewLine();
+  common::ReportLine(day.printer()).Mode(4).At(47, std::string(10, kRule)).End();
+  common::ReportLine(day.printer()).Figure(47, "######.##", day.run.NotCostedTotal).End();
 }
 
 }  // namespace dayinterface

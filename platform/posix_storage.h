@@ -92,7 +92,7 @@ class PosixStorage : public RecordStorage {
   void Unlock(int64_t offset, int64_t n) override;
   // Writes the held puts; raises 70 (they stay held) or 61, 57.
   void Flush() override;
-  void KeepOutOfJournal() override { journal_file_.reset(); }
+  void KeepOutOfJournal() override;
   // Writes the held puts and closes. When a lock elsewhere stops them (70)
   // the file stays open with them held; any other failure closes it all
   // the same (they are lost) and raises.
@@ -102,6 +102,8 @@ class PosixStorage : public RecordStorage {
   bool shared() const { return shared_; }
   // Whether puts are held back, not yet written.
   bool holding() const { return !dirty_.empty(); }
+  // Reads from the disk so far (blocks filled and direct reads).
+  int64_t disk_reads() const { return disk_reads_; }
 
   // The opens of this process, together:
   // every held put written (raises the first failure after trying all);
@@ -115,7 +117,8 @@ class PosixStorage : public RecordStorage {
   static void SyncAll();
 
  private:
-  PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal);
+  PosixStorage(int fd, const std::string& path, std::shared_ptr<RunJournal::File> created,
+               RunJournal* journal);
 
   void CheckOpen() const;
   // At every operation: a due probe, a due flush of this file and of the
@@ -173,6 +176,7 @@ class PosixStorage : public RecordStorage {
   // Written since the last fdatasync (the run journal needs it on disk
   // before it is removed).
   bool unsynced_ = false;
+  mutable int64_t disk_reads_ = 0;
   BlockCache cache_;
 };
 

@@ -102,8 +102,8 @@ void RandomFile::Unlock(int64_t n, std::source_location where) {
   });
 }
 
-void RandomFile::KeepOutOfJournal() {
-  if (storage_) storage_->KeepOutOfJournal();
+void RandomFile::KeepOutOfJournal(std::source_location where) {
+  Attempt(where, [&] { storage(where).KeepOutOfJournal(); });
 }
 
 int64_t RandomFile::RecordCount(std::source_location where) {

@@ -155,9 +155,10 @@ bool KillAfter(const test_support::Site& site, std::chrono::microseconds delay) 
   return running;
 }
 
-TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWritten) {
-  // Every record lies in the window; a kill at any moment leaves each one
-  // as it was or rewritten, and a full run afterwards completes them all.
+TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWrittenAndIsPutBack) {
+  // Every record lies in the window. A kill at any moment leaves each
+  // record as it was or rewritten, in record order; the next program's
+  // start puts the cut run back, and a full run then rewrites them all.
   constexpr int kRecords = 200000;
   Window("0000", "2359");
   std::string day = DayRecord(' ', "0000", 0);
@@ -168,12 +169,11 @@ TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWritten) {
   }
   site.WriteText(kSales, day);
   int cut = 0;
+  int cut_after_writes = 0;
   for (int ms : {50, 100, 200, 350, 550}) {
     if (KillAfter(site, std::chrono::milliseconds(ms))) ++cut;
     std::string now = site.ReadFile(kSales);
     ASSERT_EQ(now.size(), day.size());
-    // The rewrite goes in record order: rewritten records, then the
-    // records it has not reached, each whole.
     int rewritten = 0;
     while (rewritten < kRecords &&
            now.substr(128 * (rewritten + 1), 128) == Rewritten(originals[rewritten], "07", '3')) {
@@ -183,8 +183,17 @@ TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWritten) {
       ASSERT_EQ(now.substr(128 * (i + 1), 128), originals[i]) << "record " << i + 2 << " at " << ms;
     }
     RecordProperty("rewritten_at_" + std::to_string(ms), rewritten);
+    if (rewritten == 0 || rewritten == kRecords) continue;
+    ++cut_after_writes;
+    // SDCQTX only reads, but its start puts back what the cut run changed.
+    RunResult check = RunWith("SDCQTX", "x");
+    EXPECT_EQ(check.exit_status, 0) << check.Describe();
+    EXPECT_NE(check.stderr_text.find("changed by a run cut short"), std::string::npos)
+        << check.stderr_text;
+    ASSERT_EQ(site.ReadFile(kSales), day) << "at " << ms;
   }
   EXPECT_GT(cut, 0) << "no kill came while the rewrite ran";
+  RecordProperty("cut_after_writes", cut_after_writes);
   RunResult result = RunWith("RTLQTX", "");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   std::string done = site.ReadFile(kSales);

@@ -8,6 +8,7 @@
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/item_codes.h"
+#include "costing/program_start.h"
 #include "costing/recipe_costing.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
@@ -16,8 +17,6 @@
 namespace variants {
 
 namespace {
-
-constexpr int kPrinterLineWidth = 150;
 
 // The texts of the box: rows 11 and 12 from column 29.
 enum class BoxColour { kWhite, kRed, kBlue };
@@ -107,9 +106,8 @@ void ClearCentreDayBlocks(CsvClosing& run) {
 
 void RunCmxqtx(common::Library& lib) {
   CsvClosing run(lib);
-  OpenCsvClosingFiles(run);       // 1
+  StartCsvClosing(run);           // 1, 3
   DrawCorbexBox(run);             // 2
-  LoadCodeStructure(run);         // 3
   switch (ImportCsvSales(run)) {  // 4-7
     case CsvImport::kRefused:
       return;
@@ -122,9 +120,11 @@ void RunCmxqtx(common::Library& lib) {
   FinishCsvClosing(run);        // 8.2-8.5
 }
 
-void OpenCsvClosingFiles(CsvClosing& run) {
-  run.lib.env().printer().SetWidth(kPrinterLineWidth);
-  run.set = costing::OpenMasterFileSet(run.lib.env().files(), costing::Dcpqtx3FileOptions());
+void StartCsvClosing(CsvClosing& run) {
+  costing::ProgramStartOptions options;
+  options.files = costing::Dcpqtx3FileOptions();
+  options.read_rule_style = false;
+  costing::StartCostProgram(run.lib, options, &run.set);
 }
 
 void DrawCorbexBox(CsvClosing& run) {
@@ -138,12 +138,6 @@ void DrawCorbexBox(CsvClosing& run) {
   lib.DrawSunkenBox();
   ShowInBox(lib, 11, 29, BoxColour::kWhite, "Interfase CORBEX ");
   ShowInBox(lib, 12, 29, BoxColour::kBlue, std::string(17, ' '));
-}
-
-void LoadCodeStructure(CsvClosing& run) {
-  run.set.parameter_record = run.set.parameters.Get(1);
-  const auto& stored = run.set.parameter_record.CodeStructure;
-  for (size_t i = 0; i < stored.size(); ++i) run.lib.state.CodeStructure[i] = stored[i];
 }
 
 CsvImport ImportCsvSales(CsvClosing& run) {

@@ -4,6 +4,7 @@
 
 #include "common/basic_text.h"
 #include "costing/master_file_set.h"
+#include "costing/program_start.h"
 #include "dayinterface/day_reading.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
@@ -59,11 +60,9 @@ void RunLcpqtxx(common::Library& lib) { RunLocationInterface(lib, {.exclusion_li
 
 void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& build) {
   DaySession day(lib, LocationInterfaceRules());
-  OpenLocationInterfaceFiles(day, build);                               // 1
-  costing::ReadParameterRecord(day.files.set, lib.state);               // 2
+  StartLocationInterface(day, build);                                   // 1-2
   if (!LocationReportsChosen(day)) return ShowLocationEndMessage(lib);  // 3
   lib.ReadRuleStyle();                                                  // 4
-  lib.BuildHeaderDate();
   day.run.ErrorsPrinted = false;
   if (PrepareLocationDay(day)) {     // 5
     AccumulateSalesByLocation(day);  // 6-10
@@ -75,15 +74,23 @@ void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& bu
   ShowLocationEndMessage(lib);                // 13
 }
 
-void OpenLocationInterfaceFiles(DaySession& day, const LocationInterfaceBuild& build) {
+void StartLocationInterface(DaySession& day, const LocationInterfaceBuild& build) {
   common::Library& lib = day.lib;
-  lib.state.VersionLine = common::Library::T(kLocationVersionLine);
-  lib.ShowStartupScreens();
-  costing::MasterFileOptions options = costing::Dcpqtx3FileOptions();
-  options.plu_index = false;
-  day.files.set = costing::OpenMasterFileSet(lib.env().files(), options);
-  if (build.exclusion_list) LoadExclusionList(day);
-  costing::OpenPluConceptIndex(lib.env().files(), day.files.set);
+  costing::ProgramStartOptions options;
+  options.files = costing::Dcpqtx3FileOptions();
+  options.files.plu_index = false;
+  // The settings file is read only once the option characters ask for a
+  // report.
+  options.read_rule_style = false;
+  options.before_file_set = [&lib] {
+    lib.state.VersionLine = common::Library::T(kLocationVersionLine);
+    lib.ShowStartupScreens();
+  };
+  options.with_file_set = [&day, &build] {
+    if (build.exclusion_list) LoadExclusionList(day);
+    costing::OpenPluConceptIndex(day.lib.env().files(), day.files.set);
+  };
+  costing::StartCostProgram(lib, options, &day.files.set);
 }
 
 void LoadExclusionList(DaySession& day) {

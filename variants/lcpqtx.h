@@ -44,10 +44,11 @@ void RunLcpqtxx(common::Library& lib);
 // sort end it early.
 void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& build);
 
-// Step 1: the start-up screens with the version line (the printer line
-// width of 150 set between them), "CORVAN.DWK" and the file set; LCPQTXX
-// reads its exclusion list after the routing file, before the index.
-void OpenLocationInterfaceFiles(dayinterface::DaySession& day, const LocationInterfaceBuild& build);
+// Steps 1-2: the start-up screens with the version line (the printer line
+// width of 150 set between them), "CORVAN.DWK" and the file set (LCPQTXX
+// reads its exclusion list after the routing file, before the index), the
+// parameter record's start-up values and the header date.
+void StartLocationInterface(dayinterface::DaySession& day, const LocationInterfaceBuild& build);
 
 // The ten record numbers of "REGISTRO.QUE" (a missing or empty file
 // excludes nothing) into ExcludedRecords.

@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/bench/bench_support.h"
+#include "tools/bench/timed_run.h"
 #include "tools/demo_site.h"
 #include "tools/demo_variants.h"
 
 int main(int argc, char** argv) {
   int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   tools::SiteSize size = bench::BigDaySize(10);
-  std::string bin = bench::BinDirectory();
-  std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
+    std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
   std::filesystem::remove_all(site);
   std::filesystem::create_directories(site);
   tools::SiteSummary summary = tools::WriteDemoSite(site, size);
@@ -24,7 +23,7 @@ int main(int argc, char** argv) {
 
   const char* path = std::getenv("PATH");
   bench::TimedRun run =
-      bench::RunTimed(bin + "/CMXQTX", site, {{"PATH", bin + ":" + (path ? path : "")}});
+      bench::RunTimed("CMXQTX", site, {{"PATH", bench::BinDirectory() + ":" + (path ? path : "")}});
   double plain = bench::PlainLineReadSeconds(site + "/VENTAS.CSV");
   std::printf("CMXQTX exit status %d\n", run.exit_status);
   std::printf("closing: %.3f s, %.0f lines/s\n", run.seconds, lines / run.seconds);

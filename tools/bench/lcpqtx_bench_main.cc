@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/bench/bench_support.h"
+#include "tools/bench/timed_run.h"
 #include "tools/demo_site.h"
 
 int main(int argc, char** argv) {
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   std::printf("day: %d sale lines in %d records, %d concepts\n", summary.sale_lines,
               summary.records, summary.concepts);
 
-  bench::TimedRun run = bench::RunTimed(bench::BinDirectory() + "/LCPQTX", site);
-  double plain = bench::PlainRecordReadSeconds(site + "/ORDER1.QUE");
+  bench::TimedRun run = bench::RunTimed("LCPQTX", site);
+  double plain = bench::PlainReadSeconds(site + "/ORDER1.QUE");
   std::printf("LCPQTX exit status %d\n", run.exit_status);
   std::printf("closing: %.3f s, %.0f sale lines/s\n", run.seconds,
               summary.sale_lines / run.seconds);

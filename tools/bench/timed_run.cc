@@ -1,4 +1,4 @@
-#include "tools/bench/bench_support.h"
+#include "tools/bench/timed_run.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,13 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace bench {
 
 namespace {
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
 
 }  // namespace
@@ -31,8 +32,14 @@ tools::SiteSize BigDaySize(int tickets) {
   return size;
 }
 
+std::string BinDirectory() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+}
+
 TimedRun RunTimed(const std::string& program, const std::string& site,
                   const std::vector<std::pair<std::string, std::string>>& env) {
+  std::string bin = BinDirectory();
+  TimedRun result;
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
@@ -41,33 +48,29 @@ TimedRun RunTimed(const std::string& program, const std::string& site,
     setenv("VELOR_NOW", "2026-03-07 06:30", 1);
     setenv("VELOR_PRINTER", (site + "/BENCH.PRN").c_str(), 1);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    std::string name = std::filesystem::path(program).filename().string();
-    execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    std::string path = bin + "/" + program;
+    execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  TimedRun run;
-  run.seconds = SecondsSince(start);
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.peak_megabytes = usage.ru_maxrss / 1024.0;
-  return run;
+  result.seconds = Seconds(std::chrono::steady_clock::now() - start);
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.peak_megabytes = usage.ru_maxrss / 1024.0;
+  return result;
 }
 
-std::string BinDirectory() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
-}
-
-double PlainRecordReadSeconds(const std::string& path) {
+// Reads the day file record by record, as plainly as a program can.
+double PlainReadSeconds(const std::string& path) {
   auto start = std::chrono::steady_clock::now();
   std::ifstream in(path, std::ios::binary);
-  char record[128];
+  std::vector<char> record(128);
   long sum = 0;
-  while (in.read(record, sizeof record)) sum += record[8];
-  double seconds = SecondsSince(start);
+  while (in.read(record.data(), record.size())) sum += record[8];
+  auto elapsed = std::chrono::steady_clock::now() - start;
   if (sum == 42) std::puts("");  // keeps the loop from being dropped
-  return seconds;
+  return Seconds(elapsed);
 }
 
 double PlainLineReadSeconds(const std::string& path) {
@@ -76,9 +79,9 @@ double PlainLineReadSeconds(const std::string& path) {
   std::string line;
   size_t sum = 0;
   while (std::getline(in, line)) sum += line.size();
-  double seconds = SecondsSince(start);
-  if (sum == 42) std::puts("");
-  return seconds;
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  if (sum == 42) std::puts("");  // keeps the loop from being dropped
+  return Seconds(elapsed);
 }
 
 }  // namespace bench
