@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   tools::SiteSize size = bench::BigDaySize(10);
-    std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
+  std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
   std::filesystem::remove_all(site);
   std::filesystem::create_directories(site);
   tools::SiteSummary summary = tools::WriteDemoSite(site, size);
