@@ -259,38 +259,44 @@ TEST_F(LcpqtxTest, LineRules) {
   site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
   // A "9" PLU: in no total.
   Sales(3, {.plu = "90001", .description = "SERVICIO", .amount = "  500.00"});
-  // A ticket with a voided courtesy and a link base of 0: FILETE unreduced.
+  // A ticket whose only courtesy is voided: FILETE unreduced, no adjustment.
   Sales(4, {.units = "1",
             .plu = "10001",
             .description = "FILETE",
             .amount = "  100.00",
             .first_link = 5});
-  site.WriteRecord(kSales, 5, LinkRecord("    0.00", 6));
+  site.WriteRecord(kSales, 5, LinkRecord("  100.00", 6));
   Sales(6, {.void_mark = 'v', .plu = "94001", .description = "CORTESIA", .amount = "   50.00"});
-  // Quantity 0 with an amount: the amount posts, no units, no price.
-  Sales(
-      7,
-      {.units = "0", .plu = "10005", .description = "SOPA", .amount = "   30.00", .location = '2'});
+  // Quantity 0 with an amount: the amount posts, no units, no price; its
+  // ticket's link base of 0 leaves it unreduced by the courtesy of 10.00.
+  Sales(7, {.units = "0",
+            .plu = "10005",
+            .description = "SOPA",
+            .amount = "   30.00",
+            .first_link = 8,
+            .location = '2'});
+  site.WriteRecord(kSales, 8, LinkRecord("    0.00", 9));
+  Sales(9, {.plu = "94001", .description = "CORTESIA", .amount = "   10.00"});
   // A decimal quantity without a point at byte 66.
-  Sales(8, {.units = "1",
-            .plu = "20001",
-            .description = "REFRESCO",
-            .amount = "   23.00",
-            .location = '3',
-            .decimal_quantity = "   2.50 "});
+  Sales(10, {.units = "1",
+             .plu = "20001",
+             .description = "REFRESCO",
+             .amount = "   23.00",
+             .location = '3',
+             .decimal_quantity = "   2.50 "});
   // Terminal 0 and a terminal without routing (listed in TERMPOS.QUE).
-  Sales(9, {.terminal = "00", .plu = "10001", .description = "POS 0", .amount = "    7.00"});
+  Sales(11, {.terminal = "00", .plu = "10001", .description = "POS 0", .amount = "    7.00"});
   site.WriteRecord("TERMPOS.QUE", 1, "05" + std::string(18, ' '));
-  Sales(10, {.terminal = "05", .plu = "10001", .description = "POS 5", .amount = "    8.00"});
+  Sales(12, {.terminal = "05", .plu = "10001", .description = "POS 5", .amount = "    8.00"});
   // A link chain that loops on a record of type "3" (passed over by the
   // reading).
-  Sales(11, {.plu = "10001", .description = "LOOP", .amount = "    9.00", .first_link = 12});
-  site.WriteRecord(kSales, 12, LinkRecord("    9.00", 13));
-  site.WriteRecord(kSales, 13,
-                   RecordBuilder(128, ' ').Text(9, 1, "3").Text(112, 5, "   13").Bytes());
+  Sales(13, {.plu = "10001", .description = "LOOP", .amount = "    9.00", .first_link = 14});
+  site.WriteRecord(kSales, 14, LinkRecord("    9.00", 15));
+  site.WriteRecord(kSales, 15,
+                   RecordBuilder(128, ' ').Text(9, 1, "3").Text(112, 5, "   15").Bytes());
   // A record of type "4" ends the reading.
-  site.WriteRecord(kSales, 14, day_site::TypedRecord('4'));
-  Sales(15, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
+  site.WriteRecord(kSales, 16, day_site::TypedRecord('4'));
+  Sales(17, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
 
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -305,9 +311,9 @@ TEST_F(LcpqtxTest, LineRules) {
     const Line* line = Find(result, prefix);
     return line ? line->paper.substr(prefix.size()) : std::string("(none)");
   };
-  EXPECT_EQ(error(9), "  PLU 10001  POS 0       1      7.00  POS  0  * REG INCORRECTO");
-  EXPECT_EQ(error(10), "  PLU 10001  POS 5       1      8.00  POS  5  * POS NO EXISTE EN TABLA");
-  EXPECT_EQ(error(11), "  PLU 10001  LOOP        1      9.00  POS  1  * REGISTRO EN LOOP");
+  EXPECT_EQ(error(11), "  PLU 10001  POS 0       1      7.00  POS  0  * REG INCORRECTO");
+  EXPECT_EQ(error(12), "  PLU 10001  POS 5       1      8.00  POS  5  * POS NO EXISTE EN TABLA");
+  EXPECT_EQ(error(13), "  PLU 10001  LOOP        1      9.00  POS  1  * REGISTRO EN LOOP");
   EXPECT_EQ(error(3), "(none)");
   // Not costed: 7.00 + 8.00 + 9.00.
   ASSERT_FALSE(result.pages.empty());
@@ -315,12 +321,12 @@ TEST_F(LcpqtxTest, LineRules) {
 
   // The analysis: FILETE's 100.00 unreduced at location 1; SOPA's 30.00 at
   // location 2 has no units, so no concept counts there and it shows only
-  // in the total; no adjustments (the voided courtesy adds nothing).
+  // in the total; the adjustments hold the courtesy of 10.00 alone.
   EXPECT_EQ(Find(result, "  1 ALIMENTOS")->At(25, 13), "        86.96");
   EXPECT_EQ(Find(result, "  2 ALIMENTOS"), nullptr);
   EXPECT_EQ(Find(result, "TOT ALIMENTOS")->At(25, 13), "       113.04");
   EXPECT_EQ(Find(result, "  3 BEBIDAS")->At(14, 11), "    1     3");
-  EXPECT_EQ(Find(result, "AJUSTES"), nullptr);
+  EXPECT_EQ(Find(result, "AJUSTES")->At(25, 13), "        10.00");
   EXPECT_EQ(Find(result, "OTROS"), nullptr);
 }
 
