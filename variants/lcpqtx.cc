@@ -5,29 +5,17 @@
 #include "common/basic_text.h"
 #include "costing/master_file_set.h"
 #include "costing/program_start.h"
-#include "dayinterface/day_reading.h"
+#include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
 #include "dayinterface/report_cdc.h"
-#include "dayinterface/sale_line_intake.h"
 #include "dayinterface/sales_date.h"
 #include "variants/exclusion_list.h"
 #include "variants/location_analysis.h"
 
 namespace variants {
 
-namespace {
-
 using dayinterface::DaySession;
-
-// The footer of the error list and a form feed, when an error was printed.
-void FinishErrorList(DaySession& day) {
-  if (!day.run.ErrorsPrinted) return;
-  dayinterface::PrintNotCostedTotal(day);
-  day.lib.EjectPage();
-}
-
-}  // namespace
 
 dayinterface::DayInterfaceRules LocationInterfaceRules() {
   dayinterface::DayInterfaceRules rules;
@@ -64,12 +52,13 @@ void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& bu
   if (!LocationReportsChosen(day)) return ShowLocationEndMessage(lib);  // 3
   lib.ReadRuleStyle();                                                  // 4
   day.run.ErrorsPrinted = false;
-  if (PrepareLocationDay(day)) {     // 5
-    AccumulateSalesByLocation(day);  // 6-10
+  dayinterface::ActOn(day, ClearLocationDayAndBuildIndex(day));  // 5.1-5.3
+  if (dayinterface::FindSalesDate(day)) {                        // 5.4
+    dayinterface::PostDay(day);                                  // 6-10
   } else {
     dayinterface::PrintInvalidDateMessage(day);
   }
-  FinishErrorList(day);                       // 11
+  dayinterface::FinishErrorList(day);         // 11
   dayinterface::ShowPrintingThenReport(day);  // 12
   ShowLocationEndMessage(lib);                // 13
 }
@@ -109,22 +98,10 @@ bool LocationReportsChosen(const DaySession& day) {
   return parameters.ReportOption(3) == '1' || parameters.ReportOption(4) == '1';
 }
 
-bool PrepareLocationDay(DaySession& day) {
-  common::Library& lib = day.lib;
-  lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
+dayinterface::StepOutcome ClearLocationDayAndBuildIndex(DaySession& day) {
+  day.lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
   dayinterface::ClearDayBlock(day);
-  dayinterface::PluIndexBuildOutcome outcome =
-      dayinterface::BuildPluConceptIndex(lib, day.files.set);
-  // A print cancel at a concept, or a failed sort (its message is on the
-  // screen), ends the run with all files closed and no end message.
-  if (outcome.result != dayinterface::PluIndexBuildResult::kDone) lib.EndProgram();
-  return dayinterface::FindSalesDate(day);
-}
-
-void AccumulateSalesByLocation(DaySession& day) {
-  dayinterface::ResetDayTotals(day.run);
-  costing::StoreLastSalesDate(day.files.set, day.run.SalesDate);
-  dayinterface::ReadDay(day);
+  return dayinterface::BuildIndex(day, {});
 }
 
 void ShowLocationEndMessage(common::Library& lib) {

@@ -11,6 +11,7 @@
 #include "common/library.h"
 #include "dayinterface/day_interface_rules.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 
 namespace variants {
 
@@ -40,8 +41,8 @@ void RunLcpqtxx(common::Library& lib);
 // The whole run: start-up, the option check, the screen, the clearing of
 // the location day blocks, the index, the sales date, the posting (or the
 // date message), the error-list footer, the reports and the end message.
-// The option check, a print cancel during the index build and a failed
-// sort end it early.
+// The option check ends it early; so do a print cancel during the index
+// build and a failed sort (the step's outcome).
 void RunLocationInterface(common::Library& lib, const LocationInterfaceBuild& build);
 
 // Steps 1-2: the start-up screens with the version line (the printer line
@@ -58,14 +59,11 @@ void LoadExclusionList(dayinterface::DaySession& day);
 // does, the run does nothing at all.
 bool LocationReportsChosen(const dayinterface::DaySession& day);
 
-// Step 5: the screen, the location day blocks cleared and the PLU index
-// rebuilt (a print cancel or a failed sort ends the run there), then the
-// sales date. Returns whether the date is valid.
-bool PrepareLocationDay(dayinterface::DaySession& day);
-
-// Steps 6-10: the day totals reset, the sales date stored as LastSalesDate
-// and every sale line taken in and posted by location.
-void AccumulateSalesByLocation(dayinterface::DaySession& day);
+// Steps 5.1-5.3: the screen, the location day blocks cleared and the PLU
+// index rebuilt; a print cancel there or a failed sort ends the run (with
+// no end message). The sales date (5.4), the posting (6-10), the error-list
+// footer (11) and the reports (12) are the day interface's own steps.
+dayinterface::StepOutcome ClearLocationDayAndBuildIndex(dayinterface::DaySession& day);
 
 // Step 13 (and the end of step 3): row 23 cleared with 77 blanks, the end
 // message, all files closed.

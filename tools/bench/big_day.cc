@@ -12,9 +12,8 @@ namespace bench {
 int CloseBigDay(const char* program, int tickets) {
   std::string site =
       std::filesystem::temp_directory_path() / (std::string("velor-bench-") + program);
-  std::filesystem::remove_all(site);
-  std::filesystem::create_directories(site);
-  tools::SiteSummary summary = tools::WriteDemoSite(site, BigDaySize(tickets));
+  tools::SiteSummary summary =
+      WriteSiteApart(site, [&] { return tools::WriteDemoSite(site, LargeDay(tickets)); });
   std::printf("day: %d sale lines in %d records, %d concepts\n", summary.sale_lines,
               summary.records, summary.concepts);
 

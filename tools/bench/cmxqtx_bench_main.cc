@@ -13,12 +13,12 @@
 
 int main(int argc, char** argv) {
   int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
-  tools::SiteSize size = bench::BigDaySize(10);
   std::string site = std::filesystem::temp_directory_path() / "velor-bench-csv-site";
-  std::filesystem::remove_all(site);
-  std::filesystem::create_directories(site);
-  tools::SiteSummary summary = tools::WriteDemoSite(site, size);
-  tools::WriteDemoVariants(site, lines);
+  tools::SiteSummary summary = bench::WriteSiteApart(site, [&] {
+    tools::SiteSummary written = tools::WriteDemoSite(site, bench::LargeDay(10));
+    tools::WriteDemoVariants(site, lines);
+    return written;
+  });
   std::printf("export: %d lines, %d concepts\n", lines, summary.concepts);
 
   const char* path = std::getenv("PATH");

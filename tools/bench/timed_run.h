@@ -1,8 +1,8 @@
-// Runs one of the suite's executables headless on a site and measures it;
-// the big generated day and the plain reads the runs are compared with.
+// Runs one of the suite's executables headless on a site and measures it.
 #ifndef TOOLS_BENCH_TIMED_RUN_H_
 #define TOOLS_BENCH_TIMED_RUN_H_
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,18 +11,27 @@
 
 namespace bench {
 
-// The big day: 3,000 concepts with PLUs and about four sale lines a ticket
-// (50,000 tickets give some 200,000 sale lines).
-tools::SiteSize BigDaySize(int tickets);
+// The demo site's shape at the size the benchmarks measure: 3,000 concepts
+// with PLUs and about 4 sale lines a ticket (200,000 sale lines for 50,000
+// tickets).
+tools::SiteSize LargeDay(int tickets);
 
-// The directory of the bench binary, where the programs are built too.
-std::string BinDirectory();
+// Makes the site directory afresh and has write_site fill it in a process
+// of its own, so that the memory the writing takes is not counted in the
+// measured program's peak (a forked program starts with its parent's
+// pages). Returns what write_site returned; ends the benchmark when it
+// failed.
+tools::SiteSummary WriteSiteApart(const std::string& site,
+                                  const std::function<tools::SiteSummary()>& write_site);
 
 struct TimedRun {
   int exit_status = -1;
   double seconds = 0;
   double peak_megabytes = 0;
 };
+
+// The directory of the bench binary, where the programs are built too.
+std::string BinDirectory();
 
 // The program of the bench binary's own directory, in site, with an empty
 // key script, a fixed clock, the printer into site/BENCH.PRN and env added.
