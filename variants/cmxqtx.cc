@@ -161,7 +161,6 @@ CsvImport ImportCsvSales(CsvClosing& run) {
 bool TakeDateLine(CsvClosing& run, const CsvSaleLine& line) {
   using common::Mid;
   const std::string& date = line.date;
-  run.DateField = date;
   run.SalesDate = Mid(date, 3, 2) + Mid(date, 5, 2) + Mid(date, 7, 2);
   double day = platform::Val(Mid(date, 7, 2));
   double month = platform::Val(Mid(date, 5, 2));

@@ -44,7 +44,6 @@ struct CsvClosing {
   CsvClassTotals food;
   CsvClassTotals beverage;
 
-  std::string DateField;  // field 10 of line 2
   std::string SalesDate;  // YYMMDD
   int Day = 0;
   int Month = 0;
