@@ -31,15 +31,16 @@ platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules) {
   dayinterface::DaySession day(lib, std::move(rules));
   costing::StartCostProgram(lib, StartOptions(day), &day.files.set);  // 1-6
-  bool date_valid = FindSalesDateAndCheckClosedDay(day);              // 7
-  dayinterface::ClearAdjustmentAmounts(day);                          // 8
-  ClearDayBlockAndBuildIndex(day);                                    // 9
-  if (date_valid) {
-    PostDay(day);  // 11-12
+  SalesDateOutcome date = FindSalesDateAndCheckClosedDay(day);        // 7
+  dayinterface::ActOn(day, date.outcome);
+  dayinterface::ClearAdjustmentAmounts(day);                  // 8
+  dayinterface::ActOn(day, ClearDayBlockAndBuildIndex(day));  // 9
+  if (date.valid) {
+    dayinterface::PostDay(day);  // 11-12
   } else {
     dayinterface::PrintInvalidDateMessage(day);  // 10
   }
-  FinishErrorList(day);                       // 13
+  dayinterface::FinishErrorList(day);         // 13
   dayinterface::ShowPrintingThenReport(day);  // 14
   lib.ShowEndMessage();                       // 15
   WriteClosingStatus(day);                    // 16
@@ -57,7 +58,7 @@ costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day) {
               [&day] {
                 SetUpRun(day);  // 1-2
                 if (day.rules.alternate_recipes) dayinterface::ReadRecipeSelector(day);
-                if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
+                if (day.rules.confirm_reanalysis) dayinterface::ActOn(day, ConfirmReanalysis(day));
                 OpenDayTables(day);  // 3
               },
           .with_file_set =
@@ -82,13 +83,16 @@ void OpenDayTables(dayinterface::DaySession& day) {
   terminals->Close();
 }
 
-bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day) {
-  bool valid = dayinterface::FindSalesDate(day);
-  if (valid && day.rules.closed_day_check && !day.run.ClosedDayChecked) CheckClosedDay(day);
-  return valid;
+SalesDateOutcome FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day) {
+  SalesDateOutcome date;
+  date.valid = dayinterface::FindSalesDate(day);
+  if (date.valid && day.rules.closed_day_check && !day.run.ClosedDayChecked) {
+    date.outcome = CheckClosedDay(day);
+  }
+  return date;
 }
 
-void CheckClosedDay(dayinterface::DaySession& day) {
+dayinterface::StepOutcome CheckClosedDay(dayinterface::DaySession& day) {
   day.run.ClosedDayChecked = true;
   day.run.SalesDate = dayinterface::YymmddFromMmddyy(day.run.SalesDateText);
   auto closing = OpenClosingStatus(day);
@@ -97,16 +101,14 @@ void CheckClosedDay(dayinterface::DaySession& day) {
   std::string closed_date = closing.Get(1).ClosedSalesDate;
   if (closed_date != day.run.SalesDate) {
     closing->Close();
-    return;
+    return dayinterface::StepOutcome::kGoOn;
   }
-  // The day was processed already: nothing is posted, printed or written.
-  day.lib.env().files().CloseAll();
-  day.lib.Beep();
-  day.lib.ReplaceProgram(kPointOfSaleMenu);
+  // The day was processed already.
+  return dayinterface::StepOutcome::kToPointOfSaleMenu;
 }
 
-void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
-                                const dayinterface::PluIndexBuildSpec* index_spec) {
+dayinterface::StepOutcome ClearDayBlockAndBuildIndex(
+    dayinterface::DaySession& day, const dayinterface::PluIndexBuildSpec* index_spec) {
   dayinterface::ClearDayBlock(day);
   dayinterface::PluIndexBuildSpec spec;
   spec.record_length = day.rules.index_record_length;
@@ -115,23 +117,7 @@ void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
   } else if (day.files.alternate_recipes) {
     spec = dayinterface::AlternatePluIndexBuildSpec(day.files.alternate_recipes);
   }
-  dayinterface::PluIndexBuildOutcome outcome =
-      dayinterface::BuildPluConceptIndex(day.lib, day.files.set, spec);
-  // A print cancel at a concept, or a failed sort (its message is on the
-  // screen), ends the run with all files closed.
-  if (outcome.result != dayinterface::PluIndexBuildResult::kDone) day.lib.EndProgram();
-}
-
-void PostDay(dayinterface::DaySession& day) {
-  dayinterface::ResetDayTotals(day.run);
-  costing::StoreLastSalesDate(day.files.set, day.run.SalesDate);
-  dayinterface::ReadDay(day);
-}
-
-void FinishErrorList(dayinterface::DaySession& day) {
-  if (!day.run.ErrorsPrinted) return;
-  dayinterface::PrintNotCostedTotal(day);
-  day.lib.EjectPage();
+  return dayinterface::BuildIndex(day, spec);
 }
 
 void WriteClosingStatus(dayinterface::DaySession& day) {

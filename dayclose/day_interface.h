@@ -6,17 +6,17 @@
 
 #include "costing/program_start.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 
 namespace dayclose {
-
-inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
 
 // The whole run of a build: start-up, sales date and closed-day check,
 // clearing and index, posting (or the date message), the error-list
 // footer, the reports, the end message and the closing record. A day
 // already closed, a cancelled confirmation, a print cancel during the index
-// build and a failed sort end it inside their steps.
+// build and a failed sort end it: their steps return the outcome that the
+// run acts on.
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules);
 
 // Steps 1-2: the printer line width of 150 and the run's constants
@@ -38,30 +38,25 @@ void OpenDayTables(dayinterface::DaySession& day);
 costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day);
 
 // Step 7: the sales date; on a valid date the closed-day check (when the
-// build makes it), which hands a day already processed to the point-of-sale
-// menu and does not return. Returns whether the date is valid.
-bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
+// build makes it), whose outcome hands a day already processed to the
+// point-of-sale menu. Tests as whether the date is valid.
+struct SalesDateOutcome {
+  bool valid = false;
+  dayinterface::StepOutcome outcome = dayinterface::StepOutcome::kGoOn;
+  explicit operator bool() const { return valid; }
+};
+SalesDateOutcome FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
 
-// The closed-day check: a day whose SalesDate is the ClosedSalesDate of
-// "CIERRE.DWK" closes all files, sounds the bell and replaces the program
-// by "\CORPOS\PSMENU".
-void CheckClosedDay(dayinterface::DaySession& day);
+// The closed-day check: kToPointOfSaleMenu for a day whose SalesDate is the
+// ClosedSalesDate of "CIERRE.DWK".
+[[nodiscard]] dayinterface::StepOutcome CheckClosedDay(dayinterface::DaySession& day);
 
 // Step 9: the day block cleared and the PLU index rebuilt: with the given
 // spec, else with the alternate codes of the XX2 file when it is open, else
-// with the record length of the rules. A print cancel
-// during the build, or a failed sort, ends the run here (all files closed,
-// nothing more done).
-void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
-                                const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
-
-// Step 11-12: the day totals reset, SalesDate stored as the parameter
-// record's LastSalesDate, and the day read and posted.
-void PostDay(dayinterface::DaySession& day);
-
-// Step 13: the footer of the error list and a form feed, when an error line
-// was printed.
-void FinishErrorList(dayinterface::DaySession& day);
+// with the record length of the rules. A print cancel during the build, or
+// a failed sort, ends the run (kEndRun).
+[[nodiscard]] dayinterface::StepOutcome ClearDayBlockAndBuildIndex(
+    dayinterface::DaySession& day, const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
 
 // Step 16: record 1 of "CIERRE.DWK" with the sales date (blank when none
 // was set), the system date as YYMMDD and the first five characters of the

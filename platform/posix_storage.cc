@@ -206,13 +206,7 @@ void PosixStorage::Tick() {
     next_due = kNever;
     for (PosixStorage* other : Opens()) {
       if (other->dirty_.empty()) continue;
-      if (other != this && now >= other->hold_deadline_) {
-        try {
-          other->Flush();
-        } catch (const RunTimeError&) {
-          other->hold_deadline_ = now + kHoldNanoseconds;
-        }
-      }
+      if (other != this && now >= other->hold_deadline_) other->TryFlush();
       if (!other->dirty_.empty()) next_due = std::min(next_due, other->hold_deadline_);
     }
   }
@@ -413,7 +407,34 @@ void PosixStorage::KeepOutOfJournal() {
 void PosixStorage::Flush() {
   if (dirty_.empty()) return;
   CheckOpen();
-  WriteBatch();
+  try {
+    WriteBatch();
+  } catch (const RunTimeError& error) {
+    // A full disk or an I/O error ends the run (its journal puts back the
+    // rest); only a lock elsewhere is waited out with the puts held.
+    if (error.code() != kPermissionDenied) DropHeld();
+    throw;
+  }
+}
+
+bool PosixStorage::TryFlush() {
+  if (dirty_.empty() || fd_ < 0) return true;
+  try {
+    WriteBatch();
+    return true;
+  } catch (const RunTimeError&) {
+    hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
+    return false;
+  }
+}
+
+void PosixStorage::DropHeld() {
+  dirty_.clear();
+  saved_.clear();
+  old_bytes_.clear();
+  cache_.Clear();
+  size_ = disk_size_;
+  hold_deadline_ = kNever;
 }
 
 void PosixStorage::WriteBatch() {
@@ -546,20 +567,14 @@ void PosixStorage::FlushQuietly(bool only_due) {
   next_due = kNever;
   for (PosixStorage* open : std::vector<PosixStorage*>(Opens())) {
     if (open->dirty_.empty()) continue;
-    if (!only_due || now >= open->hold_deadline_) {
-      try {
-        open->Flush();
-      } catch (const RunTimeError&) {
-        open->hold_deadline_ = now + kHoldNanoseconds;
-      }
-    }
+    if (!only_due || now >= open->hold_deadline_) open->TryFlush();
     if (!open->dirty_.empty()) next_due = std::min(next_due, open->hold_deadline_);
   }
 }
 
 void PosixStorage::ForgetCaches() {
   for (PosixStorage* open : Opens()) {
-    if (!open->dirty_.empty()) continue;  // nothing held may be lost
+    if (!open->TryFlush()) continue;  // nothing held may be lost
     open->cache_.Clear();
     open->last_probe_ = 0;
   }

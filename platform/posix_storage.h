@@ -20,8 +20,10 @@
 // is kHoldNanoseconds old (checked at every operation on any file of the
 // process and at every keyboard poll). When another open holds a lock on a
 // range of the batch, the flush raises 70 and the puts stay held, so that
-// the error handler's retry writes them. Otherwise, and always under a
-// lock of this open, a put is written through at once.
+// the error handler's retry writes them; a full disk or an I/O error
+// raises 61 or 57 at the statement that meets it (a flush at a key wait or
+// a poll keeps the puts for the file's next statement). Otherwise, and
+// always under a lock of this open, a put is written through at once.
 //
 // What another program may therefore see late: a put of ours reaches the
 // file up to kHoldNanoseconds after it was made while this program works
@@ -90,7 +92,9 @@ class PosixStorage : public RecordStorage {
   void Write(int64_t offset, const char* bytes, size_t n) override;
   void Lock(int64_t offset, int64_t n) override;
   void Unlock(int64_t offset, int64_t n) override;
-  // Writes the held puts; raises 70 (they stay held) or 61, 57.
+  // Writes the held puts; raises 70 (they stay held for the statement
+  // tried again) or 61, 57 (the file is left as it was before them and they
+  // are dropped: the run ends there).
   void Flush() override;
   void KeepOutOfJournal() override;
   // Writes the held puts and closes. When a lock elsewhere stops them (70)
@@ -130,6 +134,10 @@ class PosixStorage : public RecordStorage {
   void WriteThrough(int64_t offset, const char* bytes, size_t n);
   // Puts the held ranges on disk (the caller made sure there are some).
   void WriteBatch();
+  // A flush that no statement waits for: a failure keeps the puts held
+  // (for the file's next operation to raise) and returns false.
+  bool TryFlush();
+  void DropHeld();
   void CheckBatchLocks() const;
   // Raises 70 when another open holds a lock that conflicts with a lock of
   // type (F_RDLCK to read, F_WRLCK to write) on the range.

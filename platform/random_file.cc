@@ -18,10 +18,15 @@ void CheckRecordNumber(int64_t n, const std::source_location& where) {
 
 void OpenFileRegistry::CloseAll() {
   auto files = files_;
-  for (RandomFile* file : files) {
-    if (file->storage_) file->storage_->Flush();
-  }
   std::optional<RunTimeError> failure;
+  for (RandomFile* file : files) {
+    try {
+      if (file->storage_) file->storage_->Flush();
+    } catch (const RunTimeError& error) {
+      if (error.code() == kPermissionDenied) throw;
+      if (!failure) failure = error;
+    }
+  }
   for (RandomFile* file : files) {
     try {
       file->CloseStorage();

@@ -293,8 +293,9 @@ TEST_F(WriteBackTest, TheHandlersRetryWritesTheHeldPuts) {
 
 // A write that stops part way (here at the size limit of the process, as
 // on a full disk) leaves the file as it was: neither the records it
-// appended nor those it changed inside the file are torn, and the puts stay
-// held for the statement tried again.
+// appended nor those it changed inside the file are torn. The run ends
+// there (error 61 goes to the handler's end), so the held puts are
+// dropped: gets read the file as it is.
 TEST_F(WriteBackTest, AFailedWriteLeavesTheFileAsItWas) {
   dir_.Write("ACUM.DAT", std::string(100, 'o'));
   TestChild child([&](TestChild&) {
@@ -316,13 +317,12 @@ TEST_F(WriteBackTest, AFailedWriteLeavesTheFileAsItWas) {
       std::string record_3 = std::string(10, shared ? 'x' : 'o');
       std::string before = std::string(20, 'o') + record_3 + std::string(70, 'o');
       if (error != kDiskFull || dir_.Read("ACUM.DAT") != before) return false;
+      if (file->Get(3) != record_3 || file->RecordCount() != 10) return false;
       limit.rlim_cur = RLIM_INFINITY;
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
       file->Put(11, std::string(10, 'y'));
       file->Close();
-      std::string expected = std::string(20, 'o') + std::string(10, 'x') +
-                             std::string(70, 'o') + std::string(10, 'y');
-      if (dir_.Read("ACUM.DAT") != expected) return false;
+      if (dir_.Read("ACUM.DAT") != before + std::string(10, 'y')) return false;
       dir_.Write("ACUM.DAT", std::string(100, 'o'));
     }
     return true;
