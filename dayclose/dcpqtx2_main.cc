@@ -5,8 +5,10 @@
 #include "costing/day_interface_rules.h"
 #include "dayclose/day_interface.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kMixed, common::HandlerVariant::kStandard},
+      argc, argv,
+      {common::Edition::kMixed, common::HandlerVariant::kStandard,
+       "closes a day with the alternate recipes of one location"},
       [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::Dcpqtx2Rules()); });
 }

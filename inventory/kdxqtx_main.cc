@@ -89,6 +89,9 @@ void RunKdxqtx(Library& lib) {
 
 }  // namespace
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage}, RunKdxqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kDataMessage,
+                             "posts the day's ingredient use to the inventory"},
+                            RunKdxqtx);
 }

@@ -68,6 +68,10 @@ void RunQinqtx(Library& lib) {
 
 }  // namespace
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard}, RunQinqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "explodes the recipes of the concepts sold into ingredient use per warehouse"},
+      RunQinqtx);
 }

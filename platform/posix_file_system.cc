@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/coding.h"
+#include "platform/host_reason.h"
 #include "platform/posix_storage.h"
 #include "platform/runtime_error.h"
 
@@ -94,14 +95,40 @@ PosixFileSystem::~PosixFileSystem() = default;
 std::unique_ptr<RandomFile> PosixFileSystem::OpenRandom(std::string_view dos_name,
                                                         int record_length,
                                                         std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
-  return std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
-                                      PosixStorage::Open(path, where), open_);
+  std::string path;
+  try {
+    path = names_.HostPath(dos_name, where);
+    auto file = std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
+                                             PosixStorage::Open(path, where), open_);
+    file->set_host_path(path);
+    return file;
+  } catch (RunTimeError& error) {
+    Describe(error, dos_name, path);
+    throw;
+  }
+}
+
+// A failure names the file; one that the host refused says why.
+void PosixFileSystem::Describe(RunTimeError& error, std::string_view dos_name,
+                               const std::string& path) const {
+  error.Involving("file", TrimRight(dos_name), path);
+  if (!path.empty()) error.Because(OpenFailureReason(path, 0));
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
                                                       std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
+  std::string path;
+  try {
+    path = names_.HostPath(dos_name, where);
+    return OpenTextAt(path, where);
+  } catch (RunTimeError& error) {
+    Describe(error, dos_name, path);
+    throw;
+  }
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenTextAt(const std::string& path,
+                                                        std::source_location where) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -109,7 +136,7 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
   if (fd < 0) {
     switch (errno) {
       case ENOENT:
-        throw RunTimeError(kFileNotFound, "File not found", where);
+        throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
       case ENOTDIR:
         throw RunTimeError(kPathNotFound, "Path not found", where);
       default:  // EACCES and EPERM too: not a lock, so not tried again
@@ -125,15 +152,23 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
 }
 
 void PosixFileSystem::Delete(std::string_view dos_name, std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
-  if (::unlink(path.c_str()) == 0) return;
-  switch (errno) {
-    case ENOENT:
-      throw RunTimeError(kFileNotFound, "File not found", where);
-    case ENOTDIR:
-      throw RunTimeError(kPathNotFound, "Path not found", where);
-    default:
-      throw RunTimeError(kPathFileAccess, "Path/File access error", where);
+  std::string path;
+  try {
+    path = names_.HostPath(dos_name, where);
+    if (::unlink(path.c_str()) == 0) return;
+    int error = errno;
+    switch (error) {
+      case ENOENT:
+        throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
+      case ENOTDIR:
+        throw RunTimeError(kPathNotFound, "Path not found", where);
+      default:
+        throw RunTimeError(kPathFileAccess, "Path/File access error", where)
+            .Because(ErrorText(error));
+    }
+  } catch (RunTimeError& error) {
+    Describe(error, dos_name, path);
+    throw;
   }
 }
 

@@ -43,6 +43,9 @@ class PosixFileSystem : public FileSystem {
   const DosNames& names() const { return names_; }
 
  private:
+  std::unique_ptr<TextReader> OpenTextAt(const std::string& path, std::source_location where);
+  void Describe(RunTimeError& error, std::string_view dos_name, const std::string& path) const;
+
   DosNames names_;
   std::shared_ptr<OpenFileRegistry> open_ = std::make_shared<OpenFileRegistry>();
 };

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_reason.h"
+#include "platform/operator_messages.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 
@@ -49,11 +51,21 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, size_t n) {
   return written;
 }
 
+// A printer error naming the destination (a path made absolute, or
+// "|command") and the host's reason.
+RunTimeError PrinterError(int code, const char* what, const std::string& destination,
+                          std::string_view reason) {
+  std::string shown =
+      !destination.empty() && destination[0] == '|' ? destination : AbsolutePath(destination);
+  return RunTimeError(code, what).Involving("printer", "LPT1", shown).Because(reason);
+}
+
 // ENOSPC is what the parallel-port driver reports for a printer out of
 // paper (and a full disk for a file); any other failure is a time-out.
-[[noreturn]] void RaiseWriteError(int error) {
-  if (error == ENOSPC) throw RunTimeError(kOutOfPaper, "Out of paper");
-  throw RunTimeError(kPrinterTimeout, "Device timeout");
+[[noreturn]] void RaiseWriteError(int error, const std::string& destination) {
+  std::string reason = error == EPIPE ? "the command stopped taking the job" : ErrorText(error);
+  if (error == ENOSPC) throw PrinterError(kOutOfPaper, "Out of paper", destination, reason);
+  throw PrinterError(kPrinterTimeout, "Device timeout", destination, reason);
 }
 
 // Writes all of data; on failure returns false with errno set. Only a
@@ -81,14 +93,14 @@ bool WriteAll(int fd, std::string_view data, bool can_raise_sigpipe, size_t* wri
 
 class FileSink : public PrinterSink {
  public:
-  explicit FileSink(int fd) : fd_(fd) {
+  FileSink(int fd, std::string destination) : fd_(fd), destination_(std::move(destination)) {
     struct stat st;
     regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
   }
   ~FileSink() override { Close(); }
 
   void Write(std::string_view bytes) override {
-    if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
+    if (fd_ < 0) throw PrinterError(kPrinterTimeout, "Device timeout", destination_, "closed");
     // A failed write to a file is taken back whole, so that the statement
     // tried again after the error handler puts each byte there once: the
     // file is appended to, so what went out is its last bytes.
@@ -100,7 +112,7 @@ class FileSink : public PrinterSink {
         st.st_size >= static_cast<off_t>(written)) {
       (void)::ftruncate(fd_, st.st_size - static_cast<off_t>(written));
     }
-    RaiseWriteError(error);
+    RaiseWriteError(error, destination_);
   }
   void Flush() override {}
   void Close() override {
@@ -110,6 +122,7 @@ class FileSink : public PrinterSink {
 
  private:
   int fd_;
+  std::string destination_;
   bool regular_ = false;
 };
 
@@ -120,8 +133,8 @@ class CommandSink : public PrinterSink {
   ~CommandSink() override { Close(); }
 
   void Write(std::string_view bytes) override {
-    if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
-    if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno);
+    if (fd_ < 0) throw PrinterError(kPrinterTimeout, "Device timeout", "|" + command_, "closed");
+    if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno, "|" + command_);
   }
   void Flush() override {}
   // Closing the pipe ends the job; the command is waited for so that the
@@ -142,9 +155,9 @@ class CommandSink : public PrinterSink {
       // person is told here. 126 and 127 are the shell's "cannot run" and
       // "not found".
       int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      std::fprintf(stderr, "printer command \"%s\" %s (status %d); the job may be lost\n",
-                   command_.c_str(), code == 126 || code == 127 ? "could not be started" : "failed",
-                   code);
+      TellOperator("printer command \"" + command_ + "\" " +
+                   (code == 126 || code == 127 ? "could not be started" : "failed") + " (status " +
+                   std::to_string(code) + "); the job may be lost");
     }
   }
 
@@ -199,15 +212,19 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
   argv.push_back(nullptr);
   const char* program = direct ? argv[0] : "/bin/sh";
 
+  std::string destination = "|" + command;
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) throw RunTimeError(kDeviceFault, "Device fault");
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    throw PrinterError(kDeviceFault, "Device fault", destination, ErrorText(errno));
+  }
   // The child reports a failed exec through a pipe that a successful one
   // closes.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) {
+    int error = errno;
     ::close(fds[0]);
     ::close(fds[1]);
-    throw RunTimeError(kDeviceFault, "Device fault");
+    throw PrinterError(kDeviceFault, "Device fault", destination, ErrorText(error));
   }
   // A command's own messages ("request id is ...") would land on the
   // program's screen; on a terminal its output goes to /dev/null.
@@ -228,14 +245,14 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
     (void)!::write(report[1], &error, sizeof error);
     ::_exit(127);
   }
+  int start_error = pid < 0 ? errno : 0;
   ::close(fds[0]);
   ::close(report[1]);
   bool exec_failed = false;
   if (pid > 0) {
-    int error = 0;
     ssize_t n;
     do {
-      n = ::read(report[0], &error, sizeof error);
+      n = ::read(report[0], &start_error, sizeof start_error);
     } while (n < 0 && errno == EINTR);
     exec_failed = n > 0;
   }
@@ -246,7 +263,13 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
       while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
       }
     }
-    throw RunTimeError(kDeviceFault, "Device fault");
+    std::string reason = ErrorText(start_error);
+    if (exec_failed && start_error == ENOENT) {
+      reason = "command " + std::string(program) + " not found";
+    } else if (exec_failed && start_error == EACCES) {
+      reason = "command " + std::string(program) + " may not be run";
+    }
+    throw PrinterError(kDeviceFault, "Device fault", destination, reason);
   }
   return std::make_unique<CommandSink>(fds[1], pid, command);
 }
@@ -256,8 +279,12 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
 std::unique_ptr<PrinterSink> OpenPrinterDestination(const std::string& destination) {
   if (!destination.empty() && destination[0] == '|') return StartCommand(destination.substr(1));
   int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) throw RunTimeError(kDeviceFault, "Device fault");
-  return std::make_unique<FileSink>(fd);
+  if (fd < 0) {
+    int error = errno;
+    throw PrinterError(kDeviceFault, "Device fault", destination,
+                       OpenFailureReason(AbsolutePath(destination), error));
+  }
+  return std::make_unique<FileSink>(fd, destination);
 }
 
 }  // namespace platform

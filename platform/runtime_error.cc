@@ -8,8 +8,85 @@ namespace {
 ErrorHandler* current_handler = nullptr;
 }  // namespace
 
+std::string ErrorMeaning(int code) {
+  switch (code) {
+    case kOverflow:
+      return "overflow";
+    case kDivisionByZero:
+      return "division by zero";
+    case kPrinterTimeout:
+      return "device timeout";
+    case kDeviceFault:
+      return "device fault";
+    case kOutOfPaper:
+      return "out of paper";
+    case kBadFileNumber:
+      return "bad file number";
+    case kFileNotFound:
+      return "file not found";
+    case kDeviceIoError:
+      return "device I/O error";
+    case kDiskFull:
+      return "disk full";
+    case kBadRecordNumber:
+      return "bad record number";
+    case kBadFileName:
+      return "bad file name";
+    case kDeviceUnavailable:
+      return "device unavailable";
+    case kPermissionDenied:
+      return "permission denied";
+    case kPathFileAccess:
+      return "path/file access error";
+    case kPathNotFound:
+      return "path not found";
+    default:
+      return "";
+  }
+}
+
 RunTimeError::RunTimeError(int code, std::string what, std::source_location where)
     : std::runtime_error(std::move(what)), code_(code), where_(where) {}
+
+RunTimeError& RunTimeError::Involving(std::string_view kind, std::string_view dos_name,
+                                      std::string_view host_path) & {
+  if (kind_.empty()) {
+    kind_ = kind;
+    dos_name_ = dos_name;
+    host_path_ = host_path;
+  }
+  return *this;
+}
+
+RunTimeError& RunTimeError::AtRecord(int64_t record) & {
+  if (record_ == 0) record_ = record;
+  return *this;
+}
+
+RunTimeError& RunTimeError::Because(std::string_view reason) & {
+  if (reason_.empty()) reason_ = reason;
+  return *this;
+}
+
+std::string RunTimeError::Subject() const {
+  std::string out = kind_;
+  if (!dos_name_.empty()) out += " " + dos_name_;
+  if (!host_path_.empty() && host_path_ != dos_name_) out += " (" + host_path_ + ")";
+  if (record_ > 0) out += ", record " + std::to_string(record_);
+  return out;
+}
+
+std::string RunTimeError::Describe() const {
+  std::string meaning = ErrorMeaning(code_);
+  if (meaning.empty()) meaning = what();
+  std::string out = "error " + std::to_string(code_) + " (" + meaning + ")";
+  if (!kind_.empty()) out += ": " + Subject();
+  if (!reason_.empty()) out += ": " + reason_;
+  if (where_.line() > 0) {
+    out += "; at " + std::string(where_.file_name()) + ":" + std::to_string(where_.line());
+  }
+  return out;
+}
 
 void SetErrorHandler(ErrorHandler* handler) { current_handler = handler; }
 ErrorHandler* CurrentErrorHandler() { return current_handler; }

@@ -53,8 +53,9 @@ std::unique_ptr<Env> CreateSystemEnv() {
     display =
         std::make_unique<HeadlessDisplay>(Setting("VELOR_SCREEN"), Setting("VELOR_SCREEN_LOG"));
   } else {
-    display = std::make_unique<TerminalDisplay>();
-    keys = std::make_unique<TerminalKeySource>();
+    auto terminal = std::make_unique<TerminalDisplay>();
+    keys = std::make_unique<TerminalKeySource>(*terminal);
+    display = std::move(terminal);
   }
   KeySource* key_source = keys.get();
   auto console = std::make_unique<Console>(std::move(display), std::move(keys));

@@ -1,102 +1,79 @@
 // SCREEN_DEMO driven in tmux as a person would use it: keys sent with
 // send-keys, the terminal read back with capture-pane.
-#include <stdio.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "gtest/gtest.h"
 #include "platform/temp_dir.h"
+#include "tests/support/tmux_session.h"
 
 namespace test_support {
 namespace {
 
-// Runs a shell command and returns its standard output.
-std::string Output(const std::string& command, int* status = nullptr) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  int result = ::pclose(pipe);
-  if (status != nullptr) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-  return out;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
-
-// A tmux server of its own (its socket in a temporary directory), so that
-// no session of the person running the tests is touched.
 class TmuxTest : public testing::Test {
  protected:
   void SetUp() override {
-    int status = -1;
-    Output("tmux -V >/dev/null 2>&1", &status);
-    if (status != 0) GTEST_SKIP() << "tmux is not installed";
-    tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -S " + Quoted(dir_ / "socket");
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   }
-  void TearDown() override {
-    if (!tmux_.empty()) Output(tmux_ + " kill-server >/dev/null 2>&1");
-  }
-
-  std::string Tmux(const std::string& arguments, int* status = nullptr) {
-    return Output(tmux_ + " " + arguments + " 2>&1", status);
-  }
-  std::string Capture() { return Tmux("capture-pane -p -t demo"); }
-
-  // Waits (a few seconds at most) until the pane shows the text.
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (Capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-  }
+  std::string Program() const { return std::string(VELOR_BIN_DIR) + "/SCREEN_DEMO"; }
 
   platform::TempDir dir_;
-  std::string tmux_;
+  TmuxSession tmux_;
 };
 
 TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
-  std::string program = std::string(VELOR_BIN_DIR) + "/SCREEN_DEMO";
-  std::string command = "cd " + Quoted(dir_.path()) +
-                        " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
-                        " LANG=C.UTF-8 " +
-                        Quoted(program) +
-                        "; echo \"SCREEN_DEMO ended with status $?\"; exec sleep 300";
-  int status = -1;
-  std::string said = Tmux("new-session -d -s demo -x 80 -y 25 " + Quoted(command), &status);
-  ASSERT_EQ(status, 0) << said;
+  std::string said;
+  ASSERT_TRUE(tmux_.Start(TerminalRun(dir_.path(), Program()), 80, 25, &said)) << said;
 
-  ASSERT_TRUE(WaitFor("Año")) << Capture();
-  std::string screen = Capture();
+  ASSERT_TRUE(tmux_.WaitFor("Año")) << tmux_.Capture();
+  std::string screen = tmux_.Capture();
   for (const char* box : {"╔", "═", "╗", "║", "╚", "╝", "░▒▓█"}) {
     EXPECT_NE(screen.find(box), std::string::npos) << box << " missing in\n" << screen;
   }
 
-  Tmux("send-keys -t demo F5");
-  ASSERT_TRUE(WaitFor("Codes: 0 63")) << Capture();
-  Tmux("send-keys -t demo Up");
-  ASSERT_TRUE(WaitFor("Codes: 0 63 0 72")) << Capture();
+  tmux_.SendKeys("F5");
+  ASSERT_TRUE(tmux_.WaitFor("Codes: 0 63")) << tmux_.Capture();
+  tmux_.SendKeys("Up");
+  ASSERT_TRUE(tmux_.WaitFor("Codes: 0 63 0 72")) << tmux_.Capture();
 
-  Tmux("send-keys -t demo q");
+  tmux_.SendKeys("q");
   // The shell around the program shows how it ended, and stays (a pane's
   // last output can be lost when its process ends at once).
-  EXPECT_TRUE(WaitFor("SCREEN_DEMO ended with status 0")) << Capture();
+  EXPECT_TRUE(tmux_.WaitFor("SCREEN_DEMO ended with status 0")) << tmux_.Capture();
+}
+
+// The child starts on the terminal that the program hands back and the
+// program draws its screen again when it returns; at the end the last
+// screen stays, the shell's line below it.
+TEST_F(TmuxTest, TheLastScreenStaysAfterAChildAndTheEnd) {
+  dir_.Write("CHILD", "#!/bin/sh\necho 'the child ran'\nexit 7\n");
+  ASSERT_EQ(::system(("chmod +x " + ShellQuoted(dir_ / "CHILD")).c_str()), 0);
+  ASSERT_TRUE(tmux_.Start(TerminalRun(dir_.path(), Program()), 80, 30));
+  ASSERT_TRUE(tmux_.WaitFor("Keys, q ends:")) << tmux_.Capture();
+  tmux_.SendKeys("c");
+  ASSERT_TRUE(tmux_.WaitFor("CHILD ended with status 7")) << tmux_.Capture(true);
+  tmux_.SendKeys("F5");
+  ASSERT_TRUE(tmux_.WaitFor("Codes: 0 63")) << tmux_.Capture();
+  tmux_.SendKeys("q");
+  ASSERT_TRUE(tmux_.WaitFor("SCREEN_DEMO ended with status 0")) << tmux_.Capture(true);
+
+  std::string shown = tmux_.Capture();
+  size_t box = shown.find("Año ░▒▓█");
+  size_t codes = shown.find("Codes: 0 63");
+  size_t child = shown.find("CHILD ended with status 7");
+  size_t end = shown.find("SCREEN_DEMO ended with status 0");
+  EXPECT_NE(box, std::string::npos) << shown;
+  EXPECT_LT(box, codes) << shown;
+  EXPECT_LT(codes, child) << shown;
+  EXPECT_LT(child, end) << shown;
+  // The shell's line comes right under the 25 rows of the screen.
+  std::string history = tmux_.Capture(true);
+  size_t top = history.rfind("╔", history.find("Codes: 0 63"));
+  int rows = 0;
+  for (size_t i = history.rfind('\n', top) + 1; i < history.find("SCREEN_DEMO ended"); ++i) {
+    if (history[i] == '\n') ++rows;
+  }
+  EXPECT_EQ(rows, 25 - 1) << history;  // the box starts on row 2
+  EXPECT_NE(history.find("the child ran"), std::string::npos) << history;
 }
 
 }  // namespace
