@@ -33,8 +33,19 @@ void RunProgramBody(platform::Env& env, const ProgramSpec& spec,
   InstalledHandler installed;
   CommonErrorHandler* handler = nullptr;
   if (spec.handler != HandlerVariant::kNone) handler = installed.Install(library, spec.handler);
+  // The run's own end: what is still held reaches the files and the run's
+  // journal goes, through the handler (a failure there ends the run as
+  // cut short).
+  auto complete = [&] {
+    platform::Attempt(std::source_location::current(), [&] { env.CompleteRun(); });
+  };
   try {
     body(library);
+    complete();
+  } catch (const platform::ProgramExit& exit) {
+    if (exit.status != 0) throw;
+    complete();
+    throw;
   } catch (const platform::RunTimeError& error) {
     // No statement is left to try again: the error is shown and ends the run.
     if (handler == nullptr) throw;

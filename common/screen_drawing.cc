@@ -220,8 +220,11 @@ void Library::DrawBoxWithEdges(int top_left_fg, int bottom_right_fg) {
     SetColour(bottom_right_fg, 7);
     DrawAt(state.LoopRow, right, std::string(1, kVertical));
   }
+  // The bottom-left corner closes the left edge and takes its colour.
+  SetColour(top_left_fg, 7);
+  DrawAt(bottom, left, std::string(1, kBottomLeft));
   SetColour(bottom_right_fg, 7);
-  DrawAt(bottom, left, kBottomLeft + Repeat(kHorizontal, state.BoxWidth) + kBottomRight);
+  screen().Write(Repeat(kHorizontal, state.BoxWidth) + kBottomRight);
 }
 
 void Library::DrawRaisedBox() { DrawBoxWithEdges(15, 0); }

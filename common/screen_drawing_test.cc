@@ -354,6 +354,9 @@ TEST(BoxesTest, RaisedAndSunkenEdges) {
     EXPECT_EQ(f.At(11, 28).fg, light);
     EXPECT_EQ(f.At(11, 46).fg, dark);
     EXPECT_EQ(f.At(13, 30).fg, dark);
+    EXPECT_EQ(f.At(13, 46).fg, dark);
+    EXPECT_EQ(f.At(13, 28).fg, light);
+    EXPECT_EQ(f.At(10, 46).fg, light);
     EXPECT_EQ(f.At(11, 30).fg, 15);
     for (int col = 28; col <= 46; ++col) EXPECT_EQ(f.At(12, col).bg, 7);
     EXPECT_EQ(f.Text(14, 28, 1), " ");

@@ -1,8 +1,8 @@
 // The records of the files that the day interfaces keep beside the cost
 // system: closing status, PLU index, terminal routing and ignored terminals,
 // the day-and-month accumulators, the adjustment table, the day history and
-// the alternate-recipe files. Positions are 1-based bytes; "int" is a 2-byte
-// signed little-endian integer, "real4"/"real8" IEEE 754. Types with bytes
+// the alternate-recipe files. Each type's Layout is its table of fields at
+// their 1-based byte positions (platform/record_layout.h). Types with bytes
 // that no program names keep the record as read in `raw`; Encode()
 // overwrites only the named fields.
 #ifndef COSTING_DAY_RECORDS_H_
@@ -13,27 +13,34 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record_layout.h"
+
 namespace costing {
 
-// "CIERRE.DWK" (and "CIERRER.DWK"), record 1.
-//   1-6 ClosedSalesDate (YYMMDD)   7-12 ClosedRunDate (YYMMDD)
-//  13-17 ClosedRunTime (HH:MM)
+// "CIERRE.DWK" (and "CIERRER.DWK"), record 1: the sales date and the date
+// of the run as YYMMDD, the time of the run as HH:MM.
 struct ClosingStatusRecord {
   static constexpr int kLength = 17;
+  static constexpr char kFill = ' ';
   std::string ClosedSalesDate;
   std::string ClosedRunDate;
   std::string ClosedRunTime;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 6, r.ClosedSalesDate);
+    f.Text(7, 6, r.ClosedRunDate);
+    f.Text(13, 5, r.ClosedRunTime);
+  }
 
   static ClosingStatusRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// The PLC file, one record per concept with a PLU, sorted on IndexPlu.
-// 14-byte form:  1-5 IndexPlu  6-12 IndexConceptCode  13-14 IndexConceptRecord int
-// 21-byte form of the alternate-recipe build:
-//                1-5 IndexPlu  6-12 IndexConceptCode  13-19 AlternateCode
-//                20-21 IndexConceptRecord int
-// The form is chosen by record_length.
+// The PLC file, one record per concept with a PLU, sorted on IndexPlu. The
+// 21-byte form of the alternate-recipe build holds AlternateCode as well;
+// IndexConceptRecord takes the last two bytes of either form, which is
+// chosen by record_length.
 struct PluConceptIndexRecord {
   static constexpr int kLength = 14;
   static constexpr int kAlternateLength = 21;
@@ -43,29 +50,50 @@ struct PluConceptIndexRecord {
   std::string AlternateCode;  // 21-byte form only
   int16_t IndexConceptRecord = 0;
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 5, r.IndexPlu);
+    f.Text(6, 7, r.IndexConceptCode);
+    if (r.record_length >= kAlternateLength) f.Text(13, 7, r.AlternateCode);
+    f.Int16(r.record_length - 1, r.IndexConceptRecord);
+  }
+
   static PluConceptIndexRecord Decode(std::string_view bytes, int record_length = kLength);
   std::string Encode() const;
 };
 
-// The TSA file; record (terminal - 1) x 8 + super-category.
-//   1-2 RoutingDefined int (0 = no routing)   3 RoutingSuperCategory digit
-//   4   RoutingCentre digit (the CentreNumber / WarehouseNumber)
+// The TSA file; record (terminal - 1) x 8 + super-category. RoutingDefined
+// 0 = no routing; RoutingCentre is the digit of the CentreNumber /
+// WarehouseNumber.
 struct TerminalRoutingRecord {
   static constexpr int kLength = 4;
   int16_t RoutingDefined = 0;
   char RoutingSuperCategory = ' ';
   char RoutingCentre = ' ';
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Int16(1, r.RoutingDefined);
+    f.Char(3, r.RoutingSuperCategory);
+    f.Char(4, r.RoutingCentre);
+  }
+
   static TerminalRoutingRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// "TERMPOS.QUE", record 1: bytes 2i - 1 to 2i hold IgnoredTerminal i
-// (i = 1-10, at index i - 1); two blanks = free slot.
+// "TERMPOS.QUE", record 1: IgnoredTerminal i (i = 1-10, at index i - 1);
+// two blanks = free slot.
 struct IgnoredTerminalsRecord {
   static constexpr int kLength = 20;
+  static constexpr char kFill = ' ';
   static constexpr int kSlots = 10;
   std::array<std::string, kSlots> IgnoredTerminal;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int i = 0; i < kSlots; ++i) f.Text(1 + 2 * i, 2, r.IgnoredTerminal[i]);
+  }
 
   // Whether a slot holds the terminal, compared by numeric value (so "05"
   // and "5 " both stand for 5).
@@ -78,8 +106,6 @@ struct IgnoredTerminalsRecord {
 // The day-and-month block shared by the accumulators by consumption centre,
 // by location and by warehouse; index n (1-9) is the centre, location or
 // warehouse, m (1-12) the month.
-//   1-72   DayTotals, 9 real8: n at (n - 1) x 8 + 1
-//  73-936  MonthTotals, 9 x 12 real8: (n, m) at 72 + (n - 1) x 96 + (m - 1) x 8 + 1
 struct CentreDayMonthTotals {
   static constexpr int kLength = 936;
   std::array<double, 9> DayTotals{};
@@ -90,11 +116,15 @@ struct CentreDayMonthTotals {
   double& Month(int n, int m) { return MonthTotals[n - 1][m - 1]; }
   double Month(int n, int m) const { return MonthTotals[n - 1][m - 1]; }
 
-  // The block at a 1-based position of a longer record.
-  static CentreDayMonthTotals DecodeAt(std::string_view bytes, int position);
-  void EncodeAt(std::string* bytes, int position) const;
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int n = 0; n < 9; ++n) f.Real8(1 + 8 * n, r.DayTotals[n]);
+    for (int n = 0; n < 9; ++n) {
+      for (int m = 0; m < 12; ++m) f.Real8(73 + 96 * n + 8 * m, r.MonthTotals[n][m]);
+    }
+  }
 
-  static CentreDayMonthTotals Decode(std::string_view bytes) { return DecodeAt(bytes, 1); }
+  static CentreDayMonthTotals Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
@@ -103,24 +133,26 @@ struct CentreDayMonthTotals {
 using ConceptLocationSalesRecord = CentreDayMonthTotals;
 using IngredientWarehouseUseRecord = CentreDayMonthTotals;
 
-// The LCC file, one record per concept record number.
-//   1-5    ConceptPlu (blank = sold under no PLU)
-//   6-941  Totals: the CentreDayMonthTotals block by consumption centre
-//          (DayTotals at 6-77, MonthTotals at 78-941)
+// The LCC file, one record per concept record number: ConceptPlu (blank =
+// sold under no PLU) and the CentreDayMonthTotals block by consumption
+// centre.
 struct ConceptCentreSalesRecord {
   static constexpr int kLength = 941;
   static constexpr int kTotalsPosition = 6;
   std::string ConceptPlu;
   CentreDayMonthTotals Totals;
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 5, r.ConceptPlu);
+    f.Record(kTotalsPosition, r.Totals);
+  }
+
   static ConceptCentreSalesRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// "AJUSTEAB.QUE", records 1-15.
-//   1-5  AdjustmentPlu (5 blanks = free)   6-20 AdjustmentName
-//  21-28 AdjustmentSalesFood real8         29-36 AdjustmentSalesBeverage real8
-//  37-44 AdjustmentCostFood real8          45-52 AdjustmentCostBeverage real8
+// "AJUSTEAB.QUE", records 1-15; an AdjustmentPlu of 5 blanks is free.
 struct AdjustmentPluRecord {
   static constexpr int kLength = 52;
   static constexpr int kRecords = 15;
@@ -131,19 +163,22 @@ struct AdjustmentPluRecord {
   double AdjustmentCostFood = 0;
   double AdjustmentCostBeverage = 0;
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 5, r.AdjustmentPlu);
+    f.Text(6, 15, r.AdjustmentName);
+    f.Real8(21, r.AdjustmentSalesFood);
+    f.Real8(29, r.AdjustmentSalesBeverage);
+    f.Real8(37, r.AdjustmentCostFood);
+    f.Real8(45, r.AdjustmentCostBeverage);
+  }
+
   static AdjustmentPluRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// The ANA file, record (month - 1) x 31 + day.
-//   1-4  FoodConceptCount real4      5-8  FoodUnits real4
-//   9-16 FoodSales real8            17-24 FoodCost real8
-//  25-32 FoodAdjustmentSales real8  33-40 FoodAdjustmentCost real8
-//  41-44 BeverageConceptCount real4 45-48 BeverageUnits real4
-//  49-56 BeverageSales real8        57-64 BeverageCost real8
-//  65-72 BeverageAdjustmentSales    73-80 BeverageAdjustmentCost real8
-//  81-88 OtherSales real8           89-96 NotCostedSales real8
-//  97-104 SalesTax real8            105-128 not written (kept in raw)
+// The ANA file, record (month - 1) x 31 + day; bytes 105-128 are not
+// written (kept in raw).
 struct DailyAnalysisRecord {
   static constexpr int kLength = 128;
   std::string raw;
@@ -166,12 +201,31 @@ struct DailyAnalysisRecord {
   // The record number of a day: (month - 1) x 31 + day.
   static int DaySlot(int month, int day) { return (month - 1) * 31 + day; }
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Real4(1, r.FoodConceptCount);
+    f.Real4(5, r.FoodUnits);
+    f.Real8(9, r.FoodSales);
+    f.Real8(17, r.FoodCost);
+    f.Real8(25, r.FoodAdjustmentSales);
+    f.Real8(33, r.FoodAdjustmentCost);
+    f.Real4(41, r.BeverageConceptCount);
+    f.Real4(45, r.BeverageUnits);
+    f.Real8(49, r.BeverageSales);
+    f.Real8(57, r.BeverageCost);
+    f.Real8(65, r.BeverageAdjustmentSales);
+    f.Real8(73, r.BeverageAdjustmentCost);
+    f.Real8(81, r.OtherSales);
+    f.Real8(89, r.NotCostedSales);
+    f.Real8(97, r.SalesTax);
+  }
+
   static DailyAnalysisRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// "INDICE2.QUE", record 1.
-//   1 AlternateSwitch (numeric value 1 = on)   2 AlternateLocation
+// "INDICE2.QUE", record 1: AlternateSwitch (numeric value 1 = on) and
+// AlternateLocation.
 struct RecipeSelectorRecord {
   static constexpr int kLength = 2;
   char AlternateSwitch = ' ';
@@ -181,15 +235,27 @@ struct RecipeSelectorRecord {
   int SwitchValue() const;
   int LocationValue() const;
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Char(1, r.AlternateSwitch);
+    f.Char(2, r.AlternateLocation);
+  }
+
   static RecipeSelectorRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// The XX2 file, one record per concept record number.
-//   1-7 AlternateCode: the ItemCode of the alternate concept, as stored
+// The XX2 file, one record per concept record number: the ItemCode of the
+// alternate concept, as stored.
 struct AlternateRecipeRecord {
   static constexpr int kLength = 7;
+  static constexpr char kFill = ' ';
   std::string AlternateCode;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.AlternateCode);
+  }
 
   static AlternateRecipeRecord Decode(std::string_view bytes);
   std::string Encode() const;

@@ -55,12 +55,13 @@ void PairAndBase(std::string_view code, ItemFile file, const CodeStructureValues
 // Reads record n of a file unless n is below 1; sets ResultFlag from the
 // status byte.
 template <class Record>
-bool FindRecord(common::ModuleState& state, platform::RandomFile& file, int64_t n, Record* record) {
+bool FindRecord(common::ModuleState& state, platform::RecordFile<Record>& file, int64_t n,
+                Record* record) {
   if (n < 1) {
     state.ResultFlag = 1;
     return false;
   }
-  *record = Record::Decode(file.Get(n));
+  *record = file.Get(n);
   state.ResultFlag = record->IsDeleted() ? 1 : 0;
   return state.ResultFlag == 0;
 }
@@ -125,26 +126,26 @@ std::string DisplayItemCode(std::string_view code) {
   return padded.substr(0, 1) + "-" + padded.substr(1, 2) + "-" + padded.substr(3, 4);
 }
 
-bool FindIngredient(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                    IngredientRecord* record) {
+bool FindIngredient(common::ModuleState& state, platform::RecordFile<IngredientRecord>& file,
+                    std::string_view code, IngredientRecord* record) {
   return FindRecord(state, file, ItemRecordNumber(code, ItemFile::kIngredient, state.CodeStructure),
                     record);
 }
 
-bool FindSubRecipe(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                   RecipeRecord* record) {
+bool FindSubRecipe(common::ModuleState& state, platform::RecordFile<RecipeRecord>& file,
+                   std::string_view code, RecipeRecord* record) {
   return FindRecord(state, file, ItemRecordNumber(code, ItemFile::kSubRecipe, state.CodeStructure),
                     record);
 }
 
-bool FindConcept(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                 ConceptRecord* record, int64_t* record_number) {
+bool FindConcept(common::ModuleState& state, platform::RecordFile<ConceptRecord>& file,
+                 std::string_view code, ConceptRecord* record, int64_t* record_number) {
   int64_t n = ItemRecordNumber(code, ItemFile::kConcept, state.CodeStructure);
   if (record_number != nullptr) *record_number = n;
   return FindRecord(state, file, n, record);
 }
 
-bool FindCompositeRecipe(common::ModuleState& state, platform::RandomFile& file,
+bool FindCompositeRecipe(common::ModuleState& state, platform::RecordFile<RecipeRecord>& file,
                          std::string_view code, RecipeRecord* record) {
   return FindRecord(state, file, ItemRecordNumber(code, ItemFile::kComposite, state.CodeStructure),
                     record);

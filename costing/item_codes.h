@@ -20,7 +20,7 @@
 
 #include "common/module_state.h"
 #include "costing/master_records.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -59,14 +59,14 @@ std::string DisplayItemCode(std::string_view code);
 // left as it was); a record past the end of the file is found with blank
 // fields and zero amounts; a record whose RecordStatusByte is 255 is not
 // found. Set state.ResultFlag (1 = not found) and return true when found.
-bool FindIngredient(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                    IngredientRecord* record);
-bool FindSubRecipe(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                   RecipeRecord* record);
+bool FindIngredient(common::ModuleState& state, platform::RecordFile<IngredientRecord>& file,
+                    std::string_view code, IngredientRecord* record);
+bool FindSubRecipe(common::ModuleState& state, platform::RecordFile<RecipeRecord>& file,
+                   std::string_view code, RecipeRecord* record);
 // record_number (may be null) receives the number computed.
-bool FindConcept(common::ModuleState& state, platform::RandomFile& file, std::string_view code,
-                 ConceptRecord* record, int64_t* record_number = nullptr);
-bool FindCompositeRecipe(common::ModuleState& state, platform::RandomFile& file,
+bool FindConcept(common::ModuleState& state, platform::RecordFile<ConceptRecord>& file,
+                 std::string_view code, ConceptRecord* record, int64_t* record_number = nullptr);
+bool FindCompositeRecipe(common::ModuleState& state, platform::RecordFile<RecipeRecord>& file,
                          std::string_view code, RecipeRecord* record);
 
 // How a rejected code sounds the bell.

@@ -63,15 +63,23 @@ class FindTest : public ::testing::Test {
     PutRecord(files, kConceptMaster, 673, 22, ConceptBytes(concept_spec));
     PutRecord(files, kSubRecipeMaster, 270, 51, RecipeBytes("4020001", "MASA", {}));
     PutRecord(files, kCompositeMaster, 270, 3, RecipeBytes("5010003", "COMBO", {}, 255));
-    ingredients = files.OpenRandom(kIngredientMaster, 123, std::source_location::current());
-    concepts = files.OpenRandom(kConceptMaster, 673, std::source_location::current());
-    sub_recipes = files.OpenRandom(kSubRecipeMaster, 270, std::source_location::current());
-    composites = files.OpenRandom(kCompositeMaster, 270, std::source_location::current());
+    ingredients = Open<IngredientRecord>(kIngredientMaster, 123);
+    concepts = Open<ConceptRecord>(kConceptMaster, 673);
+    sub_recipes = Open<RecipeRecord>(kSubRecipeMaster, 270);
+    composites = Open<RecipeRecord>(kCompositeMaster, 270);
+  }
+
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(const char* name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(
+        files.OpenRandom(name, length, std::source_location::current()));
   }
 
   platform::FakeFileSystem files;
   common::ModuleState state;
-  std::unique_ptr<platform::RandomFile> ingredients, concepts, sub_recipes, composites;
+  std::unique_ptr<platform::RecordFile<IngredientRecord>> ingredients;
+  std::unique_ptr<platform::RecordFile<ConceptRecord>> concepts;
+  std::unique_ptr<platform::RecordFile<RecipeRecord>> sub_recipes, composites;
 };
 
 TEST_F(FindTest, FoundRecordIsDecodedAndLeftInTheBuffer) {

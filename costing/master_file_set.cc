@@ -31,41 +31,35 @@ std::string MasterFileSet::DerivedName(DerivedFile file) const {
 
 MasterFileSet OpenMasterFileSet(platform::FileSystem& files, const MasterFileOptions& options) {
   MasterFileSet set;
-  set.configuration_file =
-      OpenRecordFile(files, kConfigurationFileName, ConfigurationRecord::kLength);
-  set.configuration = ConfigurationRecord::Decode(set.configuration_file->Get(1));
+  set.configuration_file = OpenRecords<ConfigurationRecord>(files, kConfigurationFileName);
+  set.configuration = set.configuration_file.Get(1);
   set.MasterFileNames = set.configuration.MasterNames();
 
-  set.ingredients =
-      OpenRecordFile(files, MasterFileName(set.MasterName(1)), kIngredientRecordLength);
-  set.parameters = OpenRecordFile(files, MasterFileName(set.MasterName(5)), kParameterRecordLength);
+  set.ingredients = OpenRecords<IngredientRecord>(files, MasterFileName(set.MasterName(1)));
+  set.parameters = OpenRecords<ParameterRecord>(files, MasterFileName(set.MasterName(5)));
   set.sub_recipes =
-      OpenRecordFile(files, MasterFileName(set.MasterName(2)), kSubRecipeRecordLength);
-  set.concepts = OpenRecordFile(files, MasterFileName(set.MasterName(3)), kConceptRecordLength);
+      OpenRecords<RecipeRecord>(files, MasterFileName(set.MasterName(2)), kSubRecipeRecordLength);
+  set.concepts = OpenRecords<ConceptRecord>(files, MasterFileName(set.MasterName(3)));
   // The fourth master belongs to the cost system; it is opened with the set
   // as the other systems expect, and closed once the set is open.
   auto fourth = OpenRecordFile(files, MasterFileName(set.MasterName(4)), kFourthMasterRecordLength);
-  set.composites =
-      OpenRecordFile(files, MasterFileName(set.MasterName(6)), kCompositeRecipeRecordLength);
+  set.composites = OpenRecords<RecipeRecord>(files, MasterFileName(set.MasterName(6)),
+                                             kCompositeRecipeRecordLength);
 
   if (options.lcc) {
-    set.lcc = OpenRecordFile(files, set.DerivedName(DerivedFile::kLcc),
-                             ConceptCentreSalesRecord::kLength);
+    set.lcc = OpenRecords<ConceptCentreSalesRecord>(files, set.DerivedName(DerivedFile::kLcc));
   }
   if (options.vpl) {
-    set.vpl =
-        OpenRecordFile(files, set.DerivedName(DerivedFile::kVpl), CentreDayMonthTotals::kLength);
+    set.vpl = OpenRecords<ConceptLocationSalesRecord>(files, set.DerivedName(DerivedFile::kVpl));
   }
   if (options.lci) {
-    set.lci =
-        OpenRecordFile(files, set.DerivedName(DerivedFile::kLci), CentreDayMonthTotals::kLength);
+    set.lci = OpenRecords<IngredientWarehouseUseRecord>(files, set.DerivedName(DerivedFile::kLci));
   }
   if (options.tit) {
     set.tit = OpenRecordFile(files, set.DerivedName(DerivedFile::kTit), kTitleRecordLength);
   }
   if (options.tsa) {
-    set.tsa =
-        OpenRecordFile(files, set.DerivedName(DerivedFile::kTsa), TerminalRoutingRecord::kLength);
+    set.tsa = OpenRecords<TerminalRoutingRecord>(files, set.DerivedName(DerivedFile::kTsa));
   }
   set.plu_index_record_length = options.plu_index_record_length;
   if (options.plu_index) OpenPluConceptIndex(files, set);
@@ -74,9 +68,9 @@ MasterFileSet OpenMasterFileSet(platform::FileSystem& files, const MasterFileOpt
 }
 
 void OpenPluConceptIndex(platform::FileSystem& files, MasterFileSet& set) {
-  if (set.plu_index) set.plu_index->Close();
-  set.plu_index =
-      OpenRecordFile(files, set.DerivedName(DerivedFile::kPlc), set.plu_index_record_length);
+  set.plu_index.Close();
+  set.plu_index = OpenRecords<PluConceptIndexRecord>(files, set.DerivedName(DerivedFile::kPlc),
+                                                     set.plu_index_record_length);
 }
 
 std::string LoadedCompanyName(std::string_view stored) {
@@ -86,7 +80,7 @@ std::string LoadedCompanyName(std::string_view stored) {
 }
 
 void ReadParameterRecord(MasterFileSet& set, common::StartupState& state) {
-  set.parameter_record = ParameterRecord::Decode(set.parameters->Get(1));
+  set.parameter_record = set.parameters.Get(1);
   const ParameterRecord& p = set.parameter_record;
   state.MasterFileNames = set.MasterFileNames;
   state.CompanyName = LoadedCompanyName(p.CompanyName);
@@ -97,18 +91,19 @@ void ReadParameterRecord(MasterFileSet& set, common::StartupState& state) {
   state.ParameterSwitch1 = p.ParameterSwitch1;
   state.OmitDescriptionLines = p.OmitDescriptionLines;
   state.UseStoredCost = p.UseStoredCost;
-  if (set.configuration_file) set.configuration_file->Close();
+  set.configuration_file.Close();
 }
 
 void StoreLastSalesDate(MasterFileSet& set, std::string_view sales_date) {
-  std::string record = set.parameters->Get(1);
-  platform::PutText(&record, 278, 6, sales_date);
-  set.parameters->Put(1, record);
-  set.parameter_record.LastSalesDate = platform::GetText(record, 278, 6);
+  ParameterRecord record = set.parameters.Get(1);
+  record.LastSalesDate = sales_date;
+  set.parameters.Put(1, record);
+  // The date as the field holds it (cut or padded to its width).
+  set.parameter_record.LastSalesDate = ParameterRecord::Decode(record.Encode()).LastSalesDate;
 }
 
 void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRecord& record) {
-  set.concepts->Put(record_number, record.Encode());
+  set.concepts.Put(record_number, record);
 }
 
 std::string DateFileName(std::string_view master_name_1) {
@@ -117,10 +112,9 @@ std::string DateFileName(std::string_view master_name_1) {
 }
 
 std::unique_ptr<platform::RandomFile> OpenDateFile(platform::FileSystem& files) {
-  auto configuration_file =
-      OpenRecordFile(files, kConfigurationFileName, ConfigurationRecord::kLength);
-  ConfigurationRecord configuration = ConfigurationRecord::Decode(configuration_file->Get(1));
-  configuration_file->Close();
+  auto configuration_file = OpenRecords<ConfigurationRecord>(files, kConfigurationFileName);
+  ConfigurationRecord configuration = configuration_file.Get(1);
+  configuration_file.Close();
   return OpenRecordFile(files, DateFileName(configuration.MasterName1), kDateFileRecordLength);
 }
 

@@ -18,6 +18,7 @@
 #include "costing/master_records.h"
 #include "platform/file_system.h"
 #include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace costing {
 
@@ -26,6 +27,13 @@ namespace costing {
 std::unique_ptr<platform::RandomFile> OpenRecordFile(
     platform::FileSystem& files, std::string_view dos_name, int record_length,
     std::source_location where = std::source_location::current());
+// The same as a file of records of type R.
+template <class R>
+platform::RecordFile<R> OpenRecords(platform::FileSystem& files, std::string_view dos_name,
+                                    int record_length = R::kLength,
+                                    std::source_location where = std::source_location::current()) {
+  return platform::RecordFile<R>(OpenRecordFile(files, dos_name, record_length, where));
+}
 // Deletes a file through the handler; a missing file is not an error.
 void DeleteFileIfExists(platform::FileSystem& files, std::string_view dos_name,
                         std::source_location where = std::source_location::current());
@@ -53,18 +61,18 @@ struct MasterFileSet {
   std::array<std::string, 6> MasterFileNames;
 
   // Open until ReadParameterRecord has loaded the values.
-  std::unique_ptr<platform::RandomFile> configuration_file;
-  std::unique_ptr<platform::RandomFile> ingredients;  // master 1
-  std::unique_ptr<platform::RandomFile> sub_recipes;  // master 2
-  std::unique_ptr<platform::RandomFile> concepts;     // master 3
-  std::unique_ptr<platform::RandomFile> parameters;   // master 5
-  std::unique_ptr<platform::RandomFile> composites;   // master 6
-  std::unique_ptr<platform::RandomFile> lcc;
-  std::unique_ptr<platform::RandomFile> vpl;
-  std::unique_ptr<platform::RandomFile> lci;
+  platform::RecordFile<ConfigurationRecord> configuration_file;
+  platform::RecordFile<IngredientRecord> ingredients;  // master 1
+  platform::RecordFile<RecipeRecord> sub_recipes;      // master 2
+  platform::RecordFile<ConceptRecord> concepts;        // master 3
+  platform::RecordFile<ParameterRecord> parameters;    // master 5
+  platform::RecordFile<RecipeRecord> composites;       // master 6
+  platform::RecordFile<ConceptCentreSalesRecord> lcc;
+  platform::RecordFile<ConceptLocationSalesRecord> vpl;
+  platform::RecordFile<IngredientWarehouseUseRecord> lci;
   std::unique_ptr<platform::RandomFile> tit;
-  std::unique_ptr<platform::RandomFile> tsa;
-  std::unique_ptr<platform::RandomFile> plu_index;
+  platform::RecordFile<TerminalRoutingRecord> tsa;
+  platform::RecordFile<PluConceptIndexRecord> plu_index;
   int plu_index_record_length = PluConceptIndexRecord::kLength;
   // Records written by the last index build (the search works on it).
   int IndexCount = 0;

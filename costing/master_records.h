@@ -1,8 +1,9 @@
 // The records of the cost system's configuration and master files, as far
-// as the suite reads or writes them. Every type keeps the record as read in
-// `raw` and Encode() overwrites only the named fields, so bytes that belong
-// to the cost system go back unchanged. Positions are 1-based bytes; "int"
-// is a 2-byte signed little-endian integer, "real4"/"real8" IEEE 754.
+// as the suite reads or writes them. Each type's Layout is its table of
+// fields at their 1-based byte positions (platform/record_layout.h): Int16 a
+// 2-byte signed little-endian integer, Real4/Real8 IEEE 754. The master
+// records keep the record as read in `raw` and Encode() overwrites only the
+// named fields, so bytes that belong to the cost system go back unchanged.
 #ifndef COSTING_MASTER_RECORDS_H_
 #define COSTING_MASTER_RECORDS_H_
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/record_layout.h"
 
 namespace costing {
 
@@ -24,13 +27,23 @@ inline constexpr int kFourthMasterRecordLength = 68;
 inline constexpr int kParameterRecordLength = 512;
 inline constexpr int kCompositeRecipeRecordLength = 270;
 
-// "CORVAN.DWK", record 1.
-//   1-12  MasterName1  ingredients        13-24 MasterName2  sub-recipes
-//  25-36  MasterName3  concepts           37-48 MasterName4  fourth master
-//  49-60  MasterName5  parameters         61-72 MasterName6  composite recipes
+// "CORVAN.DWK", record 1: the names of the masters of ingredients,
+// sub-recipes, concepts, the fourth master, parameters and composite
+// recipes, in that order.
 struct ConfigurationRecord {
   static constexpr int kLength = 72;
+  static constexpr char kFill = ' ';
   std::string MasterName1, MasterName2, MasterName3, MasterName4, MasterName5, MasterName6;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 12, r.MasterName1);
+    f.Text(13, 12, r.MasterName2);
+    f.Text(25, 12, r.MasterName3);
+    f.Text(37, 12, r.MasterName4);
+    f.Text(49, 12, r.MasterName5);
+    f.Text(61, 12, r.MasterName6);
+  }
 
   // MasterName k (1-6).
   const std::string& MasterName(int k) const;
@@ -41,18 +54,9 @@ struct ConfigurationRecord {
   std::string Encode() const;
 };
 
-// Parameter file (MasterName5), record 1.
-//   1-35  CompanyName (as stored, with its blanks)
-//  36-59  CodeStructure, 12 int: (groups, items) of types 1, 2, 3, 4, 6, 5
-//  60-259 not named
-// 260-263 UhPercent real4        264-267 IndPercent real4
-// 268-271 CostTaxPercent real4   272-273 ParameterSwitch1
-// 274-275 OmitDescriptionLines   276-277 UseStoredCost
-// 278-283 LastSalesDate (YYMMDD) 284 OutflowReportUnitSwitch
-// 285     ApplyWasteInExplosion  286-294 StockReportByWarehouse (9 chars)
-// 295     ReportClassSelector    296-313 StockSectionByWarehouse, 9 int
-// 314-317 SalesTaxPercent real4  318-327 ReportOptions (10 chars)
-// 328-512 not named
+// Parameter file (MasterName5), record 1. CompanyName is kept as stored,
+// with its blanks; CodeStructure holds (groups, items) of the types 1, 2, 3,
+// 4, 6, 5; LastSalesDate is YYMMDD.
 struct ParameterRecord {
   static constexpr int kLength = kParameterRecordLength;
   std::string raw;
@@ -76,16 +80,31 @@ struct ParameterRecord {
   // Option character k (1-10) of ReportOptions.
   char ReportOption(int k) const;
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 35, r.CompanyName);
+    for (int i = 0; i < 12; ++i) f.Int16(36 + 2 * i, r.CodeStructure[i]);
+    f.Real4(260, r.UhPercent);
+    f.Real4(264, r.IndPercent);
+    f.Real4(268, r.CostTaxPercent);
+    f.Text(272, 2, r.ParameterSwitch1);
+    f.Text(274, 2, r.OmitDescriptionLines);
+    f.Text(276, 2, r.UseStoredCost);
+    f.Text(278, 6, r.LastSalesDate);
+    f.Char(284, r.OutflowReportUnitSwitch);
+    f.Char(285, r.ApplyWasteInExplosion);
+    f.Text(286, 9, r.StockReportByWarehouse);
+    f.Char(295, r.ReportClassSelector);
+    for (int i = 0; i < 9; ++i) f.Int16(296 + 2 * i, r.StockSectionByWarehouse[i]);
+    f.Real4(314, r.SalesTaxPercent);
+    f.Text(318, 10, r.ReportOptions);
+  }
+
   static ParameterRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// Ingredient file (MasterName1).
-//   1-7   IngredientCode        8 RecordStatusByte (255 = empty or deleted)
-//   9-53  IngredientDescription 54-57 PurchaseUnit
-//  58-65  PurchaseCost real8    66-69 RecipeUnit
-//  70-77  RecipeUnitCost real8  78-115 not named
-// 116-123 ConversionFactor real8
+// Ingredient file (MasterName1); RecordStatusByte 255 = empty or deleted.
 struct IngredientRecord {
   static constexpr int kLength = kIngredientRecordLength;
   std::string raw;
@@ -100,13 +119,24 @@ struct IngredientRecord {
 
   bool IsDeleted() const { return RecordStatusByte == kDeletedStatus; }
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.IngredientCode);
+    f.Byte(8, r.RecordStatusByte);
+    f.Text(9, 45, r.IngredientDescription);
+    f.Text(54, 4, r.PurchaseUnit);
+    f.Real8(58, r.PurchaseCost);
+    f.Text(66, 4, r.RecipeUnit);
+    f.Real8(70, r.RecipeUnitCost);
+    f.Real8(116, r.ConversionFactor);
+  }
+
   static IngredientRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// One component of a recipe or of a concept's list (11 bytes):
-//   1-7 ItemCode    8-11 Quantity real4
-// A component whose first character is blank ends its list.
+// One component of a recipe or of a concept's list (11 bytes). A component
+// whose first character is blank ends its list.
 struct RecipeComponent {
   static constexpr int kLength = 11;
   std::string ItemCode;
@@ -114,14 +144,18 @@ struct RecipeComponent {
 
   bool EndsList() const { return ItemCode.empty() || ItemCode[0] == ' '; }
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.ItemCode);
+    f.Real4(8, r.Quantity);
+  }
+
   static RecipeComponent Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// Sub-recipe file (MasterName2) and composite-recipe file (MasterName6).
-//   1-7   RecipeCode    8 RecordStatusByte (255 = empty or deleted)
-//   9-46  RecipeName    47-50 RecipeUnit
-//  51-270 RecipeComponents, 20 x 11
+// Sub-recipe file (MasterName2) and composite-recipe file (MasterName6);
+// RecordStatusByte 255 = empty or deleted.
 struct RecipeRecord {
   static constexpr int kLength = kSubRecipeRecordLength;
   static constexpr int kComponents = 20;
@@ -134,23 +168,25 @@ struct RecipeRecord {
 
   bool IsDeleted() const { return RecordStatusByte == kDeletedStatus; }
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.RecipeCode);
+    f.Byte(8, r.RecordStatusByte);
+    f.Text(9, 38, r.RecipeName);
+    f.Text(47, 4, r.RecipeUnit);
+    for (int i = 0; i < kComponents; ++i) f.Record(51 + 11 * i, r.RecipeComponents[i]);
+  }
+
   static RecipeRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 using SubRecipeRecord = RecipeRecord;
 using CompositeRecipeRecord = RecipeRecord;
 
-// Concept file (MasterName3).
-//   1-7   ConceptCode       8 RecordStatusByte (255 = empty or deleted)
-//   9-200 ConceptDescription (three lines of 64)
-// 201-204 CostMark          205-314 RecipeList1, 10 x 11
-// 315-424 RecipeList2       425-534 RecipeList3
-// 535-574 WastePercents, 10 real4 (list 1)
-// 575-578 OwnPercent real4  579 ReportClass   580-617 not named
-// 618-625 IdealCostPercent real8              626-633 not named
-// 634-641 StoredRecipeCost real8              642-657 not named
-// 658-665 ClassField (first character = SalesClass "A", "B", "N")
-// 666-673 NetUnitPrice real8
+// Concept file (MasterName3); RecordStatusByte 255 = empty or deleted.
+// ConceptDescription is three lines of 64 characters, WastePercents go with
+// list 1, and the first character of ClassField is the SalesClass ("A",
+// "B", "N").
 struct ConceptRecord {
   static constexpr int kLength = kConceptRecordLength;
   static constexpr int kListLength = 10;
@@ -175,6 +211,24 @@ struct ConceptRecord {
   char SalesClass() const { return ClassField.empty() ? ' ' : ClassField[0]; }
   // List k (1-3).
   const RecipeList& RecipeListAt(int k) const;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.ConceptCode);
+    f.Byte(8, r.RecordStatusByte);
+    f.Text(9, 192, r.ConceptDescription);
+    f.Text(201, 4, r.CostMark);
+    for (int i = 0; i < kListLength; ++i) f.Record(205 + 11 * i, r.RecipeList1[i]);
+    for (int i = 0; i < kListLength; ++i) f.Record(315 + 11 * i, r.RecipeList2[i]);
+    for (int i = 0; i < kListLength; ++i) f.Record(425 + 11 * i, r.RecipeList3[i]);
+    for (int i = 0; i < kListLength; ++i) f.Real4(535 + 4 * i, r.WastePercents[i]);
+    f.Real4(575, r.OwnPercent);
+    f.Char(579, r.ReportClass);
+    f.Real8(618, r.IdealCostPercent);
+    f.Real8(634, r.StoredRecipeCost);
+    f.Text(658, 8, r.ClassField);
+    f.Real8(666, r.NetUnitPrice);
+  }
 
   static ConceptRecord Decode(std::string_view bytes);
   std::string Encode() const;

@@ -15,10 +15,14 @@ const char kNoUnit[] = "    ";
 
 bool IsStar(const std::string& cost_mark) { return !cost_mark.empty() && cost_mark[0] == '*'; }
 
+double UnitCostOf(const IngredientRecord& ingredient, bool rounded) {
+  return rounded ? R4(ingredient.RecipeUnitCost) : ingredient.RecipeUnitCost;
+}
+
 }  // namespace
 
 RecipeFiles RecipeFilesOf(MasterFileSet& set) {
-  return RecipeFiles{set.ingredients.get(), set.sub_recipes.get(), set.composites.get()};
+  return RecipeFiles{&set.ingredients, &set.sub_recipes, &set.composites};
 }
 
 void RecipeCosting::SetComponentNotFound(std::string_view code) {
@@ -47,7 +51,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
         ComponentCode = DisplayItemCode(code);
         ComponentDescription = ingredient.IngredientDescription;
         ComponentUnit = ingredient.RecipeUnit;
-        ComponentUnitCost = ingredient.RecipeUnitCost;
+        ComponentUnitCost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     } else if (type == '4') {
       found = CostSubRecipe(code);
@@ -62,7 +66,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
     double amount = ComponentQuantity * (100 + waste_percent) * ComponentUnitCost / 100;
     if (ComponentQuantity != 0) {
       HasCost = true;
-      ListCost = R4(ListCost) + R4(amount);
+      ListCost = AddAmount(ListCost, amount);
     }
   }
 }
@@ -112,10 +116,10 @@ double RecipeCosting::ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_r
       IngredientRecord ingredient;
       if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
         quantity = component.Quantity;
-        unit_cost = ingredient.RecipeUnitCost;
+        unit_cost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     }
-    total = R4(total) + R4(quantity * unit_cost);
+    total = AddAmount(total, quantity * unit_cost);
   }
   return total;
 }
@@ -124,14 +128,17 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
   bool costed = false;
   Part1 = Part2 = Part3 = 0;
   bool star = IsStar(concept_record.CostMark);
-  double own_percent = concept_record.OwnPercent;
+  const double own_percent = apply_percentages ? concept_record.OwnPercent : 0.0;
+  const double cost_tax_percent = apply_percentages ? state.CostTaxPercent : 0.0;
+  const double uh_percent = apply_percentages ? state.UhPercent : 0.0;
+  const double ind_percent = apply_percentages ? state.IndPercent : 0.0;
 
   // List 1 with its waste and the cost tax.
   RecipeSlot = 1;
   CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
   if (HasCost) {
     costed = true;
-    double tax = state.CostTaxPercent != 0 ? state.CostTaxPercent / 100.0 * ListCost : 0.0;
+    double tax = cost_tax_percent != 0 ? cost_tax_percent / 100.0 * ListCost : 0.0;
     Part1 = R4(ListCost) + R4(tax);
   }
 
@@ -143,9 +150,9 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
     double own2 = 0, uh = 0, own1 = 0;
     if (HasCost) {
       costed = true;
-      if (!(own_percent == 0 && state.UhPercent == 0)) {
+      if (!(own_percent == 0 && uh_percent == 0)) {
         if (!star) own2 = own_percent / 100.0 * ListCost;
-        uh = state.UhPercent / 100.0 * ListCost;
+        uh = uh_percent / 100.0 * ListCost;
       }
     }
     if (star && own_percent != 0) {
@@ -166,13 +173,75 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
 
   if (!costed) return;
   double total = R4(Part1) + R4(Part2) + R4(Part3);
-  double ind = state.IndPercent != 0 ? state.IndPercent / 100.0 * total : 0.0;
+  double ind = ind_percent != 0 ? ind_percent / 100.0 * total : 0.0;
   RecipeCost = R4(total) + R4(ind);
 }
 
 double RecipeCosting::ConceptCost(const ConceptRecord& concept_record) {
   RecipeCost = 0;
   CostConceptRecipe(concept_record);
+  return RecipeCost;
+}
+
+double RecipeCosting::AddAmount(double sum, double amount) const {
+  return unrounded_sums_ ? sum + amount : R4(sum) + R4(amount);
+}
+
+void RecipeCosting::CostConceptRecipeInHundredths(const ConceptRecord& concept_record) {
+  // RC of a value in currency units, and of a percentage of a value held
+  // in hundredths (0 when the percentage is 0).
+  auto rc = [](double x) { return common::RoundCentsScaled(x); };
+  auto percent_of = [&rc](double percent, double hundredths) {
+    return percent != 0 ? rc(percent / 100.0 * hundredths / 100.0) : 0.0;
+  };
+  unrounded_sums_ = true;
+  bool costed = false;
+  Part1 = Part2 = Part3 = 0;
+  bool star = IsStar(concept_record.CostMark);
+  double own_percent = concept_record.OwnPercent;
+
+  RecipeSlot = 1;
+  CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
+  if (HasCost) {
+    costed = true;
+    double list1 = rc(ListCost);
+    Part1 = list1 + percent_of(state.CostTaxPercent, list1);
+  }
+
+  RecipeSlot = 2;
+  CostRecipeList(concept_record.RecipeList2, nullptr);
+  if (HasCost || star) {
+    double list2 = 0, own2 = 0, uh = 0;
+    if (HasCost) {
+      costed = true;
+      list2 = rc(ListCost);
+      if (!(own_percent == 0 && state.UhPercent == 0)) {
+        if (!star) own2 = percent_of(own_percent, list2);
+        uh = percent_of(state.UhPercent, list2);
+      }
+    }
+    Part2 = list2 + own2 + uh;
+    if (star && own_percent != 0) Part2 += percent_of(own_percent, Part1);
+  }
+
+  RecipeSlot = 3;
+  CostRecipeList(concept_record.RecipeList3, nullptr);
+  if (HasCost) {
+    costed = true;
+    Part3 = rc(ListCost);
+  }
+  unrounded_sums_ = false;
+
+  if (!costed) {
+    RecipeCost = 0;
+    return;
+  }
+  double total = Part1 + Part2 + Part3;
+  RecipeCost = total + percent_of(state.IndPercent, total);
+}
+
+double RecipeCosting::ConceptCostInHundredths(const ConceptRecord& concept_record) {
+  CostConceptRecipeInHundredths(concept_record);
   return RecipeCost;
 }
 

@@ -16,7 +16,7 @@
 
 #include "common/module_state.h"
 #include "costing/master_records.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace costing {
 
@@ -24,9 +24,9 @@ struct MasterFileSet;
 
 // The master files that costing reads.
 struct RecipeFiles {
-  platform::RandomFile* ingredients = nullptr;
-  platform::RandomFile* sub_recipes = nullptr;
-  platform::RandomFile* composites = nullptr;
+  platform::RecordFile<IngredientRecord>* ingredients = nullptr;
+  platform::RecordFile<RecipeRecord>* sub_recipes = nullptr;
+  platform::RecordFile<RecipeRecord>* composites = nullptr;
 };
 RecipeFiles RecipeFilesOf(MasterFileSet& set);
 
@@ -38,6 +38,13 @@ struct RecipeCosting {
 
   common::ModuleState& state;
   RecipeFiles files;
+
+  // The costing of the comma-separated closing: every RecipeUnitCost taken
+  // from an ingredient record is rounded to 4 decimals before it is
+  // multiplied, and no percentage applies (cost tax, UH, IND and the
+  // concept's own percentage count as 0).
+  bool round_ingredient_unit_costs = false;
+  bool apply_percentages = true;
 
   // Working values.
   double ListCost = 0;
@@ -61,6 +68,15 @@ struct RecipeCosting {
   // RecipeCost = 0, then CostConceptRecipe; returns RecipeCost.
   double ConceptCost(const ConceptRecord& concept_record);
 
+  // The costing in hundredths of the currency unit (the fuel-station
+  // interface's): the lists and recipes summed without rounding, the
+  // concept level rounded to whole hundredths by RC (the cents rounding
+  // left scaled), a percentage p of a value v in hundredths taken as
+  // RC(p / 100 x v / 100). RecipeCost is in hundredths; 0 when no list had
+  // a cost.
+  void CostConceptRecipeInHundredths(const ConceptRecord& concept_record);
+  double ConceptCostInHundredths(const ConceptRecord& concept_record);
+
   // One list into ListCost and HasCost; waste (list 1 only) may be null.
   void CostRecipeList(const ConceptRecord::RecipeList& list,
                       const std::array<float, ConceptRecord::kListLength>* waste);
@@ -78,6 +94,11 @@ struct RecipeCosting {
   double ExplodeCompositeRecipe(const RecipeRecord& recipe);
 
  private:
+  // A component amount added to a sum: rounded to 4 decimals, or as it is
+  // while costing in hundredths.
+  double AddAmount(double sum, double amount) const;
+  bool unrounded_sums_ = false;
+
   // Sets the component values for a component that costs nothing.
   void SetComponentNotFound(std::string_view code);
   // Sets the component values for a recipe found under code whose portion

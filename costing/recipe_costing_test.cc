@@ -33,12 +33,18 @@ class RecipeCostingTest : public ::testing::Test {
   }
 
   RecipeCosting& Costing() {
-    ingredients = files.OpenRandom(kIngredientMaster, 123, std::source_location::current());
-    sub_recipes = files.OpenRandom(kSubRecipeMaster, 270, std::source_location::current());
-    composites = files.OpenRandom(kCompositeMaster, 270, std::source_location::current());
+    ingredients = Open<IngredientRecord>(kIngredientMaster, 123);
+    sub_recipes = Open<RecipeRecord>(kSubRecipeMaster, 270);
+    composites = Open<RecipeRecord>(kCompositeMaster, 270);
     costing = std::make_unique<RecipeCosting>(
         state, RecipeFiles{ingredients.get(), sub_recipes.get(), composites.get()});
     return *costing;
+  }
+
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(const char* name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(
+        files.OpenRandom(name, length, std::source_location::current()));
   }
 
   double Cost(const ConceptSpec& spec) {
@@ -47,7 +53,8 @@ class RecipeCostingTest : public ::testing::Test {
 
   platform::FakeFileSystem files;
   common::ModuleState state;
-  std::unique_ptr<platform::RandomFile> ingredients, sub_recipes, composites;
+  std::unique_ptr<platform::RecordFile<IngredientRecord>> ingredients;
+  std::unique_ptr<platform::RecordFile<RecipeRecord>> sub_recipes, composites;
   std::unique_ptr<RecipeCosting> costing;
 };
 
@@ -215,6 +222,93 @@ TEST_F(RecipeCostingTest, PartialAmountsAreRoundedToFourDecimals) {
   // 0.1234, before 0.2469 is added (unrounded the sum would be 0.37035).
   c.list1 = {{"1010004", 1}, {"1010004", 2}};
   EXPECT_NEAR(Cost(c), 0.3703, 1e-12);
+}
+
+class HundredthsCostingTest : public RecipeCostingTest {
+ protected:
+  double Hundredths(const ConceptSpec& spec) {
+    return Costing().ConceptCostInHundredths(ConceptRecord::Decode(ConceptBytes(spec)));
+  }
+};
+
+TEST_F(HundredthsCostingTest, ListOneRoundedToWholeHundredthsWithItsTax) {
+  // 2 x 110 % x 3.333 = 7.3326: 733 hundredths; the tax RC(0.15 x 7.33) =
+  // RC(1.0995) = 110.
+  PutIngredient(3, IngredientBytes("1010003", 3.333));
+  ConceptSpec c;
+  c.list1 = {{"1010003", 2}};
+  c.waste = {10};
+  state.CostTaxPercent = 15;
+  EXPECT_DOUBLE_EQ(Hundredths(c), 843);
+  EXPECT_DOUBLE_EQ(costing->Part1, 843);
+}
+
+TEST_F(HundredthsCostingTest, SurchargesOfListTwoAndTheWhole) {
+  state.CostTaxPercent = 15;
+  state.UhPercent = 5;
+  state.IndPercent = 10;
+  ConceptSpec c = ListOneConcept();  // 3.30: 330 + RC(0.495) = 330 + 49
+  c.list2 = {{"1010002", 1}};        // 100 + own RC(0.1) 10 + uh RC(0.05) 5
+  c.own_percent = 10;
+  c.list3 = {{"1010001", 1}};                               // 150
+  EXPECT_DOUBLE_EQ(Hundredths(c), (379 + 115 + 150) + 64);  // ind RC(0.1 x 6.44)
+  EXPECT_DOUBLE_EQ(costing->Part1, 379);
+  EXPECT_DOUBLE_EQ(costing->Part2, 115);
+  EXPECT_DOUBLE_EQ(costing->Part3, 150);
+
+  c.cost_mark = "*";  // the own percentage of Part1: RC(0.1 x 3.79) = 38
+  Hundredths(c);
+  EXPECT_DOUBLE_EQ(costing->Part2, 100 + 5 + 38);
+}
+
+TEST_F(HundredthsCostingTest, ListsAreSummedWithoutRounding) {
+  // Two amounts of 0.00252: 0.504 hundredths round to 1. Rounded to four
+  // decimals first they would sum to 0.0050, half a hundredth, which goes
+  // toward zero.
+  PutIngredient(4, IngredientBytes("1010004", 0.00252));
+  ConceptSpec c;
+  c.list1 = {{"1010004", 1}, {"1010004", 1}};
+  EXPECT_DOUBLE_EQ(Hundredths(c), 1);
+  EXPECT_EQ(Cost(c), 0.005);
+}
+
+TEST_F(HundredthsCostingTest, AConceptWithoutRecipeCostsZero) {
+  EXPECT_EQ(Hundredths(ConceptSpec{}), 0);
+  // Whatever an earlier costing left.
+  Costing().RecipeCost = 99;
+  EXPECT_EQ(costing->ConceptCostInHundredths(ConceptRecord::Decode(ConceptBytes({}))), 0);
+}
+
+TEST_F(RecipeCostingTest, RoundedUnitCostsWithoutPercentages) {
+  // 0.12345 is an exact half at the fifth decimal: rounded first, to 0.1234,
+  // three units cost 0.3702 (unrounded, 0.37035 would round to 0.3703).
+  PutIngredient(4, IngredientBytes("1010004", 0.12345));
+  PutSubRecipe(2, RecipeBytes("4010002", "SALSA", {{"1010004", 3}}));
+  PutComposite(21, RecipeBytes("5020001", "PLATO", {{"1010004", 3}}));
+  state.CostTaxPercent = 15;
+  state.UhPercent = 5;
+  state.IndPercent = 10;
+  ConceptSpec c;
+  c.cost_mark = "*   ";
+  c.own_percent = 10;
+  RecipeCosting& costing = Costing();
+  costing.round_ingredient_unit_costs = true;
+  costing.apply_percentages = false;
+  struct Case {
+    Components list1, list2, list3;
+    double cost;
+  } cases[] = {
+      {{{"1010004", 3}}, {}, {}, 0.3702},
+      {{}, {{"4010002", 1}}, {}, 0.3702},
+      {{}, {}, {{"5020001", 2}}, 0.7404},
+      {{{"1010004", 3}}, {{"1010001", 1}}, {{"1010002", 1}}, 0.3702 + 1.5 + 1},
+  };
+  for (const Case& k : cases) {
+    c.list1 = k.list1;
+    c.list2 = k.list2;
+    c.list3 = k.list3;
+    EXPECT_NEAR(costing.ConceptCost(ConceptRecord::Decode(ConceptBytes(c))), k.cost, 1e-12);
+  }
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ class SaleRecord {
 
   // Numeric fields by their value (a field that does not start as a number
   // is 0).
+  double RecordHourValue() const { return Value(5, 2); }  // bytes 5-6 of RecordTime
   double TerminalNumberValue() const { return Value(17, 2); }
   double UnitCountValue() const { return Value(29, 1); }
+  double DispenserPositionValue() const { return Value(37, 3); }
   double LinkBaseAmountValue() const { return Value(46, 8); }
   double FuelLitresValue() const { return Value(46, 7); }
   double RetailQuantityValue() const { return Value(47, 6); }

@@ -4,8 +4,8 @@
 #ifndef DAYCLOSE_DAY_INTERFACE_H_
 #define DAYCLOSE_DAY_INTERFACE_H_
 
-#include "costing/day_session.h"
-#include "costing/plu_index.h"
+#include "dayinterface/day_session.h"
+#include "dayinterface/plu_index.h"
 
 namespace dayclose {
 
@@ -16,54 +16,54 @@ inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
 // footer, the reports, the end message and the closing record. A day
 // already closed, a cancelled confirmation, a print cancel during the index
 // build and a failed sort end it inside their steps.
-void RunDayInterface(common::Library& lib, costing::DayInterfaceRules rules);
+void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules);
 
 // Steps 1-2: the printer line width of 150 and the run's constants
 // (OtherTypeLimit, SecondTaxPercent).
-void SetUpRun(costing::DaySession& day);
+void SetUpRun(dayinterface::DaySession& day);
 
 // Step 3: "AJUSTEAB.QUE" opened, the ignored-terminals record of
 // "TERMPOS.QUE" read and kept.
-void OpenDayTables(costing::DaySession& day);
+void OpenDayTables(dayinterface::DaySession& day);
 
 // Steps 4-5: the cost system's file set (with the XX2 file in the
 // alternate-recipe build), the parameter values, the rule style (unless
 // the build does without it) and the header date.
-void OpenFileSetAndLoadStartup(costing::DaySession& day);
+void OpenFileSetAndLoadStartup(dayinterface::DaySession& day);
 
 // Step 6: the standard screen "INTERFASE VELOR" / "Ventas-->Costos".
-void SetUpDayScreen(costing::DaySession& day);
+void SetUpDayScreen(dayinterface::DaySession& day);
 
 // Step 7: the sales date; on a valid date the closed-day check (when the
 // build makes it), which hands a day already processed to the point-of-sale
 // menu and does not return. Returns whether the date is valid.
-bool FindSalesDateAndCheckClosedDay(costing::DaySession& day);
+bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
 
 // The closed-day check: a day whose SalesDate is the ClosedSalesDate of
 // "CIERRE.DWK" closes all files, sounds the bell and replaces the program
 // by "\CORPOS\PSMENU".
-void CheckClosedDay(costing::DaySession& day);
+void CheckClosedDay(dayinterface::DaySession& day);
 
 // Step 9: the day block cleared and the PLU index rebuilt: with the given
 // spec, else with the alternate codes of the XX2 file when it is open, else
 // with the record length of the rules. A print cancel
 // during the build, or a failed sort, ends the run here (all files closed,
 // nothing more done).
-void ClearDayBlockAndBuildIndex(costing::DaySession& day,
-                                const costing::PluIndexBuildSpec* index_spec = nullptr);
+void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
+                                const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
 
 // Step 11-12: the day totals reset, SalesDate stored as the parameter
 // record's LastSalesDate, and the day read and posted.
-void PostDay(costing::DaySession& day);
+void PostDay(dayinterface::DaySession& day);
 
 // Step 13: the footer of the error list and a form feed, when an error line
 // was printed.
-void FinishErrorList(costing::DaySession& day);
+void FinishErrorList(dayinterface::DaySession& day);
 
 // Step 16: record 1 of "CIERRE.DWK" with the sales date (blank when none
 // was set), the system date as YYMMDD and the first five characters of the
 // system time; all files closed.
-void WriteClosingStatus(costing::DaySession& day);
+void WriteClosingStatus(dayinterface::DaySession& day);
 
 }  // namespace dayclose
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "costing/day_test_site.h"
+#include "dayinterface/day_test_site.h"
 #include "platform/programs.h"
 #include "platform/runtime_error.h"
 
 namespace dayclose {
 namespace {
 
-using costing::testing::DayTestSite;
 using costing::testing::PutRecord;
+using dayinterface::testing::DayTestSite;
 
 TEST(SetUpRunTest, SetsTheLineWidthAndTheRunsConstants) {
   DayTestSite site;
@@ -23,7 +23,7 @@ TEST(SetUpRunTest, SetsTheLineWidthAndTheRunsConstants) {
 }
 
 TEST(SetUpRunTest, ABuildWithoutTheSecondTaxHasNone) {
-  costing::DayInterfaceRules rules = costing::Dcpqtx3Rules();
+  dayinterface::DayInterfaceRules rules = dayinterface::Dcpqtx3Rules();
   rules.has_second_tax = false;
   DayTestSite site(rules);
   SetUpRun(site.day);
@@ -83,13 +83,13 @@ TEST_F(ClosedDayTest, AnotherDayGoesOn) {
 TEST(FindSalesDateAndCheckClosedDayTest, AnInvalidDateIsNotChecked) {
   DayTestSite site;
   PutRecord(site.files(), "CIERRE.DWK", 17, 1, "      26031508:00");
-  PutRecord(site.files(), "ORDER1.QUE", 128, 1, costing::testing::HeaderBytes("991399"));
+  PutRecord(site.files(), "ORDER1.QUE", 128, 1, dayinterface::testing::HeaderBytes("991399"));
   EXPECT_FALSE(FindSalesDateAndCheckClosedDay(site.day));
   EXPECT_FALSE(site.day.run.ClosedDayChecked);
 }
 
 TEST(FindSalesDateAndCheckClosedDayTest, ABuildWithoutTheCheckProcessesAClosedDay) {
-  costing::DayInterfaceRules rules = costing::Dcpqtx3Rules();
+  dayinterface::DayInterfaceRules rules = dayinterface::Dcpqtx3Rules();
   rules.closed_day_check = false;
   DayTestSite site(rules);
   PutRecord(site.files(), "CIERRE.DWK", 17, 1, "26031526031508:00");

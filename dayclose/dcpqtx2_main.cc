@@ -2,13 +2,13 @@
 // centre: the sale lines of one location are posted and costed under the
 // alternate concept that the XX2 file names for their PLU's concept.
 #include "common/program_frame.h"
-#include "costing/day_interface_rules.h"
 #include "dayclose/day_interface.h"
+#include "dayinterface/day_interface_rules.h"
 
 int main(int argc, char** argv) {
   return common::RunProgram(
       argc, argv,
       {common::Edition::kMixed, common::HandlerVariant::kStandard,
        "closes a day with the alternate recipes of one location"},
-      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::Dcpqtx2Rules()); });
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::Dcpqtx2Rules()); });
 }

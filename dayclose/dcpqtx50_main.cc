@@ -2,13 +2,13 @@
 // centre (%COSTO and %IDEAL in the centre report, the tickets' tax totals as
 // the day's tax), whose sales-date search starts at record 50.
 #include "common/program_frame.h"
-#include "costing/day_interface_rules.h"
 #include "dayclose/day_interface.h"
+#include "dayinterface/day_interface_rules.h"
 
 int main(int argc, char** argv) {
   return common::RunProgram(
       argc, argv,
       {common::Edition::kA, common::HandlerVariant::kStandard,
        "closes a day with the ideal-cost columns; the sales-date search starts at record 50"},
-      [](common::Library& lib) { dayclose::RunDayInterface(lib, costing::DcpqtxRules(50)); });
+      [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::DcpqtxRules(50)); });
 }

@@ -42,7 +42,7 @@ void BuildHeaderDateOrBlanks(common::Library& lib) {
   state.HeaderYear = "  ";
 }
 
-void ConfirmReanalysis(costing::DaySession& day) {
+void ConfirmReanalysis(dayinterface::DaySession& day) {
   common::Library& lib = day.lib;
   BuildHeaderDateOrBlanks(lib);
   lib.SetUpScreen("INTERFASE VELOR", common::Library::T("Análisis de venta"));

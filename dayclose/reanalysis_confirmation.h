@@ -4,7 +4,7 @@
 #define DAYCLOSE_REANALYSIS_CONFIRMATION_H_
 
 #include "common/library.h"
-#include "costing/day_session.h"
+#include "dayinterface/day_session.h"
 
 namespace dayclose {
 
@@ -14,7 +14,7 @@ namespace dayclose {
 // character read at row 23, column 40. Returns when it is "1"; anything
 // else closes all files and ends the program (status 0) with nothing read
 // or written.
-void ConfirmReanalysis(costing::DaySession& day);
+void ConfirmReanalysis(dayinterface::DaySession& day);
 
 // The header date of the introduction: that of BuildHeaderDate, except
 // that a system date that fails the date check leaves HeaderDay,

@@ -18,6 +18,7 @@ namespace {
 using costing::DerivedFileName;
 using costing::DerivedTail;
 using costing::OpenRecordFile;
+using costing::OpenRecords;
 
 constexpr int kWarehouses = 9;
 
@@ -45,8 +46,8 @@ InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
   InventoryFiles files;
   {
     auto configuration =
-        OpenRecordFile(fs, kInventoryConfigurationFileName, InventoryConfigurationRecord::kLength);
-    files.configuration = InventoryConfigurationRecord::Decode(configuration->Get(1));
+        OpenRecords<InventoryConfigurationRecord>(fs, kInventoryConfigurationFileName);
+    files.configuration = configuration.Get(1);
     configuration->Close();
   }
   const InventoryConfigurationRecord& c = files.configuration;
@@ -55,23 +56,22 @@ InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
   // the set, as that system expects, and closed again.
   auto file1 = OpenRecordFile(fs, name(1), kInventoryFile1Length);
   auto file2 = OpenRecordFile(fs, name(2), kInventoryFile2Length);
-  files.Documents = OpenRecordFile(fs, name(3), OutflowDocumentRecord::kLength);
-  files.Control = OpenRecordFile(fs, name(4), InventoryControlRecord::kLength);
-  files.Monthly = OpenRecordFile(fs, name(5), MonthlyOutflowRecord::kLength);
-  files.Stock = OpenRecordFile(fs, name(6), IngredientStockRecord::kLength);
-  files.DocumentLines = OpenRecordFile(fs, name(7), OutflowDocumentLinesRecord::kLength);
+  files.Documents = OpenRecords<OutflowDocumentRecord>(fs, name(3));
+  files.Control = OpenRecords<InventoryControlRecord>(fs, name(4));
+  files.Monthly = OpenRecords<MonthlyOutflowRecord>(fs, name(5));
+  files.Stock = OpenRecords<IngredientStockRecord>(fs, name(6));
+  files.DocumentLines = OpenRecords<OutflowDocumentLinesRecord>(fs, name(7));
   auto file8 = OpenRecordFile(fs, name(8), kInventoryFile8Length);
   auto file9 = OpenRecordFile(fs, name(9), kInventoryFile9Length);
   file1->Close();
   file2->Close();
   file8->Close();
   file9->Close();
-  files.Ingredients =
-      OpenRecordFile(fs, InventoryIngredientFileName(c), costing::kIngredientRecordLength);
-  files.Titles = OpenRecordFile(fs, InventoryTitleFileName(c), TitleRecord::kLength);
-  files.WarehouseUse = OpenRecordFile(fs, InventoryWarehouseUseFileName(c),
-                                      costing::IngredientWarehouseUseRecord::kLength);
-  files.Cards = OpenRecordFile(fs, StockCardFileName(c), StockCardRecord::kLength);
+  files.Ingredients = OpenRecords<costing::IngredientRecord>(fs, InventoryIngredientFileName(c));
+  files.Titles = OpenRecords<TitleRecord>(fs, InventoryTitleFileName(c));
+  files.WarehouseUse =
+      OpenRecords<costing::IngredientWarehouseUseRecord>(fs, InventoryWarehouseUseFileName(c));
+  files.Cards = OpenRecords<StockCardRecord>(fs, StockCardFileName(c));
   return files;
 }
 
@@ -89,17 +89,14 @@ double PendingDocument::Total() const {
 void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run) {
   int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
   for (int w = 1; w <= kWarehouses; ++w) {
-    TitleRecord title =
-        TitleRecord::Decode(files.Titles->Get(TitleRecord::kFirstWarehouseRecord - 1 + w));
+    TitleRecord title = files.Titles.Get(TitleRecord::kFirstWarehouseRecord - 1 + w);
     if (title.IsBlank()) continue;
     run.Document.Clear();
     for (int64_t i = 1; i <= count; ++i) {
       ShowProgress(library, w, i, count);
-      costing::IngredientRecord ingredient =
-          costing::IngredientRecord::Decode(files.Ingredients->Get(i));
+      costing::IngredientRecord ingredient = files.Ingredients.Get(i);
       if (ingredient.IsDeleted()) continue;
-      costing::IngredientWarehouseUseRecord use =
-          costing::IngredientWarehouseUseRecord::Decode(files.WarehouseUse->Get(i));
+      costing::IngredientWarehouseUseRecord use = files.WarehouseUse.Get(i);
       double quantity = ToPurchaseUnits(use.Day(w), ingredient.ConversionFactor);
       if (quantity == 0) continue;
       run.Document.Lines[run.Document.NextLine - 1] = {ingredient.IngredientCode, quantity,
@@ -114,7 +111,7 @@ void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& r
 
 void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
                    PostingRun& run) {
-  int16_t number = TakeDocumentNumber(*files.Control);
+  int16_t number = TakeDocumentNumber(files.Control);
   double total = run.Document.Total();
 
   OutflowDocumentRecord header;
@@ -123,20 +120,20 @@ void WriteDocument(common::Library& library, InventoryFiles& files, int warehous
   header.DocumentTotal = total;
   header.ControlValue = run.ControlValue;
   header.WarehouseNumber = warehouse;
-  files.Documents->Put(number, header.Encode());
+  files.Documents.Put(number, header);
   run.DocumentWritten = true;
 
   OutflowDocumentLinesRecord lines;
   lines.Lines = run.Document.Lines;
-  files.DocumentLines->Put(number, lines.Encode());
+  files.DocumentLines.Put(number, lines);
 
-  AddMonthlyOutflow(*files.Monthly, run.SalesMonth, total, run.LastSalesDate);
+  AddMonthlyOutflow(files.Monthly, run.SalesMonth, total, run.LastSalesDate);
 
   for (const OutflowDocumentLine& line : run.Document.Lines) {
     if (line.IsEmpty() || !LineChangesStock(library, files, line)) continue;
     int64_t record = costing::ItemRecordNumber(line.IngredientCode, costing::ItemFile::kIngredient,
                                                library.state.CodeStructure);
-    AddStockOutflow(*files.Stock, record, warehouse, run.SalesMonth, line.Quantity,
+    AddStockOutflow(files.Stock, record, warehouse, run.SalesMonth, line.Quantity,
                     run.LastSalesDate);
     StockCardRecord card;
     card.IngredientCode = line.IngredientCode;
@@ -146,7 +143,7 @@ void WriteDocument(common::Library& library, InventoryFiles& files, int warehous
     card.Cost = line.Cost;
     card.Amount = line.Quantity * line.Cost;
     card.WarehouseNumber = warehouse;
-    AppendStockCard(*files.Control, *files.Cards, card);
+    AppendStockCard(files.Control, files.Cards, card);
   }
   run.Document.Clear();
 }
@@ -157,7 +154,7 @@ bool LineChangesStock(common::Library& library, InventoryFiles& files,
   if (first == 'C' || first == 'c') return false;
   if (!costing::ValidateIngredientCode(library, line.IngredientCode)) return false;
   costing::IngredientRecord ingredient;
-  return costing::FindIngredient(library.state, *files.Ingredients, line.IngredientCode,
+  return costing::FindIngredient(library.state, files.Ingredients, line.IngredientCode,
                                  &ingredient);
 }
 

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "costing/day_records.h"
+#include "costing/master_records.h"
 #include "inventory/inventory_records.h"
 #include "platform/file_system.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -29,15 +31,15 @@ inline constexpr char kInventoryConfigurationFileName[] = "CORVAN.ALM";
 // The inventory files as the posting works on them.
 struct InventoryFiles {
   InventoryConfigurationRecord configuration;
-  std::unique_ptr<platform::RandomFile> Documents;      // InventoryName3
-  std::unique_ptr<platform::RandomFile> Control;        // InventoryName4
-  std::unique_ptr<platform::RandomFile> Monthly;        // InventoryName5
-  std::unique_ptr<platform::RandomFile> Stock;          // InventoryName6
-  std::unique_ptr<platform::RandomFile> DocumentLines;  // InventoryName7
-  std::unique_ptr<platform::RandomFile> Ingredients;    // INS
-  std::unique_ptr<platform::RandomFile> Titles;         // TIT
-  std::unique_ptr<platform::RandomFile> WarehouseUse;   // LCI
-  std::unique_ptr<platform::RandomFile> Cards;          // CDX
+  platform::RecordFile<OutflowDocumentRecord> Documents;                     // InventoryName3
+  platform::RecordFile<InventoryControlRecord> Control;                      // InventoryName4
+  platform::RecordFile<MonthlyOutflowRecord> Monthly;                        // InventoryName5
+  platform::RecordFile<IngredientStockRecord> Stock;                         // InventoryName6
+  platform::RecordFile<OutflowDocumentLinesRecord> DocumentLines;            // InventoryName7
+  platform::RecordFile<costing::IngredientRecord> Ingredients;               // INS
+  platform::RecordFile<TitleRecord> Titles;                                  // TIT
+  platform::RecordFile<costing::IngredientWarehouseUseRecord> WarehouseUse;  // LCI
+  platform::RecordFile<StockCardRecord> Cards;                               // CDX
 };
 
 // The names formed from InventoryName1.

@@ -1,9 +1,8 @@
 // Records of the inventory system's files that the inventory posting reads
-// and writes. Positions in the tables are 1-based bytes; integers are 2-byte
-// little-endian, reals IEEE 754 little-endian, text blank padded. Records
-// whose other bytes belong to the inventory system keep them in `bytes`, so
-// that Encode() writes back exactly what Decode() read apart from the named
-// fields.
+// and writes. Each type's Layout is its table of fields at their 1-based
+// byte positions (platform/record_layout.h). Records whose other bytes
+// belong to the inventory system keep them in `raw`, so that Encode() writes
+// back exactly what Decode() read apart from the named fields.
 #ifndef INVENTORY_INVENTORY_RECORDS_H_
 #define INVENTORY_INVENTORY_RECORDS_H_
 
@@ -12,12 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record_layout.h"
+
 namespace inventory {
 
 // "CORVAN.ALM", record 1: the names of the nine inventory files.
-//   1-12 InventoryName1, 13-24 InventoryName2, ... 97-108 InventoryName9
 struct InventoryConfigurationRecord {
   static constexpr int kLength = 108;
+  static constexpr char kFill = ' ';
   static constexpr int kNameWidth = 12;
 
   std::string InventoryName1, InventoryName2, InventoryName3, InventoryName4, InventoryName5,
@@ -27,18 +28,28 @@ struct InventoryConfigurationRecord {
   const std::string& InventoryName(int n) const;
   std::string& InventoryName(int n);
 
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int n = 1; n <= 9; ++n) f.Text(1 + (n - 1) * kNameWidth, kNameWidth, r.InventoryName(n));
+  }
+
   static InventoryConfigurationRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
 // The title file (TIT): one 20-character title per record; records 61-69
 // name warehouses 1-9, 20 blanks for a warehouse not in use.
-//   1-20 Title
 struct TitleRecord {
   static constexpr int kLength = 20;
+  static constexpr char kFill = ' ';
   static constexpr int kFirstWarehouseRecord = 61;
 
   std::string Title;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 20, r.Title);
+  }
 
   // No name: blanks only. A record past the end of the file (zero bytes)
   // names no warehouse either.
@@ -49,12 +60,7 @@ struct TitleRecord {
 };
 
 // The control record (record 1 of InventoryName4): the shared counters of
-// documents and stock cards.
-//   1-2     LastDocumentNumber     integer
-//   3-4     HighestDocumentNumber  integer
-//   420-427 ControlValue           8-byte real
-//   511-514 LastCardNumber         4-byte real
-//   every other byte kept
+// documents and stock cards; every other byte kept.
 struct InventoryControlRecord {
   static constexpr int kLength = 535;
 
@@ -62,27 +68,49 @@ struct InventoryControlRecord {
   int16_t HighestDocumentNumber = 0;
   double ControlValue = 0;
   float LastCardNumber = 0;
-  std::string bytes = std::string(kLength, '\0');
+  std::string raw = std::string(kLength, '\0');
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Int16(1, r.LastDocumentNumber);
+    f.Int16(3, r.HighestDocumentNumber);
+    f.Real8(420, r.ControlValue);
+    f.Real4(511, r.LastCardNumber);
+  }
 
   static InventoryControlRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
 // An outflow document header (InventoryName3, record = document number),
-// written whole:
-//   1 byte 0 | 2-7 DocumentId | 8-13 LastSalesDate | 14-15 integer 1 |
-//   16-21 blanks | 22-23 integer 1 | 24-45 blanks | 46 "1" |
-//   47-126 DocumentTotal then nine zero reals | 127-134 DocumentTotal |
-//   135-142 ControlValue | 143-220 blanks | 221 "F" | 222-224 blanks |
-//   225 WarehouseNumber digit | 226 "*" | 227-228 integer 1
+// written whole on blanks, with DocumentTotal twice.
 struct OutflowDocumentRecord {
   static constexpr int kLength = 228;
+  static constexpr char kFill = ' ';
 
   std::string DocumentId;     // "VD" + month and day of the sales date
   std::string LastSalesDate;  // YYMMDD
   double DocumentTotal = 0;
   double ControlValue = 0;
   int WarehouseNumber = 0;  // 1-9
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.FixedByte(1, 0);
+    f.Text(2, 6, r.DocumentId);
+    f.Text(8, 6, r.LastSalesDate);
+    f.FixedInt16(14, 1);
+    f.FixedInt16(22, 1);
+    f.FixedByte(46, '1');
+    f.Real8(47, r.DocumentTotal);
+    for (int k = 1; k <= 9; ++k) f.FixedReal8(47 + 8 * k, 0);
+    f.Real8Copy(127, r.DocumentTotal);
+    f.Real8(135, r.ControlValue);
+    f.FixedByte(221, 'F');
+    f.Digit(225, r.WarehouseNumber);
+    f.FixedByte(226, '*');
+    f.FixedInt16(227, 1);
+  }
 
   static OutflowDocumentRecord Decode(std::string_view bytes);
   std::string Encode() const;
@@ -98,33 +126,48 @@ struct OutflowDocumentLine {
 };
 
 // The lines of an outflow document (InventoryName7, record = document
-// number), written whole; line k = 1-24:
-//   1-168   codes, line k at 7k-6
-//   169-360 quantities, line k at 169 + 8(k-1)
-//   361-552 costs, line k at 361 + 8(k-1)
-//   553-744 the costs again
-//   745-760 two zero reals
-// The code, quantity and cost fields of an empty line are blanks.
+// number), written whole on blanks: the codes of the 24 lines, their
+// quantities, their costs, the costs again, and two zero reals. The code,
+// quantity and cost fields of an empty line are blanks.
 struct OutflowDocumentLinesRecord {
   static constexpr int kLength = 760;
+  static constexpr char kFill = ' ';
   static constexpr int kLines = 24;
 
   std::array<OutflowDocumentLine, kLines> Lines;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int k = 1; k <= kLines; ++k) {
+      auto& line = r.Lines[k - 1];
+      f.Text(7 * k - 6, 7, line.IngredientCode);
+      if (line.IsEmpty()) continue;  // its figures are blanks, not numbers
+      f.Real8(169 + 8 * (k - 1), line.Quantity);
+      f.Real8(361 + 8 * (k - 1), line.Cost);
+      f.Real8Copy(553 + 8 * (k - 1), line.Cost);
+    }
+    f.FixedReal8(745, 0);
+    f.FixedReal8(753, 0);
+  }
 
   static OutflowDocumentLinesRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// The monthly outflow totals (record 1 of InventoryName5):
-//   222-317 MonthOutflowTotals, twelve 8-byte reals, month m at 222 + 8(m-1)
-//   318-323 LatestOutflowDate (YYMMDD)
-//   every other byte kept
+// The monthly outflow totals (record 1 of InventoryName5) and the latest
+// outflow date (YYMMDD); every other byte kept.
 struct MonthlyOutflowRecord {
   static constexpr int kLength = 338;
 
   std::array<double, 12> MonthOutflowTotals{};
   std::string LatestOutflowDate = std::string(6, '\0');
-  std::string bytes = std::string(kLength, '\0');
+  std::string raw = std::string(kLength, '\0');
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    for (int m = 1; m <= 12; ++m) f.Real8(222 + 8 * (m - 1), r.MonthOutflowTotals[m - 1]);
+    f.RawText(318, 6, r.LatestOutflowDate);
+  }
 
   static MonthlyOutflowRecord Decode(std::string_view bytes);
   std::string Encode() const;
@@ -132,16 +175,9 @@ struct MonthlyOutflowRecord {
 
 // The stock of one ingredient (InventoryName6 and the stock file EXI,
 // record = the ingredient's record number). Each quantity block holds 13
-// reals per warehouse; month m of warehouse w is at (w-1)*104 + (m-1)*8
-// within the block.
-//   1-936     OpeningQuantity [9][13]   (-999 = no opening count)
-//   937-1872  InflowQuantity  [9][13]
-//   1873-2808 OutflowQuantity [9][13]
-//   2809-2816 SalePrice        2825-2832 StockUnitCost
-//   2853-2860 MaximumStock     2861-2868 MinimumStock
-//   2870-2875 LastOutflowDate  2876-2895 StockSectionFlags
-//   2896-2907 UpcCode
-//   every other byte kept
+// reals per warehouse (an OpeningQuantity of -999 = no opening count); the
+// text fields keep their exact bytes (a never-written field is zeros); every
+// other byte kept.
 struct IngredientStockRecord {
   static constexpr int kLength = 2941;
   static constexpr int kWarehouses = 9;
@@ -161,18 +197,38 @@ struct IngredientStockRecord {
   std::string LastOutflowDate = std::string(6, '\0');
   std::string StockSectionFlags = std::string(20, '\0');
   std::string UpcCode = std::string(12, '\0');
-  std::string bytes = std::string(kLength, '\0');
+  std::string raw = std::string(kLength, '\0');
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    QuantityFields(f, 1, r.OpeningQuantity);
+    QuantityFields(f, 937, r.InflowQuantity);
+    QuantityFields(f, 1873, r.OutflowQuantity);
+    f.Real8(2809, r.SalePrice);
+    f.Real8(2825, r.StockUnitCost);
+    f.Real8(2853, r.MaximumStock);
+    f.Real8(2861, r.MinimumStock);
+    f.RawText(2870, 6, r.LastOutflowDate);
+    f.RawText(2876, 20, r.StockSectionFlags);
+    f.RawText(2896, 12, r.UpcCode);
+  }
+  // Month m of warehouse w at (w - 1) x 104 + (m - 1) x 8 within the block.
+  template <class Fields, class Block>
+  static void QuantityFields(Fields& f, int position, Block& block) {
+    for (int w = 0; w < kWarehouses; ++w) {
+      for (int m = 0; m < kMonthSlots; ++m) f.Real8(position + w * 104 + m * 8, block[w][m]);
+    }
+  }
 
   static IngredientStockRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };
 
-// A stock card (CDX), one per posted line, appended:
-//   1 byte 0 | 2-8 IngredientCode | 9-14 LastSalesDate | 15-16 DocumentNumber |
-//   17 "V" | 18 "F" | 19-26 Quantity | 27-34 Cost | 35-42 Amount |
-//   43 WarehouseNumber digit | 44 "*" | 45-46 integer 1
+// A stock card (CDX), one per posted line, appended, written whole on
+// blanks.
 struct StockCardRecord {
   static constexpr int kLength = 46;
+  static constexpr char kFill = ' ';
 
   std::string IngredientCode;
   std::string LastSalesDate;
@@ -181,6 +237,22 @@ struct StockCardRecord {
   double Cost = 0;      // PurchaseCost
   double Amount = 0;    // Quantity x Cost
   int WarehouseNumber = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.FixedByte(1, 0);
+    f.Text(2, 7, r.IngredientCode);
+    f.Text(9, 6, r.LastSalesDate);
+    f.Int16(15, r.DocumentNumber);
+    f.FixedByte(17, 'V');
+    f.FixedByte(18, 'F');
+    f.Real8(19, r.Quantity);
+    f.Real8(27, r.Cost);
+    f.Real8(35, r.Amount);
+    f.Digit(43, r.WarehouseNumber);
+    f.FixedByte(44, '*');
+    f.FixedInt16(45, 1);
+  }
 
   static StockCardRecord Decode(std::string_view bytes);
   std::string Encode() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "tests/support/layout_check.h"
 
 namespace inventory {
 namespace {
@@ -244,6 +245,20 @@ TEST(StockCardRecordTest, GoldenBytes) {
   EXPECT_EQ(back.Cost, 12.5);
   EXPECT_EQ(back.Amount, 9.375);
   EXPECT_EQ(back.WarehouseNumber, 2);
+}
+
+TEST(InventoryRecordLayoutsTest, FieldsLieInsideTheirRecordsWithoutOverlap) {
+  using test_support::LayoutProblems;
+  EXPECT_EQ(LayoutProblems(InventoryConfigurationRecord()), "");
+  EXPECT_EQ(LayoutProblems(TitleRecord()), "");
+  EXPECT_EQ(LayoutProblems(InventoryControlRecord()), "");
+  EXPECT_EQ(LayoutProblems(OutflowDocumentRecord()), "");
+  OutflowDocumentLinesRecord lines;
+  for (OutflowDocumentLine& line : lines.Lines) line.IngredientCode = "1010001";
+  EXPECT_EQ(LayoutProblems(lines), "");
+  EXPECT_EQ(LayoutProblems(MonthlyOutflowRecord()), "");
+  EXPECT_EQ(LayoutProblems(IngredientStockRecord()), "");
+  EXPECT_EQ(LayoutProblems(StockCardRecord()), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/env.h"
 #include "platform/file_system.h"
+#include "platform/record_file.h"
 #include "tests/support/cost_records.h"
 #include "tests/support/print_decoder.h"
 #include "tests/support/site_builder.h"
@@ -93,6 +94,11 @@ struct FakeRun {
   }
   std::unique_ptr<platform::RandomFile> Open(std::string_view name, int length) {
     return static_cast<platform::FileSystem&>(*fake.files).OpenRandom(name, length);
+  }
+  // The same as a file of records of type R.
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(std::string_view name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(Open(name, length));
   }
   std::vector<test_support::Page> Pages() { return test_support::DecodePrintout(fake.printed()); }
   std::string PrintedText() { return test_support::RenderAsText(Pages()); }

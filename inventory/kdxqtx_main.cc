@@ -50,7 +50,7 @@ void RunKdxqtx(Library& lib) {
   // Only the parameter record was needed from the masters.
   set = costing::MasterFileSet();
   inventory::InventoryFiles files = inventory::OpenInventoryFiles(lib.env().files());
-  run.ControlValue = inventory::InventoryControlRecord::Decode(files.Control->Get(1)).ControlValue;
+  run.ControlValue = files.Control.Get(1).ControlValue;
 
   lib.SetUpScreen("INTERFASE VELOR", "Costos-->Inventarios");
   lib.state.StatusText = "Creando cardex en inventarios, favor de esperar...";
@@ -61,8 +61,8 @@ void RunKdxqtx(Library& lib) {
   lib.state.StatusText = "Imprimiendo existencias por almacen, favor de esperar...";
   lib.ShowNotice();
   for (int w = 1; w <= 9; ++w) {
-    inventory::TitleRecord title = inventory::TitleRecord::Decode(
-        files.Titles->Get(inventory::TitleRecord::kFirstWarehouseRecord - 1 + w));
+    inventory::TitleRecord title =
+        files.Titles.Get(inventory::TitleRecord::kFirstWarehouseRecord - 1 + w);
     if (title.IsBlank() || parameters.StockReportByWarehouse[w - 1] != '1') continue;
     inventory::StockReportInput report;
     report.Warehouse = w;
@@ -70,8 +70,8 @@ void RunKdxqtx(Library& lib) {
     report.MonthName = month_name;
     report.SalesMonth = run.SalesMonth;
     report.StockSectionByWarehouse = parameters.StockSectionByWarehouse[w - 1];
-    report.Ingredients = files.Ingredients.get();
-    report.Stock = files.Stock.get();
+    report.Ingredients = &files.Ingredients;
+    report.Stock = &files.Stock;
     inventory::PrintStockReport(lib, report);
   }
   ClearStatusRow(lib);

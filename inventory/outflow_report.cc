@@ -7,10 +7,10 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/report_page.h"
 #include "costing/day_records.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/printer.h"
@@ -148,7 +148,7 @@ void OutflowReport::Print() {
 void OutflowReport::ListIngredients() {
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
-    ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
+    ingredient_ = input_.Ingredients->Get(i);
     lib_.CheckPrintPause();
     if (lib_.state.PrintControl == 1) return;
     lib_.ColourWhiteOnRed();
@@ -158,7 +158,7 @@ void OutflowReport::ListIngredients() {
     lib_.SetBrightText();
     if (ingredient_.IsDeleted()) continue;
     if (variant_.Listed == ListedIngredients::kOnlyWithUpcCode) {
-      stock_ = IngredientStockRecord::Decode(input_.Stock->Get(i));
+      stock_ = input_.Stock->Get(i);
       if (!HasUpcCode(stock_)) continue;
     }
 
@@ -192,8 +192,7 @@ void OutflowReport::ListIngredients() {
 }
 
 bool OutflowReport::TakeUse(int64_t i) {
-  costing::IngredientWarehouseUseRecord use =
-      costing::IngredientWarehouseUseRecord::Decode(input_.WarehouseUse->Get(i));
+  costing::IngredientWarehouseUseRecord use = input_.WarehouseUse->Get(i);
   AnalysisTotal = 0;
   UnitTotal = 0;
   // A use that does not reach a hundredth upwards is not listed; INT rounds
@@ -292,12 +291,12 @@ void OutflowReport::PrintEndPart() {
 
 void OutflowReport::PageHeader() {
   std::string title = Library::T(variant_.Title);
-  costing::PrintReportPageTop(lib_, printer_,
-                              {.width = 77,
-                               .page_column = 69,
-                               .page_number = lib_.state.PageNumber,
-                               .title_column = variant_.TitleColumn,
-                               .title = title});
+  common::PrintReportPageTop(lib_, printer_,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = lib_.state.PageNumber,
+                              .title_column = variant_.TitleColumn,
+                              .title = title});
   bool from_parameters = variant_.DateSource == SalesDateSource::kLastSalesDate;
   const std::string& day = from_parameters ? input_.LastSalesDay : input_.DaySalesDay;
   const std::string& month = from_parameters ? input_.LastSalesMonthName : input_.DaySalesMonthName;

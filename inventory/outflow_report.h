@@ -11,7 +11,10 @@
 #include <array>
 #include <string>
 
-#include "platform/random_file.h"
+#include "costing/day_records.h"
+#include "costing/master_records.h"
+#include "inventory/inventory_records.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -73,10 +76,10 @@ extern const OutflowReportVariant kUpcOutflowReport;
 // What the report reads besides the library's state (header date,
 // CompanyName, CodeStructure) and what the program's run left.
 struct OutflowReportInput {
-  platform::RandomFile* Ingredients = nullptr;   // the ingredient master
-  platform::RandomFile* WarehouseUse = nullptr;  // the LCI file
+  platform::RecordFile<costing::IngredientRecord>* Ingredients = nullptr;  // the ingredient master
+  platform::RecordFile<costing::IngredientWarehouseUseRecord>* WarehouseUse = nullptr;  // LCI
   // The stock file; only for kOnlyWithUpcCode (opened by the caller).
-  platform::RandomFile* Stock = nullptr;
+  platform::RecordFile<IngredientStockRecord>* Stock = nullptr;
   char OutflowReportUnitSwitch = ' ';
   // The sales dates as day "-" month abbreviation "-" year pieces.
   std::string LastSalesDay, LastSalesMonthName, LastSalesYear;

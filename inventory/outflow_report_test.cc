@@ -24,8 +24,8 @@ class OutflowReportTest : public ::testing::Test {
     for (int64_t r = 1; r <= 120; ++r) {
       f_.Put("ING.DAT", r, IngredientBytes("", "", 0, 0, 0, 255));
     }
-    ingredients_ = f_.Open("ING.DAT", 123);
-    use_ = f_.Open("LCI.DAT", 936);
+    ingredients_ = f_.Open<costing::IngredientRecord>("ING.DAT", 123);
+    use_ = f_.Open<costing::IngredientWarehouseUseRecord>("LCI.DAT", 936);
     input_.Ingredients = ingredients_.get();
     input_.WarehouseUse = use_.get();
     input_.LastSalesDay = "14";
@@ -46,7 +46,8 @@ class OutflowReportTest : public ::testing::Test {
   }
 
   testing::FakeRun f_;
-  std::unique_ptr<platform::RandomFile> ingredients_, use_;
+  std::unique_ptr<platform::RecordFile<costing::IngredientRecord>> ingredients_;
+  std::unique_ptr<platform::RecordFile<costing::IngredientWarehouseUseRecord>> use_;
   OutflowReportInput input_;
 };
 
@@ -204,7 +205,7 @@ TEST(OutflowReportVariantTest, TheFamilyDiffersOnlyInItsVariantValues) {
 }
 
 TEST_F(OutflowReportTest, UpcVariantListsOnlyIngredientsWithABarCode) {
-  auto stock = f_.Open("EXI.DAT", 2941);
+  auto stock = f_.Open<IngredientStockRecord>("EXI.DAT", 2941);
   input_.Stock = stock.get();
   input_.DaySalesDay = "15";
   input_.DaySalesMonthName = "Mar";

@@ -23,7 +23,7 @@ void RunQinqtx(Library& lib) {
   lib.SetUpScreen("INTERFASE VELOR", "Cuantifica insumos");
 
   // The day to explode: the last sales date that a day interface posted.
-  costing::ParameterRecord parameters = costing::ParameterRecord::Decode(set.parameters->Get(1));
+  costing::ParameterRecord parameters = set.parameters.Get(1);
   inventory::ExplosionRun run;
   run.LastSalesDate = parameters.LastSalesDate;
   run.SalesMonth = static_cast<int>(platform::Val(run.LastSalesDate.substr(2, 2)));
@@ -44,21 +44,21 @@ void RunQinqtx(Library& lib) {
   report.LastSalesMonthName = lib.state.DateMonth;
   report.LastSalesYear = lib.state.DateYear;
 
-  inventory::ClearWarehouseDayUse(lib, *set.lci);
+  inventory::ClearWarehouseDayUse(lib, set.lci);
 
   lib.state.StatusText = Library::T("Cuantificando insumos, favor de esperar...");
   lib.ShowNotice();
   lib.SetBrightText();
-  inventory::ExplosionFiles files{set.ingredients.get(), set.sub_recipes.get(),
-                                  set.composites.get(),  set.concepts.get(),
-                                  set.lcc.get(),         set.lci.get()};
+  inventory::ExplosionFiles files{&set.ingredients, &set.sub_recipes,
+                                  &set.composites,  &set.concepts,
+                                  &set.lcc,         &set.lci};
   if (inventory::ExplodeConceptsSold(lib, files, run) == inventory::ExplosionEnd::kPrintCancelled) {
     // What was posted stays; no report and no end message.
     lib.EndProgram();
   }
 
-  report.Ingredients = set.ingredients.get();
-  report.WarehouseUse = set.lci.get();
+  report.Ingredients = &set.ingredients;
+  report.WarehouseUse = &set.lci;
   report.OutflowReportUnitSwitch = parameters.OutflowReportUnitSwitch;
   report.DamagedCount = run.DamagedCount;
   inventory::PrintOutflowReport(lib, inventory::kRecipeOutflowReport, report);

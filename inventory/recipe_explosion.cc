@@ -92,20 +92,21 @@ void ExplodeComposite(common::Library& library, const ExplosionFiles& files, std
 
 }  // namespace
 
-void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& warehouse_use) {
+void ClearWarehouseDayUse(
+    common::Library& library,
+    platform::RecordFile<costing::IngredientWarehouseUseRecord>& warehouse_use) {
   library.state.StatusText = common::Library::T("Inicializando almacenes, favor de esperar...");
   library.ShowNotice();
   library.SetBrightText();
   int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
   if (count <= 0) return;
   library.ColourWhiteOnRed();
-  const std::string zero_days(kWarehouses * 8, '\0');
   for (int64_t k = 1; k <= count; ++k) {
     ShowPercent(library, k, count);
-    // Only the day block changes; the month bytes go back exactly as read.
-    std::string record = warehouse_use.Get(k);
-    record.replace(0, zero_days.size(), zero_days);
-    warehouse_use.Put(k, record);
+    // Only the day block changes; the month totals go back as read.
+    costing::IngredientWarehouseUseRecord use = warehouse_use.Get(k);
+    use.DayTotals.fill(0);
+    warehouse_use.Put(k, use);
   }
 }
 
@@ -113,14 +114,13 @@ ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles&
                                  ExplosionRun& run) {
   int64_t count = costing::ConceptRecordCount(library.state.CodeStructure);
   for (int64_t k = 1; k <= count; ++k) {
-    ConceptRecord concept_record = ConceptRecord::Decode(files.Concepts->Get(k));
+    ConceptRecord concept_record = files.Concepts->Get(k);
     library.CheckPrintPause();
     if (library.state.PrintControl == 1) return ExplosionEnd::kPrintCancelled;
     ShowPercent(library, k, count);
     if (concept_record.IsDeleted()) continue;
 
-    costing::ConceptCentreSalesRecord sales =
-        costing::ConceptCentreSalesRecord::Decode(files.ConceptSales->Get(k));
+    costing::ConceptCentreSalesRecord sales = files.ConceptSales->Get(k);
     run.ConceptDamaged = false;
     for (int w = 1; w <= kWarehouses; ++w) {
       run.ConceptDayQuantity = sales.Totals.Day(w);
@@ -173,13 +173,12 @@ void PostIngredientUse(common::Library& library, const ExplosionFiles& files, st
 
   int64_t record_number =
       costing::ItemRecordNumber(code, costing::ItemFile::kIngredient, library.state.CodeStructure);
-  platform::RandomFile& lci = *files.WarehouseUse;
-  costing::IngredientWarehouseUseRecord totals =
-      costing::IngredientWarehouseUseRecord::Decode(lci.Get(record_number));
+  auto& lci = *files.WarehouseUse;
+  costing::IngredientWarehouseUseRecord totals = lci.Get(record_number);
   totals.Day(warehouse) += use;
-  lci.Put(record_number, totals.Encode());
+  lci.Put(record_number, totals);
 
-  totals = costing::IngredientWarehouseUseRecord::Decode(lci.Get(record_number));
+  totals = lci.Get(record_number);
   double value = totals.Month(warehouse, run.SalesMonth);
   if (IsDamaged(value)) {
     PrintDamagedIngredient(library, code, ingredient, warehouse, run.SalesMonth);
@@ -193,7 +192,7 @@ void PostIngredientUse(common::Library& library, const ExplosionFiles& files, st
     run.ConceptDamaged = true;
   }
   totals.Month(warehouse, run.SalesMonth) = value;
-  lci.Put(record_number, totals.Encode());
+  lci.Put(record_number, totals);
 }
 
 }  // namespace inventory

@@ -11,7 +11,9 @@
 
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "platform/random_file.h"
+#include "costing/day_records.h"
+#include "costing/master_records.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -38,17 +40,19 @@ struct ExplosionRun {
 // The open files the explosion works on (the cost system's masters, the
 // concept accumulator by centre, read only, and the LCI file).
 struct ExplosionFiles {
-  platform::RandomFile* Ingredients = nullptr;
-  platform::RandomFile* SubRecipes = nullptr;
-  platform::RandomFile* Composites = nullptr;
-  platform::RandomFile* Concepts = nullptr;
-  platform::RandomFile* ConceptSales = nullptr;  // LCC
-  platform::RandomFile* WarehouseUse = nullptr;  // LCI
+  platform::RecordFile<costing::IngredientRecord>* Ingredients = nullptr;
+  platform::RecordFile<costing::RecipeRecord>* SubRecipes = nullptr;
+  platform::RecordFile<costing::RecipeRecord>* Composites = nullptr;
+  platform::RecordFile<costing::ConceptRecord>* Concepts = nullptr;
+  platform::RecordFile<costing::ConceptCentreSalesRecord>* ConceptSales = nullptr;      // LCC
+  platform::RecordFile<costing::IngredientWarehouseUseRecord>* WarehouseUse = nullptr;  // LCI
 };
 
 // Sets the DayTotals of every ingredient's LCI record to zero (the month
 // values stay), with the notice and the progress on the status line.
-void ClearWarehouseDayUse(common::Library& library, platform::RandomFile& warehouse_use);
+void ClearWarehouseDayUse(
+    common::Library& library,
+    platform::RecordFile<costing::IngredientWarehouseUseRecord>& warehouse_use);
 
 enum class ExplosionEnd { kDone, kPrintCancelled };
 

@@ -35,12 +35,12 @@ class ExplosionTest : public ::testing::Test {
     f_.Put("ING.DAT", kFlour, IngredientBytes("1010002", "HARINA DE TRIGO"));
     f_.Put("ING.DAT", kSugar, IngredientBytes("1010003", "AZUCAR"));
     f_.Put("ING.DAT", kButter, IngredientBytes("1010004", "MANTEQUILLA"));
-    ingredients_ = f_.Open("ING.DAT", 123);
-    sub_recipes_ = f_.Open("SUB.DAT", 270);
-    composites_ = f_.Open("COM.DAT", 270);
-    concepts_ = f_.Open("CON.DAT", 673);
-    sales_ = f_.Open("LCC.DAT", 941);
-    use_ = f_.Open("LCI.DAT", 936);
+    ingredients_ = f_.Open<costing::IngredientRecord>("ING.DAT", 123);
+    sub_recipes_ = f_.Open<costing::RecipeRecord>("SUB.DAT", 270);
+    composites_ = f_.Open<costing::RecipeRecord>("COM.DAT", 270);
+    concepts_ = f_.Open<costing::ConceptRecord>("CON.DAT", 673);
+    sales_ = f_.Open<costing::ConceptCentreSalesRecord>("LCC.DAT", 941);
+    use_ = f_.Open<costing::IngredientWarehouseUseRecord>("LCI.DAT", 936);
   }
 
   void Concept(const std::vector<Component> (&lists)[3], const std::vector<float>& waste = {},
@@ -63,8 +63,11 @@ class ExplosionTest : public ::testing::Test {
 
   testing::FakeRun f_;
   ExplosionRun run_;
-  std::unique_ptr<platform::RandomFile> ingredients_, sub_recipes_, composites_, concepts_, sales_,
-      use_;
+  std::unique_ptr<platform::RecordFile<costing::IngredientRecord>> ingredients_;
+  std::unique_ptr<platform::RecordFile<costing::RecipeRecord>> sub_recipes_, composites_;
+  std::unique_ptr<platform::RecordFile<costing::ConceptRecord>> concepts_;
+  std::unique_ptr<platform::RecordFile<costing::ConceptCentreSalesRecord>> sales_;
+  std::unique_ptr<platform::RecordFile<costing::IngredientWarehouseUseRecord>> use_;
 };
 
 TEST_F(ExplosionTest, ConceptSoldInTwoCentresPostsIntoTwoWarehouses) {
@@ -150,7 +153,11 @@ TEST_F(ExplosionTest, MissingAndEmptyComponentsPostNothing) {
 
 TEST_F(ExplosionTest, CodeBeginningWithAHighByteIsNoIngredient) {
   // Byte 0xA5 sorts above "4" as an unsigned character: nothing is posted.
-  Concept({{{"\xA5" "010002", 1}}, {}, {}});
+  Concept({{{"\xA5"
+             "010002",
+             1}},
+           {},
+           {}});
   Sold({{1, 1}});
   Explode();
   for (int64_t record = 1; record <= 60; ++record) {
@@ -266,7 +273,7 @@ TEST(ClearWarehouseDayUseTest, ZeroesTheDaysOfEveryIngredientRecordOnly) {
   RecordBuilder block(936, 'x');
   f.Put("LCI.DAT", 120, block.Bytes());  // the last ingredient record
   f.Put("LCI.DAT", 121, block.Bytes());  // past the ingredients: untouched
-  auto use = f.Open("LCI.DAT", 936);
+  auto use = f.Open<costing::IngredientWarehouseUseRecord>("LCI.DAT", 936);
   ClearWarehouseDayUse(f.lib, *use);
   std::string last = f.Get("LCI.DAT", 120, 936);
   EXPECT_EQ(last.substr(0, 72), std::string(72, '\0'));
@@ -283,7 +290,7 @@ TEST(ClearWarehouseDayUseTest, NoIngredientRecordsNothingCleared) {
   f.lib.state.CodeStructure = {};
   RecordBuilder block(936, 'x');
   f.Put("LCI.DAT", 1, block.Bytes());
-  auto use = f.Open("LCI.DAT", 936);
+  auto use = f.Open<costing::IngredientWarehouseUseRecord>("LCI.DAT", 936);
   ClearWarehouseDayUse(f.lib, *use);
   EXPECT_EQ(f.Get("LCI.DAT", 1, 936), block.Bytes());
 }

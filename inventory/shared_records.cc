@@ -43,24 +43,24 @@ auto WithRecordLocked(platform::RandomFile& file, int64_t record, Change&& chang
 
 }  // namespace
 
-int16_t TakeDocumentNumber(platform::RandomFile& control) {
-  return WithRecordLocked(control, kControlRecord, [&] {
-    InventoryControlRecord record = InventoryControlRecord::Decode(control.Get(kControlRecord));
+int16_t TakeDocumentNumber(platform::RecordFile<InventoryControlRecord>& control) {
+  return WithRecordLocked(*control, kControlRecord, [&] {
+    InventoryControlRecord record = control.Get(kControlRecord);
     // Through the error handler, which ends the run for error 6.
     int16_t number = platform::Attempt(std::source_location::current(), [&] {
       return platform::ToInt16(record.LastDocumentNumber + 1.0);
     });
     record.LastDocumentNumber = number;
     if (number > record.HighestDocumentNumber) record.HighestDocumentNumber = number;
-    control.Put(kControlRecord, record.Encode());
+    control.Put(kControlRecord, record);
     return number;
   });
 }
 
-int64_t AppendStockCard(platform::RandomFile& control, platform::RandomFile& cards,
-                        const StockCardRecord& card) {
-  return WithRecordLocked(control, kControlRecord, [&] {
-    InventoryControlRecord record = InventoryControlRecord::Decode(control.Get(kControlRecord));
+int64_t AppendStockCard(platform::RecordFile<InventoryControlRecord>& control,
+                        platform::RecordFile<StockCardRecord>& cards, const StockCardRecord& card) {
+  return WithRecordLocked(*control, kControlRecord, [&] {
+    InventoryControlRecord record = control.Get(kControlRecord);
     float next = record.LastCardNumber + 1.0f;
     int64_t number = std::llround(next);
     // A 4-byte real counts whole numbers exactly only up to 2^24: past that
@@ -71,32 +71,32 @@ int64_t AppendStockCard(platform::RandomFile& control, platform::RandomFile& car
         throw platform::RunTimeError(platform::kOverflow, "Overflow");
       }
     });
-    WithRecordLocked(cards, number, [&] {
-      cards.Put(number, card.Encode());
+    WithRecordLocked(*cards, number, [&] {
+      cards.Put(number, card);
       record.LastCardNumber = next;
-      control.Put(kControlRecord, record.Encode());
+      control.Put(kControlRecord, record);
     });
     return number;
   });
 }
 
-void AddMonthlyOutflow(platform::RandomFile& monthly, int month, double total,
+void AddMonthlyOutflow(platform::RecordFile<MonthlyOutflowRecord>& monthly, int month, double total,
                        const std::string& sales_date) {
-  WithRecordLocked(monthly, kMonthlyRecord, [&] {
-    MonthlyOutflowRecord record = MonthlyOutflowRecord::Decode(monthly.Get(kMonthlyRecord));
+  WithRecordLocked(*monthly, kMonthlyRecord, [&] {
+    MonthlyOutflowRecord record = monthly.Get(kMonthlyRecord);
     record.MonthOutflowTotals[month - 1] += total;
     if (IsLaterDate(sales_date, record.LatestOutflowDate)) record.LatestOutflowDate = sales_date;
-    monthly.Put(kMonthlyRecord, record.Encode());
+    monthly.Put(kMonthlyRecord, record);
   });
 }
 
-void AddStockOutflow(platform::RandomFile& stock, int64_t record_number, int warehouse, int month,
-                     double quantity, const std::string& sales_date) {
-  WithRecordLocked(stock, record_number, [&] {
-    IngredientStockRecord record = IngredientStockRecord::Decode(stock.Get(record_number));
+void AddStockOutflow(platform::RecordFile<IngredientStockRecord>& stock, int64_t record_number,
+                     int warehouse, int month, double quantity, const std::string& sales_date) {
+  WithRecordLocked(*stock, record_number, [&] {
+    IngredientStockRecord record = stock.Get(record_number);
     record.OutflowQuantity[warehouse - 1][month - 1] += quantity;
     if (IsLaterDate(sales_date, record.LastOutflowDate)) record.LastOutflowDate = sales_date;
-    stock.Put(record_number, record.Encode());
+    stock.Put(record_number, record);
   });
 }
 

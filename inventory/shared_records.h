@@ -14,7 +14,7 @@
 #include <string>
 
 #include "inventory/inventory_records.h"
-#include "platform/random_file.h"
+#include "platform/record_file.h"
 
 namespace inventory {
 
@@ -22,25 +22,25 @@ namespace inventory {
 // HighestDocumentNumber when above it, written back under the control
 // record's lock. A number past 32767 does not fit the 2-byte field: error
 // 6 is raised (after the lock is released) instead of wrapping around.
-int16_t TakeDocumentNumber(platform::RandomFile& control);
+int16_t TakeDocumentNumber(platform::RecordFile<InventoryControlRecord>& control);
 
 // Appends a stock card: LastCardNumber + 1 is its record number; the card
 // record is locked, the card written, the new LastCardNumber written, the
 // card record unlocked, then the control record. Returns the card's record
 // number.
-int64_t AppendStockCard(platform::RandomFile& control, platform::RandomFile& cards,
-                        const StockCardRecord& card);
+int64_t AppendStockCard(platform::RecordFile<InventoryControlRecord>& control,
+                        platform::RecordFile<StockCardRecord>& cards, const StockCardRecord& card);
 
 // Adds a document total to month `month` (1-12) of the monthly record and
 // moves its date forward to `sales_date` when that is later (as text).
-void AddMonthlyOutflow(platform::RandomFile& monthly, int month, double total,
+void AddMonthlyOutflow(platform::RecordFile<MonthlyOutflowRecord>& monthly, int month, double total,
                        const std::string& sales_date);
 
 // Adds `quantity` to the outflow of `warehouse`, month `month` of stock
 // record `record`, and moves LastOutflowDate forward to `sales_date` when
 // that is later (as text).
-void AddStockOutflow(platform::RandomFile& stock, int64_t record, int warehouse, int month,
-                     double quantity, const std::string& sales_date);
+void AddStockOutflow(platform::RecordFile<IngredientStockRecord>& stock, int64_t record,
+                     int warehouse, int month, double quantity, const std::string& sales_date);
 
 // Dates as YYMMDD texts, compared as text: only a later date replaces.
 inline bool IsLaterDate(const std::string& date, const std::string& than) { return date > than; }

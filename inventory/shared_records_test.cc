@@ -66,8 +66,10 @@ class LoggingStorage : public platform::RecordStorage {
 
 TEST(SharedRecordsTest, CardAppendLockOrder) {
   std::vector<std::string> log;
-  platform::RandomFile control("CONTROL", 535, std::make_unique<LoggingStorage>("control", &log));
-  platform::RandomFile cards("CARDS", 46, std::make_unique<LoggingStorage>("cards", &log));
+  platform::RecordFile<InventoryControlRecord> control(std::make_unique<platform::RandomFile>(
+      "CONTROL", 535, std::make_unique<LoggingStorage>("control", &log)));
+  platform::RecordFile<StockCardRecord> cards(std::make_unique<platform::RandomFile>(
+      "CARDS", 46, std::make_unique<LoggingStorage>("cards", &log)));
   StockCardRecord card;
   card.IngredientCode = "1010002";
   EXPECT_EQ(AppendStockCard(control, cards, card), 1);
@@ -83,7 +85,8 @@ TEST(SharedRecordsTest, CardAppendLockOrder) {
 
 TEST(SharedRecordsTest, DocumentNumberLockOrder) {
   std::vector<std::string> log;
-  platform::RandomFile control("CONTROL", 535, std::make_unique<LoggingStorage>("control", &log));
+  platform::RecordFile<InventoryControlRecord> control(std::make_unique<platform::RandomFile>(
+      "CONTROL", 535, std::make_unique<LoggingStorage>("control", &log)));
   EXPECT_EQ(TakeDocumentNumber(control), 1);
   EXPECT_THAT(log, ElementsAre("control lock 0+535", "control get 0+535", "control put 0+535",
                                "control unlock 0+535"));
@@ -94,6 +97,10 @@ class SharedRecordsFileTest : public ::testing::Test {
   std::unique_ptr<platform::RandomFile> Open(const char* name, int length) {
     return static_cast<platform::FileSystem&>(files_).OpenRandom(name, length);
   }
+  template <class R>
+  std::unique_ptr<platform::RecordFile<R>> Open(const char* name, int length) {
+    return std::make_unique<platform::RecordFile<R>>(Open(name, length));
+  }
   platform::FakeFileSystem files_;
 };
 
@@ -102,7 +109,7 @@ TEST_F(SharedRecordsFileTest, DocumentNumbersCountUpAndKeepTheOtherBytes) {
   bytes.assign(535, 'x');
   Int16At(&bytes, 1, 40);
   Int16At(&bytes, 3, 41);
-  auto control = Open("CTL.DAT", 535);
+  auto control = Open<InventoryControlRecord>("CTL.DAT", 535);
   EXPECT_EQ(TakeDocumentNumber(*control), 41);
   EXPECT_EQ(Int16Of(bytes, 1), 41);
   EXPECT_EQ(Int16Of(bytes, 3), 41);  // not above the highest: unchanged
@@ -117,7 +124,7 @@ TEST_F(SharedRecordsFileTest, DocumentNumberPast32767RaisesOverflowAndLeavesTheR
   Int16At(&bytes, 1, 32767);
   Int16At(&bytes, 3, 32767);
   std::string before = bytes;
-  auto control = Open("CTL.DAT", 535);
+  auto control = Open<InventoryControlRecord>("CTL.DAT", 535);
   try {
     TakeDocumentNumber(*control);
     FAIL() << "no error";
@@ -134,8 +141,8 @@ TEST_F(SharedRecordsFileTest, CardsAppendAtTheNextCardNumber) {
   std::string& control_bytes = files_.Contents("CTL.DAT");
   control_bytes.assign(535, '\0');
   FloatAt(&control_bytes, 511, 7);
-  auto control = Open("CTL.DAT", 535);
-  auto cards = Open("CDX.DAT", 46);
+  auto control = Open<InventoryControlRecord>("CTL.DAT", 535);
+  auto cards = Open<StockCardRecord>("CDX.DAT", 46);
   StockCardRecord card;
   card.IngredientCode = "1010002";
   card.DocumentNumber = 5;
@@ -172,7 +179,7 @@ TEST_F(SharedRecordsFileTest, ControlRecordLockedElsewhereIsRetriedUntilFree) {
   files_.LockForeign("CTL.DAT", 0, 535);
   ReleasingHandler handler(&files_, "CTL.DAT");
   platform::SetErrorHandler(&handler);
-  auto control = Open("CTL.DAT", 535);
+  auto control = Open<InventoryControlRecord>("CTL.DAT", 535);
   EXPECT_EQ(TakeDocumentNumber(*control), 1);
   platform::SetErrorHandler(nullptr);
   EXPECT_THAT(handler.codes, ElementsAre(70, 70, 70));
@@ -183,7 +190,7 @@ TEST_F(SharedRecordsFileTest, MonthlyTotalsAddAndTheDateMovesForwardOnly) {
   bytes.assign(338, 'm');
   bytes.replace(317, 6, "260310");
   for (int m = 1; m <= 12; ++m) std::memset(bytes.data() + 221 + 8 * (m - 1), 0, 8);
-  auto monthly = Open("MON.DAT", 338);
+  auto monthly = Open<MonthlyOutflowRecord>("MON.DAT", 338);
   AddMonthlyOutflow(*monthly, 3, 10.5, "260314");
   AddMonthlyOutflow(*monthly, 3, 2, "260301");  // earlier: the date stays
   EXPECT_EQ(DoubleOf(bytes, 222 + 16), 12.5);
@@ -206,7 +213,7 @@ TEST_F(SharedRecordsFileTest, StockOutflowAddsToItsWarehouseAndMonth) {
     std::string& bytes = files_.Contents("EXI.DAT");
     bytes.assign(3 * 2941, '\0');
     bytes.replace(2941 + 2869, 6, c.stored_date);
-    auto stock = Open("EXI.DAT", 2941);
+    auto stock = Open<IngredientStockRecord>("EXI.DAT", 2941);
     AddStockOutflow(*stock, 2, 4, 3, 0.75, c.sales_date);
     AddStockOutflow(*stock, 2, 4, 3, 0.5, c.sales_date);
     EXPECT_EQ(DoubleOf(bytes, 2941 + 1873 + 3 * 104 + 2 * 8), 1.25);

@@ -5,9 +5,9 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/report_page.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
-#include "costing/report_page.h"
 #include "inventory/inventory_records.h"
 #include "platform/printer.h"
 
@@ -99,13 +99,13 @@ void StockReport::ListIngredients() {
   const int m = input_.SalesMonth;
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
   for (int64_t i = 1; i <= count; ++i) {
-    ingredient_ = costing::IngredientRecord::Decode(input_.Ingredients->Get(i));
+    ingredient_ = input_.Ingredients->Get(i);
     lib_.CheckPrintPause();
     if (lib_.state.PrintControl == 1) return;
     lib_.Locate(23, 61);
     lib_.Print(FormatPicture("ALM #  ###.##%", {double(w), i * 100.0 / count}));
     if (ingredient_.IsDeleted()) continue;
-    stock_ = IngredientStockRecord::Decode(input_.Stock->Get(i));
+    stock_ = input_.Stock->Get(i);
     if (StockSection != 0 && stock_.StockSectionFlags[StockSection - 1] != '1') continue;
 
     const std::string& code = ingredient_.IngredientCode;
@@ -224,12 +224,12 @@ void StockReport::CountLine() {
 }
 
 void StockReport::PageHeader() {
-  costing::PrintReportPageTop(lib_, printer_,
-                              {.width = 76,
-                               .page_column = 68,
-                               .page_number = page_number_,
-                               .title_column = 16,
-                               .title = "EXISTENCIAS"});
+  common::PrintReportPageTop(lib_, printer_,
+                             {.width = 76,
+                              .page_column = 68,
+                              .page_number = page_number_,
+                              .title_column = 16,
+                              .title = "EXISTENCIAS"});
   At(28, FormatPicture("ALM: # ", {double(input_.Warehouse)}) + input_.WarehouseName);
   At(56, FormatPicture("S:##", {double(StockSection)}));
   At(62, "MES: " + input_.MonthName);

@@ -7,7 +7,10 @@
 
 #include <string>
 
-#include "platform/random_file.h"
+#include "costing/day_records.h"
+#include "costing/master_records.h"
+#include "inventory/inventory_records.h"
+#include "platform/record_file.h"
 
 namespace common {
 class Library;
@@ -16,13 +19,13 @@ class Library;
 namespace inventory {
 
 struct StockReportInput {
-  int Warehouse = 0;                            // 1-9
-  std::string WarehouseName;                    // its title (20 characters)
-  std::string MonthName;                        // "MARZO     "
-  int SalesMonth = 0;                           // 1-12
-  int StockSectionByWarehouse = 0;              // the parameter value for this warehouse
-  platform::RandomFile* Ingredients = nullptr;  // INS
-  platform::RandomFile* Stock = nullptr;        // the stock file
+  int Warehouse = 0;                // 1-9
+  std::string WarehouseName;        // its title (20 characters)
+  std::string MonthName;            // "MARZO     "
+  int SalesMonth = 0;               // 1-12
+  int StockSectionByWarehouse = 0;  // the parameter value for this warehouse
+  platform::RecordFile<costing::IngredientRecord>* Ingredients = nullptr;  // INS
+  platform::RecordFile<IngredientStockRecord>* Stock = nullptr;            // the stock file
 };
 
 // The month names of the stock report header, 10 characters each.

@@ -28,8 +28,8 @@ class StockReportTest : public ::testing::Test {
  protected:
   StockReportTest() {
     for (int64_t r = 1; r <= 120; ++r) f_.Put("INS.DWK", r, IngredientBytes("", "", 0, 0, 0, 255));
-    ingredients_ = f_.Open("INS.DWK", 123);
-    stock_ = f_.Open("EXI.DAT", 2941);
+    ingredients_ = f_.Open<costing::IngredientRecord>("INS.DWK", 123);
+    stock_ = f_.Open<IngredientStockRecord>("EXI.DAT", 2941);
     input_.Warehouse = kWarehouse;
     input_.WarehouseName = "BAR                 ";
     input_.MonthName = MonthName(kMonth);
@@ -54,7 +54,8 @@ class StockReportTest : public ::testing::Test {
   }
 
   testing::FakeRun f_;
-  std::unique_ptr<platform::RandomFile> ingredients_, stock_;
+  std::unique_ptr<platform::RecordFile<costing::IngredientRecord>> ingredients_;
+  std::unique_ptr<platform::RecordFile<IngredientStockRecord>> stock_;
   StockReportInput input_;
 };
 

@@ -5,44 +5,56 @@
 
 namespace platform {
 
-BlockCache::BlockCache(size_t block_size, size_t max_blocks, FillFunction fill)
+BlockCache::BlockCache(size_t block_size, size_t max_blocks, FillFunction fill,
+                       EvictFunction before_evict)
     : block_size_(block_size),
       max_blocks_(std::max<size_t>(max_blocks, 1)),
-      fill_(std::move(fill)) {}
+      fill_(std::move(fill)),
+      before_evict_(std::move(before_evict)) {}
 
-size_t BlockCache::Read(int64_t offset, char* buffer, size_t n) {
-  size_t got = 0;
-  while (got < n) {
-    int64_t position = offset + static_cast<int64_t>(got);
-    Block& block = Find(position / static_cast<int64_t>(block_size_));
-    size_t in_block = static_cast<size_t>(position % static_cast<int64_t>(block_size_));
-    if (in_block >= block.valid) break;  // the end of the file
-    size_t take = std::min(n - got, block.valid - in_block);
-    std::memcpy(buffer + got, block.data.get() + in_block, take);
-    got += take;
+void BlockCache::Read(int64_t offset, char* buffer, size_t n) {
+  const int64_t size = static_cast<int64_t>(block_size_);
+  while (n > 0) {
+    Block& block = Find(offset / size);
+    size_t in_block = static_cast<size_t>(offset % size);
+    size_t take = std::min(n, block_size_ - in_block);
+    std::memcpy(buffer, block.data.get() + in_block, take);
+    buffer += take;
+    offset += static_cast<int64_t>(take);
+    n -= take;
   }
-  return got;
 }
 
-void BlockCache::Wrote(int64_t offset, const char* bytes, size_t n) {
-  int64_t end = offset + static_cast<int64_t>(n);
-  for (auto& block : blocks_) {
-    if (block->index < 0) continue;
-    int64_t start = block->index * static_cast<int64_t>(block_size_);
-    int64_t cached_end = start + static_cast<int64_t>(block->valid);
-    // A write past the end of the file extends it; the bytes between the
-    // old end and the write read as zeros.
-    if (block->valid < block_size_ && end > cached_end) {
-      size_t valid = static_cast<size_t>(std::min<int64_t>(block_size_, end - start));
-      std::memset(block->data.get() + block->valid, 0, valid - block->valid);
-      block->valid = valid;
-    }
-    int64_t from = std::max(offset, start);
-    int64_t to = std::min<int64_t>(end, start + block_size_);
-    if (from < to) {
-      std::memcpy(block->data.get() + (from - start), bytes + (from - offset), to - from);
-    }
+void BlockCache::Write(int64_t offset, const char* bytes, size_t n) {
+  const int64_t size = static_cast<int64_t>(block_size_);
+  while (n > 0) {
+    Block& block = Find(offset / size);
+    size_t in_block = static_cast<size_t>(offset % size);
+    size_t take = std::min(n, block_size_ - in_block);
+    std::memcpy(block.data.get() + in_block, bytes, take);
+    bytes += take;
+    offset += static_cast<int64_t>(take);
+    n -= take;
   }
+}
+
+void BlockCache::Update(int64_t offset, const char* bytes, size_t n) {
+  const int64_t size = static_cast<int64_t>(block_size_);
+  while (n > 0) {
+    size_t in_block = static_cast<size_t>(offset % size);
+    size_t take = std::min(n, block_size_ - in_block);
+    auto it = index_.find(offset / size);
+    if (it != index_.end()) std::memcpy(it->second->data.get() + in_block, bytes, take);
+    bytes += take;
+    offset += static_cast<int64_t>(take);
+    n -= take;
+  }
+}
+
+const char* BlockCache::Peek(int64_t index) const {
+  if (last_ != nullptr && last_->index == index) return last_->data.get();
+  auto it = index_.find(index);
+  return it == index_.end() ? nullptr : it->second->data.get();
 }
 
 void BlockCache::Clear() {
@@ -68,7 +80,7 @@ BlockCache::Block& BlockCache::Find(int64_t index) {
     block = it->second;
   } else {
     block = &FreeBlock();
-    block->valid = fill_(index * static_cast<int64_t>(block_size_), block->data.get(), block_size_);
+    fill_(index * static_cast<int64_t>(block_size_), block->data.get());
     block->index = index;
     index_[index] = block;
   }
@@ -78,7 +90,7 @@ BlockCache::Block& BlockCache::Find(int64_t index) {
 }
 
 // A block that holds nothing: a new one while there are fewer than the
-// most, else the least recently used one.
+// most, else the least recently used one (after its owner has had its say).
 BlockCache::Block& BlockCache::FreeBlock() {
   Block* block = nullptr;
   for (auto& candidate : blocks_) {
@@ -97,6 +109,7 @@ BlockCache::Block& BlockCache::FreeBlock() {
     for (auto& candidate : blocks_) {
       if (candidate->used < block->used) block = candidate.get();
     }
+    if (before_evict_) before_evict_(block->index);
     index_.erase(block->index);
   }
   if (last_ == block) last_ = nullptr;

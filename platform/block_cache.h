@@ -1,7 +1,11 @@
 // The most recently used blocks of one file, kept in memory so that reading
-// record after record does not cost a system call each. Writes go to the
-// file first and are then applied here (write-through), so the cache never
-// holds anything the file does not.
+// and writing record after record does not cost a system call each.
+//
+// Every block is whole: the fill function reads it from the file and fills
+// what lies past the file's end with zero bytes. The owner keeps the
+// file's length and which bytes are still to be written; before a block is
+// dropped to make room the owner is told (it writes what the block holds
+// first), so the cache never loses a byte the file does not have yet.
 #ifndef PLATFORM_BLOCK_CACHE_H_
 #define PLATFORM_BLOCK_CACHE_H_
 
@@ -16,19 +20,27 @@ namespace platform {
 
 class BlockCache {
  public:
-  // Reads up to n bytes of the file at offset into buffer and returns how
-  // many there were (fewer only at the end of the file).
-  using FillFunction = std::function<size_t(int64_t offset, char* buffer, size_t n)>;
+  // Fills a whole block from the file at offset (zero bytes past its end).
+  using FillFunction = std::function<void(int64_t offset, char* block)>;
+  // Called before the block of that index is dropped to make room; may
+  // raise, and then nothing is dropped.
+  using EvictFunction = std::function<void(int64_t index)>;
 
-  BlockCache(size_t block_size, size_t max_blocks, FillFunction fill);
+  BlockCache(size_t block_size, size_t max_blocks, FillFunction fill,
+             EvictFunction before_evict = nullptr);
   BlockCache(const BlockCache&) = delete;
   BlockCache& operator=(const BlockCache&) = delete;
 
-  // Up to n bytes at offset, reading missing blocks with the fill function;
-  // returns how many the file holds there.
-  size_t Read(int64_t offset, char* buffer, size_t n);
-  // The file now holds bytes at [offset, offset + n) (already written to it).
-  void Wrote(int64_t offset, const char* bytes, size_t n);
+  // Copies n bytes at offset, reading missing blocks with the fill function.
+  void Read(int64_t offset, char* buffer, size_t n);
+  // Changes n bytes at offset in the blocks, reading missing ones first.
+  void Write(int64_t offset, const char* bytes, size_t n);
+  // Changes the bytes only in the blocks that are held (after a write that
+  // went to the file directly).
+  void Update(int64_t offset, const char* bytes, size_t n);
+  // The bytes of block `index` when it is held, else nullptr.
+  const char* Peek(int64_t index) const;
+
   // Forgets every block (the memory stays for reuse).
   void Clear();
   // Forgets every block and frees the memory.
@@ -38,12 +50,8 @@ class BlockCache {
   size_t blocks_held() const { return index_.size(); }
 
  private:
-  // Block `index` covers bytes [index * block_size, (index + 1) * block_size)
-  // of which the first `valid` are in the file; a block with fewer than
-  // block_size valid bytes ends at the end of the file.
   struct Block {
     int64_t index = -1;
-    size_t valid = 0;
     uint64_t used = 0;
     std::unique_ptr<char[]> data;
   };
@@ -54,6 +62,7 @@ class BlockCache {
   size_t block_size_;
   size_t max_blocks_;
   FillFunction fill_;
+  EvictFunction before_evict_;
   std::vector<std::unique_ptr<Block>> blocks_;
   std::unordered_map<int64_t, Block*> index_;
   Block* last_ = nullptr;

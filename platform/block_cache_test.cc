@@ -11,32 +11,27 @@ namespace platform {
 namespace {
 
 // A cache of 2 blocks of 8 bytes over a file in memory that counts how
-// often the cache reads it.
+// often the cache reads it and which blocks it is told it drops.
 class BlockCacheTest : public testing::Test {
  protected:
-  size_t Fill(int64_t offset, char* buffer, size_t n) {
+  void Fill(int64_t offset, char* block) {
     fills.push_back(offset);
-    if (offset >= static_cast<int64_t>(file.size())) return 0;
-    size_t got = std::min(n, file.size() - static_cast<size_t>(offset));
-    std::memcpy(buffer, file.data() + offset, got);
-    return got;
+    std::memset(block, 0, 8);
+    if (offset < static_cast<int64_t>(file.size())) {
+      std::memcpy(block, file.data() + offset, std::min<size_t>(8, file.size() - offset));
+    }
   }
   std::string Read(int64_t offset, size_t n) {
     std::string bytes(n, '?');
-    bytes.resize(cache.Read(offset, bytes.data(), n));
+    cache.Read(offset, bytes.data(), n);
     return bytes;
-  }
-  // A write through the cache: the file first, then the cache.
-  void Write(int64_t offset, const std::string& bytes) {
-    if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size(), '\0');
-    file.replace(offset, bytes.size(), bytes);
-    cache.Wrote(offset, bytes.data(), bytes.size());
   }
 
   std::string file = "abcdefghijklmnopqrstuvwxyz";
   std::vector<int64_t> fills;
-  BlockCache cache{
-      8, 2, [this](int64_t offset, char* buffer, size_t n) { return Fill(offset, buffer, n); }};
+  std::vector<int64_t> evicted;
+  BlockCache cache{8, 2, [this](int64_t offset, char* block) { Fill(offset, block); },
+                   [this](int64_t index) { evicted.push_back(index); }};
 };
 
 TEST_F(BlockCacheTest, ReadsWithinAndAcrossBlocks) {
@@ -46,40 +41,60 @@ TEST_F(BlockCacheTest, ReadsWithinAndAcrossBlocks) {
   EXPECT_EQ(fills, (std::vector<int64_t>{0, 8}));  // each block read once
 }
 
-TEST_F(BlockCacheTest, ReadsShortAtTheEndOfTheFile) {
-  EXPECT_EQ(Read(22, 8), "wxyz");
-  EXPECT_EQ(Read(26, 4), "");
-  EXPECT_EQ(Read(40, 4), "");
+TEST_F(BlockCacheTest, BlocksPastTheEndOfTheFileHoldZeros) {
+  EXPECT_EQ(Read(22, 8), std::string("wxyz\0\0\0\0", 8));
+  EXPECT_EQ(Read(40, 4), std::string(4, '\0'));
 }
 
-TEST_F(BlockCacheTest, EvictsTheLeastRecentlyUsedBlock) {
+TEST_F(BlockCacheTest, EvictsTheLeastRecentlyUsedBlockAndSaysSoFirst) {
   Read(0, 1);   // block 0
   Read(8, 1);   // block 1
   Read(0, 1);   // block 0 again: block 1 is now the older
   Read(16, 1);  // block 2 replaces block 1
   Read(0, 1);
   EXPECT_EQ(fills, (std::vector<int64_t>{0, 8, 16}));
+  EXPECT_EQ(evicted, (std::vector<int64_t>{1}));
   Read(8, 1);
   EXPECT_EQ(fills, (std::vector<int64_t>{0, 8, 16, 8}));
+  EXPECT_EQ(evicted, (std::vector<int64_t>{1, 2}));
   EXPECT_EQ(cache.blocks_held(), 2u);
 }
 
-TEST_F(BlockCacheTest, WritesUpdateTheCachedBlocks) {
-  Read(0, 16);
-  Write(6, "1234");
-  EXPECT_EQ(Read(0, 12), "abcdef1234kl");
-  EXPECT_EQ(fills.size(), 2u);  // served from the updated blocks
+// The owner may refuse to let a block go (its bytes could not be written):
+// nothing is dropped, and what the cache holds stays as it was.
+TEST(BlockCacheEvictionTest, ARefusedEvictionDropsNothing) {
+  std::string file(32, 'x');
+  bool refuse = true;
+  BlockCache cache(
+      8, 1, [&](int64_t offset, char* block) { std::memcpy(block, file.data() + offset, 8); },
+      [&](int64_t) {
+        if (refuse) throw 70;
+      });
+  cache.Write(0, "held", 4);
+  char byte;
+  EXPECT_THROW(cache.Read(8, &byte, 1), int);
+  ASSERT_NE(cache.Peek(0), nullptr);
+  EXPECT_EQ(std::string(cache.Peek(0), 8), "heldxxxx");
+  refuse = false;
+  cache.Read(8, &byte, 1);
+  EXPECT_EQ(cache.Peek(0), nullptr);
 }
 
-TEST_F(BlockCacheTest, WritesPastTheEndExtendTheLastBlockWithZeros) {
-  file = "abcdefghij";  // the second block holds 2 bytes
-  EXPECT_EQ(Read(8, 8), "ij");
-  Write(12, "XY");
-  EXPECT_EQ(Read(8, 8), std::string("ij\0\0XY", 6));
-  Write(20, "Z");  // past the cached block: it is full of zeros after "XY"
-  EXPECT_EQ(Read(8, 8), std::string("ij\0\0XY\0\0", 8));
-  EXPECT_EQ(fills.size(), 1u);
-  EXPECT_EQ(Read(16, 8), std::string("\0\0\0\0Z", 5));
+TEST_F(BlockCacheTest, WritesChangeTheBlocksAndLoadMissingOnesFirst) {
+  cache.Write(6, "1234", 4);  // blocks 0 and 1 read from the file first
+  EXPECT_EQ(Read(0, 12), "abcdef1234kl");
+  EXPECT_EQ(fills, (std::vector<int64_t>{0, 8}));
+  EXPECT_EQ(file, "abcdefghijklmnopqrstuvwxyz");  // the file is the owner's business
+  EXPECT_EQ(std::string(cache.Peek(1), 8), "34klmnop");
+  EXPECT_EQ(cache.Peek(2), nullptr);
+}
+
+TEST_F(BlockCacheTest, UpdateChangesOnlyTheBlocksHeld) {
+  Read(0, 1);
+  cache.Update(6, "1234", 4);  // block 1 is not held: nothing read for it
+  EXPECT_EQ(fills, (std::vector<int64_t>{0}));
+  EXPECT_EQ(std::string(cache.Peek(0), 8), "abcdef12");
+  EXPECT_EQ(cache.Peek(1), nullptr);
 }
 
 TEST_F(BlockCacheTest, ClearReadsTheFileAgain) {
@@ -91,6 +106,7 @@ TEST_F(BlockCacheTest, ClearReadsTheFileAgain) {
   cache.Release();
   EXPECT_EQ(cache.blocks_held(), 0u);
   EXPECT_EQ(Read(0, 3), "aBc");
+  EXPECT_TRUE(evicted.empty());  // clearing is not making room
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void Console::Queue(const Key& key) {
 
 std::optional<uint8_t> Console::PollByte() {
   if (pending_.empty()) {
+    if (wait_listener_) wait_listener_(false);
     Refresh(true);
     if (auto key = keys_->Poll()) Queue(*key);
   }
@@ -35,6 +36,7 @@ std::optional<uint8_t> Console::PollByte() {
 
 uint8_t Console::WaitByte() {
   if (pending_.empty()) {
+    if (wait_listener_) wait_listener_(true);
     Refresh(true);
     display_->OnWait(screen_);
     Queue(keys_->Wait());
@@ -45,6 +47,7 @@ uint8_t Console::WaitByte() {
 }
 
 void Console::BeginTimedWait() {
+  if (wait_listener_) wait_listener_(true);
   Refresh(true);
   display_->OnWait(screen_);
 }

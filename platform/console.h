@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,12 @@ class Console {
   Display& display() { return *display_; }
   KeySource& keys() { return *keys_; }
 
+  // Told before the keyboard is asked: blocking for a wait (a read that
+  // blocks, the start of a timed wait), not for a poll.
+  void SetWaitListener(std::function<void(bool blocking)> listener) {
+    wait_listener_ = std::move(listener);
+  }
+
   // F8, F9 and F10 deliver the bytes 1, 2 and 3 once this is on.
   void SetCommandKeys(bool on) { command_keys_ = on; }
   bool command_keys() const { return command_keys_; }
@@ -93,6 +100,7 @@ class Console {
   std::unique_ptr<KeySource> keys_;
   bool command_keys_ = false;
   std::deque<uint8_t> pending_;
+  std::function<void(bool)> wait_listener_;
 };
 
 // A front end that shows nothing and records the waits (for unit tests).

@@ -140,17 +140,53 @@ std::string DosNames::HostPath(std::string_view dos_name, std::source_location w
   bool from_root = name[0] == '\\' || name[0] == '/';
   // The current directory of C: is the working directory; every other
   // drive is only ever at its root.
-  std::string path = (from_root || (drive_given && drive != 'C')) ? *root : working_directory_;
-  if (!IsDirectory(path)) throw missing_directory(path);
+  bool from_working = !from_root && !(drive_given && drive != 'C');
+  std::string base = from_working ? working_directory_ : *root;
+  if (!IsDirectory(base)) throw missing_directory(base);
 
+  // As in DOS, ".." at the root of a drive stays at the root: the path is
+  // the drive's directory and the components below it, and ".." takes one
+  // of them off when there is one. The working directory counts as below
+  // the drive's directory when it lies inside it, else as its own root.
+  std::string floor = base;
+  std::vector<std::string> below;
+  if (from_working && *root != working_directory_) {
+    std::string prefix = *root;
+    if (prefix.empty() || prefix.back() != '/') prefix.push_back('/');
+    if (working_directory_.starts_with(prefix)) {
+      floor = *root;
+      std::string_view rest = std::string_view(working_directory_).substr(prefix.size());
+      size_t at = 0;
+      while (at < rest.size()) {
+        size_t slash = rest.find('/', at);
+        if (slash == std::string_view::npos) slash = rest.size();
+        if (slash > at) below.emplace_back(rest.substr(at, slash - at));
+        at = slash + 1;
+      }
+    }
+  }
+  auto current = [&] {
+    std::string path = floor;
+    for (const std::string& component : below) path = Join(path, component);
+    return path;
+  };
+
+  std::string path = current();
   for (size_t i = 0; i < components.size(); ++i) {
-    std::optional<std::string> entry = FindEntry(path, components[i]);
+    std::string_view component = components[i];
     bool last = i + 1 == components.size();
+    if (component == "." || component == "..") {
+      if (component == ".." && !below.empty()) below.pop_back();
+      path = current();
+      continue;
+    }
+    std::optional<std::string> entry = FindEntry(path, component);
     if (last) {
-      path = Join(path, entry ? *entry : std::string(components[i]));
+      path = Join(path, entry ? *entry : std::string(component));
     } else {
-      if (!entry) throw missing_directory(Join(path, std::string(components[i])));
-      path = Join(path, *entry);
+      if (!entry) throw missing_directory(Join(path, std::string(component)));
+      below.push_back(*entry);
+      path = current();
       if (!IsDirectory(path)) throw missing_directory(path);
     }
   }

@@ -12,12 +12,17 @@ Env::Env(std::unique_ptr<Console> console, std::unique_ptr<PrinterPort> printer,
       files_(std::move(files)),
       programs_(std::move(programs)),
       clock_(std::move(clock)),
-      sort_kit_(std::move(sort_kit)) {}
+      sort_kit_(std::move(sort_kit)) {
+  // Held puts reach the files while the program waits for a person, and
+  // soon after they were made while it polls.
+  console_->SetWaitListener([this](bool blocking) { files_->FlushQuietly(!blocking); });
+}
 
 Env::~Env() = default;
 
 void Env::PrepareForChild() {
   printer_->Flush();
+  files_->Flush();
   console_->Refresh(true);
   console_->display().Suspend();
 }
@@ -25,6 +30,11 @@ void Env::PrepareForChild() {
 void Env::RecoverFromChild() {
   ended_ = false;
   console_->display().Resume(console_->screen());
+}
+
+void Env::CompleteRun(std::source_location where) {
+  printer_->Flush();
+  files_->CompleteRun(where);
 }
 
 void Env::EndRun() {

@@ -43,10 +43,15 @@ class Env {
   bool headless() const { return headless_; }
   void set_headless(bool headless) { headless_ = headless; }
 
-  // Before a child starts or the program is replaced: the printer flushed
-  // (closed for an exec), the terminal handed back.
+  // Before a child starts or the program is replaced: the printer and the
+  // held puts flushed (may raise), the terminal handed back.
   void PrepareForChild();
   void RecoverFromChild();
+
+  // The run's own end (the body done, or just before the program replaces
+  // itself): the printer flushed, every file written and durable, the run's
+  // journal removed. Raises; a run that fails here counts as cut short.
+  void CompleteRun(std::source_location where = std::source_location::current());
 
   // The end of the run, also just before an exec: the last screen to the
   // front end (headless: the "== end" screen and VELOR_SCREEN), the end

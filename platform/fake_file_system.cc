@@ -128,8 +128,8 @@ bool FakeFileSystem::Exists(std::string_view dos_name) { return files_.count(Key
 
 std::string FakeFileSystem::HostPath(std::string_view dos_name) { return Key(dos_name); }
 
-void FakeFileSystem::CloseAll() {
-  open_->CloseAll();
+void FakeFileSystem::CloseAll(std::source_location where) {
+  Attempt(where, [&] { open_->CloseAll(); });
 }
 
 void FakeFileSystem::LockForeign(std::string_view dos_name, int64_t offset, int64_t n) {

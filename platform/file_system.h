@@ -50,8 +50,30 @@ class FileSystem {
   virtual bool Exists(std::string_view dos_name) = 0;
   // The host path that a DOS name maps to (for the sort kit and programs).
   virtual std::string HostPath(std::string_view dos_name) = 0;
-  // Closes every random file this file system opened ("all files closed").
-  virtual void CloseAll() = 0;
+  // Closes every random file this file system opened ("all files closed"),
+  // writing what they hold first (OpenFileRegistry::CloseAll).
+  virtual void CloseAll(std::source_location where = std::source_location::current()) = 0;
+
+  // The moments at which puts held back (posix_storage.h) reach the files
+  // and the run's journal (run_journal.h) does its part; nothing to do for
+  // files that hold nothing back.
+  //
+  // A flush point (the sort kit, before a child or a replacement): every
+  // held put is written; raises the first failure.
+  virtual void Flush(std::source_location where = std::source_location::current()) {}
+  // A key wait (every held put) or a keyboard poll (only those due): a
+  // failure keeps the puts held and is raised at their file's next use.
+  virtual void FlushQuietly(bool only_due) {}
+  // Before a child program starts, after Flush: the entries that its
+  // environment gets.
+  virtual std::vector<std::string> PrepareChild() { return {}; }
+  // After it ended: what it may have changed is read anew, and what a cut
+  // run of it changed is put back (said on standard error).
+  virtual void AfterChild() {}
+  // The run's own end (exit 0, or just before the program replaces itself):
+  // everything written and durable, the journal removed. Raises; the
+  // journal then stays for the next start.
+  virtual void CompleteRun(std::source_location where = std::source_location::current()) {}
 };
 
 // Files in memory, for unit tests. A file is known by its upper-case DOS
@@ -68,7 +90,7 @@ class FakeFileSystem : public FileSystem {
   void Delete(std::string_view dos_name, std::source_location where) override;
   bool Exists(std::string_view dos_name) override;
   std::string HostPath(std::string_view dos_name) override;
-  void CloseAll() override;
+  void CloseAll(std::source_location where = std::source_location::current()) override;
 
   // The bytes of a file, created empty when missing.
   std::string& Contents(std::string_view dos_name);

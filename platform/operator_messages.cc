@@ -25,7 +25,8 @@ void Write(const std::string& line) {
     m.writer(line);
     return;
   }
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::string text = line + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }
 

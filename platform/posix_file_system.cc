@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "platform/coding.h"
 #include "platform/host_reason.h"
+#include "platform/operator_messages.h"
 #include "platform/posix_storage.h"
 #include "platform/runtime_error.h"
 
@@ -86,9 +88,22 @@ class PosixTextReader : public TextReader {
   bool after_cr_ = false;
 };
 
+// Runs f; a failure names the file and, when the host refused it, why.
+template <class F>
+auto NamingTheFile(std::string_view dos_name, const std::string& path, F f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (RunTimeError& error) {
+    error.Involving("file", TrimRight(dos_name), path);
+    if (!path.empty()) error.Because(OpenFailureReason(path, 0));
+    throw;
+  }
+}
+
 }  // namespace
 
-PosixFileSystem::PosixFileSystem(DosNames names) : names_(std::move(names)) {}
+PosixFileSystem::PosixFileSystem(DosNames names, std::unique_ptr<RunJournal> journal)
+    : names_(std::move(names)), journal_(std::move(journal)) {}
 
 PosixFileSystem::~PosixFileSystem() = default;
 
@@ -96,35 +111,21 @@ std::unique_ptr<RandomFile> PosixFileSystem::OpenRandom(std::string_view dos_nam
                                                         int record_length,
                                                         std::source_location where) {
   std::string path;
-  try {
+  return NamingTheFile(dos_name, path, [&] {
     path = names_.HostPath(dos_name, where);
     auto file = std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
-                                             PosixStorage::Open(path, where), open_);
+                                             PosixStorage::Open(path, where, journal_.get()),
+                                             open_);
     file->set_host_path(path);
     return file;
-  } catch (RunTimeError& error) {
-    Describe(error, dos_name, path);
-    throw;
-  }
-}
-
-// A failure names the file; one that the host refused says why.
-void PosixFileSystem::Describe(RunTimeError& error, std::string_view dos_name,
-                               const std::string& path) const {
-  error.Involving("file", TrimRight(dos_name), path);
-  if (!path.empty()) error.Because(OpenFailureReason(path, 0));
+  });
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
                                                       std::source_location where) {
-  std::string path;
-  try {
-    path = names_.HostPath(dos_name, where);
-    return OpenTextAt(path, where);
-  } catch (RunTimeError& error) {
-    Describe(error, dos_name, path);
-    throw;
-  }
+  std::string path = NamingTheFile(dos_name, "", [&] { return names_.HostPath(dos_name, where); });
+  Flush(where);
+  return NamingTheFile(dos_name, path, [&] { return OpenTextAt(path, where); });
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenTextAt(const std::string& path,
@@ -152,23 +153,29 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenTextAt(const std::string& path,
 }
 
 void PosixFileSystem::Delete(std::string_view dos_name, std::source_location where) {
-  std::string path;
-  try {
-    path = names_.HostPath(dos_name, where);
-    if (::unlink(path.c_str()) == 0) return;
-    int error = errno;
-    switch (error) {
-      case ENOENT:
-        throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
-      case ENOTDIR:
-        throw RunTimeError(kPathNotFound, "Path not found", where);
-      default:
-        throw RunTimeError(kPathFileAccess, "Path/File access error", where)
-            .Because(ErrorText(error));
+  std::string path = NamingTheFile(dos_name, "", [&] { return names_.HostPath(dos_name, where); });
+  Flush(where);
+  NamingTheFile(dos_name, path, [&] { DeleteAt(path, where); });
+}
+
+void PosixFileSystem::DeleteAt(const std::string& path, std::source_location where) {
+  if (journal_) {
+    try {
+      journal_->Delete(path);
+    } catch (RunTimeError& error) {
+      error.set_where(where);
+      throw;
     }
-  } catch (RunTimeError& error) {
-    Describe(error, dos_name, path);
-    throw;
+    return;
+  }
+  if (::unlink(path.c_str()) == 0) return;
+  switch (errno) {
+    case ENOENT:
+      throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
+    case ENOTDIR:
+      throw RunTimeError(kPathNotFound, "Path not found", where);
+    default:
+      throw RunTimeError(kPathFileAccess, "Path/File access error", where);
   }
 }
 
@@ -184,9 +191,58 @@ bool PosixFileSystem::Exists(std::string_view dos_name) {
 }
 
 std::string PosixFileSystem::HostPath(std::string_view dos_name) {
-  return names_.HostPath(dos_name);
+  std::string path = names_.HostPath(dos_name);
+  Flush();  // the caller is about to read the file by its name
+  return path;
 }
 
-void PosixFileSystem::CloseAll() { open_->CloseAll(); }
+void PosixFileSystem::CloseAll(std::source_location where) {
+  Attempt(where, [&] { open_->CloseAll(); });
+}
+
+void PosixFileSystem::Flush(std::source_location where) {
+  try {
+    PosixStorage::FlushAll();
+  } catch (RunTimeError& error) {
+    error.set_where(where);
+    throw;
+  }
+}
+
+void PosixFileSystem::FlushQuietly(bool only_due) { PosixStorage::FlushQuietly(only_due); }
+
+std::vector<std::string> PosixFileSystem::PrepareChild() {
+  if (!journal_) return {};
+  return {std::string(kJournalVariable) + "=" + journal_->PrepareChild()};
+}
+
+void PosixFileSystem::AfterChild() {
+  PosixStorage::ForgetCaches();
+  if (!journal_) return;
+  std::string message = journal_->AfterChild();
+  if (!message.empty()) TellOperator(message);
+}
+
+void PosixFileSystem::CompleteRun(std::source_location where) {
+  try {
+    PosixStorage::FlushAll();
+    if (int failure = RandomFile::TakeUnreportedFailure()) {
+      throw RunTimeError(failure, failure == kDiskFull ? "Disk full" : "Device I/O error");
+    }
+    if (!journal_) return;
+    PosixStorage::SyncAll();
+    for (const std::string& directory : journal_->CreatedDirectories()) {
+      int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+      }
+    }
+    journal_->Commit();
+  } catch (RunTimeError& error) {
+    error.set_where(where);
+    throw;
+  }
+}
 
 }  // namespace platform

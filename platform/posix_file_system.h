@@ -10,6 +10,7 @@
 
 #include "platform/dos_names.h"
 #include "platform/file_system.h"
+#include "platform/run_journal.h"
 
 namespace platform {
 
@@ -18,9 +19,13 @@ namespace platform {
 // errors of DosNames (64, 68, 76), 70 for a record locked through another
 // open, 75 for any other failure to open or delete a file (the host
 // refusing access included).
+//
+// With a run journal, every write and delete of the run is journaled
+// (run_journal.h) and CompleteRun removes the journal; without one (tests)
+// nothing is.
 class PosixFileSystem : public FileSystem {
  public:
-  explicit PosixFileSystem(DosNames names);
+  explicit PosixFileSystem(DosNames names, std::unique_ptr<RunJournal> journal = nullptr);
   ~PosixFileSystem() override;
 
   std::unique_ptr<RandomFile> OpenRandom(
@@ -38,15 +43,23 @@ class PosixFileSystem : public FileSystem {
   bool Exists(std::string_view dos_name) override;
   // Raises the name errors of DosNames.
   std::string HostPath(std::string_view dos_name) override;
-  void CloseAll() override;
+  void CloseAll(std::source_location where = std::source_location::current()) override;
+
+  void Flush(std::source_location where = std::source_location::current()) override;
+  void FlushQuietly(bool only_due) override;
+  std::vector<std::string> PrepareChild() override;
+  void AfterChild() override;
+  void CompleteRun(std::source_location where = std::source_location::current()) override;
 
   const DosNames& names() const { return names_; }
+  RunJournal* journal() const { return journal_.get(); }
 
  private:
   std::unique_ptr<TextReader> OpenTextAt(const std::string& path, std::source_location where);
-  void Describe(RunTimeError& error, std::string_view dos_name, const std::string& path) const;
+  void DeleteAt(const std::string& path, std::source_location where);
 
   DosNames names_;
+  std::unique_ptr<RunJournal> journal_;
   std::shared_ptr<OpenFileRegistry> open_ = std::make_shared<OpenFileRegistry>();
 };
 

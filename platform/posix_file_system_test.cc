@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -58,14 +59,53 @@ TEST_F(PosixFileSystemTest, OpenFindsAnExistingFileOfAnyCase) {
   EXPECT_FALSE(dir_.Exists("work/ORDER1.QUE"));
 }
 
-TEST_F(PosixFileSystemTest, PutsReachTheFileAtOnce) {
-  auto file = files_->OpenRandom("OUT.DAT", 4);
-  file->Put(2, "wxyz");
-  EXPECT_EQ(dir_.Read("work/OUT.DAT"), std::string(4, '\0') + "wxyz");
-  file->Get(1);  // the block is cached now
-  file->Put(1, "abcd");
-  EXPECT_EQ(dir_.Read("work/OUT.DAT"), "abcdwxyz");
-  EXPECT_EQ(file->Get(1), "abcd");
+// Puts are held back while nothing else shares the file; each flush point
+// brings them to the file.
+TEST_F(PosixFileSystemTest, HeldPutsReachTheFileAtEveryFlushPoint) {
+  struct Case {
+    const char* point;
+    std::function<void(PosixFileSystem&, RandomFile&)> act;
+  };
+  const Case cases[] = {
+      {"close", [](PosixFileSystem&, RandomFile& file) { file.Close(); }},
+      {"all files closed", [](PosixFileSystem& files, RandomFile&) { files.CloseAll(); }},
+      {"flush (child, replacement, sort kit)",
+       [](PosixFileSystem& files, RandomFile&) { files.Flush(); }},
+      {"key wait", [](PosixFileSystem& files, RandomFile&) { files.FlushQuietly(false); }},
+      {"lock", [](PosixFileSystem&, RandomFile& file) { file.Lock(1); }},
+      {"a text file read by name",
+       [](PosixFileSystem& files, RandomFile&) { files.OpenText("OTHER.TXT"); }},
+      {"another open of the file",
+       [](PosixFileSystem& files, RandomFile&) { files.OpenRandom("OUT.DAT", 4); }},
+      {"the run's own end", [](PosixFileSystem& files, RandomFile&) { files.CompleteRun(); }},
+      {"the hold time, at a poll",
+       [](PosixFileSystem& files, RandomFile&) {
+         std::this_thread::sleep_for(
+             std::chrono::nanoseconds(PosixStorage::kHoldNanoseconds + 10'000'000));
+         files.FlushQuietly(true);
+       }},
+      {"the hold time, at a get of another file",
+       [](PosixFileSystem& files, RandomFile&) {
+         auto other = files.OpenRandom("OTHER.DAT", 4);
+         std::this_thread::sleep_for(
+             std::chrono::nanoseconds(PosixStorage::kHoldNanoseconds + 10'000'000));
+         other->Get(1);
+       }},
+  };
+  dir_.Write("work/OTHER.TXT", "text\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    std::remove((dir_ / "work/OUT.DAT").c_str());
+    auto files = NewFileSystem();
+    auto file = files->OpenRandom("OUT.DAT", 4);
+    file->Put(2, "wxyz");
+    file->Get(1);
+    file->Put(1, "abcd");
+    EXPECT_EQ(dir_.Read("work/OUT.DAT"), "");  // held: nothing shares the file
+    c.act(*files, *file);
+    EXPECT_EQ(dir_.Read("work/OUT.DAT"), "abcdwxyz");
+    if (file->is_open()) EXPECT_EQ(file->Get(1), "abcd");
+  }
 }
 
 TEST_F(PosixFileSystemTest, NameErrorsOfEveryOperation) {
@@ -191,7 +231,9 @@ TEST_F(PosixFileSystemTest, WritesPastTheEndKeepTheCacheRight) {
   EXPECT_FALSE(file->eof());
   EXPECT_EQ(file->Get(2000), Record('z', 100));
   EXPECT_EQ(file->RecordCount(), 2000);
+  files_->Flush();
   EXPECT_EQ(dir_.Read("work/GROW.DAT").size(), 200000u);
+  EXPECT_EQ(file->Get(2), std::string(100, '\0'));  // the file's own gap
 }
 
 // Another process opens the file through its own file system, locks
@@ -227,15 +269,19 @@ TEST_F(PosixFileSystemTest, ALockHeldByAnotherProcessRefusesThatRecord) {
   EXPECT_EQ(child.Join(), 0);
 }
 
+// The other program's puts reach the file at its key waits (it holds them
+// back while nothing else shares the file).
 TEST_F(PosixFileSystemTest, AWriteOfAnotherProcessIsSeenWhileTheFileIsShared) {
   TestChild child([this](TestChild& self) {
     auto files = NewFileSystem();
     auto file = files->OpenRandom("COUNTER.DAT", 4);
     file->Put(1, "0001");
+    files->FlushQuietly(false);
     self.Signal();
     if (!self.Await()) return false;
     file->Put(1, "0002");
     file->Put(2, "more");
+    files->FlushQuietly(false);
     self.Signal();
     return self.Await();
   });
@@ -256,6 +302,7 @@ TEST_F(PosixFileSystemTest, AnOpenAfterOursIsSeenAtTheNextProbe) {
   auto file = files_->OpenRandom("COUNTER.DAT", 4);
   file->Put(1, "0001");
   EXPECT_EQ(file->Get(1), "0001");  // cached: nobody else has the file
+  files_->FlushQuietly(false);      // a key wait: the put is on disk
   TestChild child([this](TestChild& self) {
     auto files = NewFileSystem();
     auto file = files->OpenRandom("COUNTER.DAT", 4);

@@ -1,13 +1,19 @@
 #include "platform/posix_storage.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "platform/runtime_error.h"
 
@@ -15,12 +21,18 @@ namespace platform {
 
 namespace {
 
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+
 // The coarse monotonic clock is read without a system call and is fine
-// enough for an interval of tens of milliseconds.
+// enough for intervals of tens of milliseconds.
 int64_t MonotonicNanoseconds() {
   timespec now;
   ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+int64_t ChangeTime(const struct stat& st) {
+  return int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
 
 struct flock Range(short type, int64_t offset, int64_t n) {
@@ -42,14 +54,68 @@ struct flock Range(short type, int64_t offset, int64_t n) {
   throw RunTimeError(kDeviceIoError, "Device I/O error");
 }
 
+// Writes all of the pieces at offset; on failure returns false with errno
+// set.
+bool WriteGathered(int fd, std::vector<iovec>& pieces, int64_t offset) {
+  size_t first = 0;
+  while (first < pieces.size()) {
+    int count = static_cast<int>(std::min<size_t>(pieces.size() - first, IOV_MAX));
+    ssize_t r = ::pwritev(fd, pieces.data() + first, count, offset);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = EIO;
+      return false;
+    }
+    offset += r;
+    size_t left = static_cast<size_t>(r);
+    while (first < pieces.size() && left >= pieces[first].iov_len) {
+      left -= pieces[first].iov_len;
+      ++first;
+    }
+    if (left > 0) {
+      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
+      pieces[first].iov_len -= left;
+    }
+  }
+  return true;
+}
+
+// The opens of this process, for the flushes that concern them all and for
+// telling an open that another one of its file has appeared.
+std::vector<PosixStorage*>& Opens() {
+  static std::vector<PosixStorage*>* opens = [] {
+    // A forked child has copies of the parent's opens, whose descriptors it
+    // does not own: it starts with none.
+    ::pthread_atfork(nullptr, nullptr, [] { Opens().clear(); });
+    return new std::vector<PosixStorage*>();
+  }();
+  return *opens;
+}
+
+// The earliest moment at which an open's held puts are due.
+int64_t next_due = kNever;
+
 }  // namespace
 
 std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
-                                                 std::source_location where) {
+                                                 std::source_location where,
+                                                 RunJournal* journal) {
   int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  bool created = false;
+  for (;;) {
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 || errno == EINTR) {
+      if (fd >= 0) break;
+      continue;
+    }
+    if (errno != ENOENT) break;
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      created = true;
+      break;
+    }
+    if (errno != EEXIST && errno != EINTR) break;
+  }
   if (fd < 0) {
     // A file the host refuses (EACCES, EPERM) is an access error, not a
     // lock: the error handler tries a lock again and again, and the file's
@@ -62,60 +128,135 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
         throw RunTimeError(kPathFileAccess, "Path/File access error", where);
     }
   }
-  return std::unique_ptr<PosixStorage>(new PosixStorage(fd));
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    throw RunTimeError(kPathFileAccess, "Path/File access error", where);
+  }
+  // The other opens of the file write what they hold before this one reads.
+  try {
+    for (PosixStorage* other : Opens()) {
+      if (other->device_ == st.st_dev && other->inode_ == st.st_ino) {
+        other->Flush();
+        other->last_probe_ = 0;
+      }
+    }
+  } catch (RunTimeError& error) {
+    ::close(fd);
+    error.set_where(where);
+    throw;
+  }
+  return std::unique_ptr<PosixStorage>(new PosixStorage(fd, path, created, journal));
 }
 
-PosixStorage::PosixStorage(int fd)
-    : fd_(fd), cache_(kBlockSize, kMaxBlocks, [this](int64_t offset, char* buffer, size_t n) {
-        return ReadDisk(offset, buffer, n);
-      }) {
+PosixStorage::PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal)
+    : fd_(fd),
+      journal_(journal),
+      cache_(
+          kBlockSize, kMaxBlocks, [this](int64_t offset, char* block) { Fill(offset, block); },
+          [this](int64_t index) {
+            int64_t start = index * static_cast<int64_t>(kBlockSize);
+            if (dirty_.Overlaps(start, start + static_cast<int64_t>(kBlockSize))) Flush();
+          }) {
+  struct stat st;
+  if (::fstat(fd_, &st) == 0) {
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+  }
+  if (journal_ != nullptr) journal_file_ = journal_->Opened(device_, inode_, path, created);
   struct flock marker = Range(F_RDLCK, kPresenceOffset, 1);
   if (::fcntl(fd_, F_OFD_SETLK, &marker) != 0) always_shared_ = true;
+  Opens().push_back(this);
   Probe();
 }
 
-PosixStorage::~PosixStorage() { Close(); }
+PosixStorage::~PosixStorage() {
+  try {
+    Close();
+  } catch (...) {
+    Abandon();
+  }
+}
 
 void PosixStorage::CheckOpen() const {
   if (fd_ < 0) throw RunTimeError(kBadFileNumber, "Bad file number");
 }
 
-void PosixStorage::ProbeIfDue() {
-  if (MonotonicNanoseconds() - last_probe_ >= kShareProbeNanoseconds) Probe();
+void PosixStorage::Tick() {
+  int64_t now = MonotonicNanoseconds();
+  if (now - last_probe_ >= kShareProbeNanoseconds) Probe();
+  if (!dirty_.empty() && now >= hold_deadline_) Flush();
+  if (now >= next_due) {
+    // The other opens' due puts; this one's own failures were raised above.
+    next_due = kNever;
+    for (PosixStorage* other : Opens()) {
+      if (other->dirty_.empty()) continue;
+      if (other != this && now >= other->hold_deadline_) {
+        try {
+          other->Flush();
+        } catch (const RunTimeError&) {
+          other->hold_deadline_ = now + kHoldNanoseconds;
+        }
+      }
+      if (!other->dirty_.empty()) next_due = std::min(next_due, other->hold_deadline_);
+    }
+  }
 }
 
 void PosixStorage::Probe() {
-  last_probe_ = MonotonicNanoseconds();
   bool other = true;
   struct flock probe = Range(F_WRLCK, 0, 0);
   if (!always_shared_ && ::fcntl(fd_, F_OFD_GETLK, &probe) == 0) other = probe.l_type != F_UNLCK;
   // A program that writes without taking locks is not seen by the probe;
-  // a change of length or time still drops what the cache holds.
+  // a change of length or time still drops what the cache holds. Our own
+  // writes leave the time they made behind, so they drop nothing.
   struct stat st;
+  bool changed = false;
   if (::fstat(fd_, &st) == 0) {
-    int64_t change = int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    if (st.st_size != size_ || change != seen_change_) cache_.Clear();
-    size_ = st.st_size;
-    seen_change_ = change;
+    changed = st.st_size != disk_size_ || ChangeTime(st) != seen_change_;
   }
-  if (other) cache_.Clear();
+  if (other || changed) {
+    if (!dirty_.empty()) Flush();  // raises with the puts still held
+    cache_.Clear();
+    if (::fstat(fd_, &st) == 0) {
+      disk_size_ = size_ = st.st_size;
+      seen_change_ = ChangeTime(st);
+    }
+  }
   shared_ = other;
+  // Only a probe that went through counts: one whose flush failed is made
+  // again at the next operation.
+  last_probe_ = MonotonicNanoseconds();
 }
 
-void PosixStorage::CheckRange(short type, int64_t offset, int64_t n) {
+bool PosixStorage::CanHold() const { return !shared_ && !always_shared_ && held_.empty(); }
+
+void PosixStorage::CheckRange(short type, int64_t offset, int64_t n) const {
   if (n <= 0) return;
   struct flock range = Range(type, offset, n);
   if (::fcntl(fd_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK) Locked();
 }
 
-bool PosixStorage::HeldHere(int64_t offset, int64_t n) const {
-  int64_t end = offset + n;
-  auto it = held_.upper_bound(offset);
-  if (it != held_.begin() && std::prev(it)->second > offset) return true;
-  return it != held_.end() && it->first < end;
+// One query over the whole span of the batch; only when the lock it meets
+// lies between two held ranges are the ranges asked one by one.
+void PosixStorage::CheckBatchLocks() const {
+  struct flock range = Range(F_WRLCK, dirty_.first(), dirty_.last() - dirty_.first());
+  if (::fcntl(fd_, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK) return;
+  int64_t end = range.l_len == 0 ? kNever : range.l_start + range.l_len;
+  if (dirty_.Overlaps(range.l_start, end)) Locked();
+  for (auto [from, to] : dirty_.ranges()) CheckRange(F_WRLCK, from, to - from);
 }
 
-size_t PosixStorage::ReadDisk(int64_t offset, char* buffer, size_t n) {
+bool PosixStorage::Journaled(int64_t offset, int64_t n) const {
+  return journal_file_ != nullptr && !held_.Covers(offset, offset + n);
+}
+
+void PosixStorage::Fill(int64_t offset, char* block) {
+  size_t got = ReadDisk(offset, block, kBlockSize);
+  std::memset(block + got, 0, kBlockSize - got);
+}
+
+size_t PosixStorage::ReadDisk(int64_t offset, char* buffer, size_t n) const {
   size_t got = 0;
   while (got < n) {
     ssize_t r = ::pread(fd_, buffer + got, n - got, offset + static_cast<int64_t>(got));
@@ -131,68 +272,188 @@ size_t PosixStorage::ReadDisk(int64_t offset, char* buffer, size_t n) {
 
 int64_t PosixStorage::Size() {
   CheckOpen();
-  ProbeIfDue();
+  Tick();
   if (shared_) {
     struct stat st;
-    if (::fstat(fd_, &st) == 0) size_ = st.st_size;
+    if (::fstat(fd_, &st) == 0) disk_size_ = size_ = st.st_size;
   }
   return size_;
 }
 
 size_t PosixStorage::Read(int64_t offset, char* buffer, size_t n) {
   CheckOpen();
-  ProbeIfDue();
+  Tick();
   if (shared_) {
     CheckRange(F_RDLCK, offset, static_cast<int64_t>(n));
     return ReadDisk(offset, buffer, n);
   }
   // A record read under this open's lock must be fresh.
-  if (!held_.empty() && HeldHere(offset, static_cast<int64_t>(n))) {
+  if (!held_.empty() && held_.Overlaps(offset, offset + static_cast<int64_t>(n))) {
     return ReadDisk(offset, buffer, n);
   }
-  return cache_.Read(offset, buffer, n);
+  size_t available = static_cast<size_t>(std::clamp<int64_t>(size_ - offset, 0, n));
+  cache_.Read(offset, buffer, available);
+  return available;
 }
 
 void PosixStorage::Write(int64_t offset, const char* bytes, size_t n) {
   CheckOpen();
-  ProbeIfDue();
+  Tick();
+  if (n == 0) return;
+  if (CanHold()) {
+    WriteBack(offset, bytes, n);
+  } else {
+    if (!dirty_.empty()) Flush();
+    WriteThrough(offset, bytes, n);
+  }
+}
+
+void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
+  const int64_t end = offset + static_cast<int64_t>(n);
+  // The old bytes, read first: loading the blocks may write a batch to make
+  // room, and nothing of this put may be half recorded when it does.
+  scratch_.resize(n);
+  cache_.Read(offset, scratch_.data(), n);
+  auto old = [&](int64_t from, char* out, size_t length) {
+    std::memcpy(out, scratch_.data() + (from - offset), length);
+  };
+  if (Journaled(offset, static_cast<int64_t>(n))) {
+    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_, old);
+  }
+  int64_t inside = std::min(end, disk_size_);
+  if (offset < inside && !dirty_.Covers(offset, inside)) {
+    dirty_.ForEachGap(offset, inside, [&](int64_t from, int64_t to) {
+      size_t length = static_cast<size_t>(to - from);
+      saved_.push_back({from, length, old_bytes_.size()});
+      old_bytes_.append(scratch_.data() + (from - offset), length);
+    });
+  }
+  cache_.Write(offset, bytes, n);
+  if (dirty_.empty()) {
+    hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
+    next_due = std::min(next_due, hold_deadline_);
+  }
+  dirty_.Add(offset, end);
+  size_ = std::max(size_, end);
+}
+
+void PosixStorage::WriteThrough(int64_t offset, const char* bytes, size_t n) {
+  const int64_t end = offset + static_cast<int64_t>(n);
+  // The old bytes inside the file, for the journal and for putting the
+  // record back when the write fails half way.
+  int64_t inside = std::clamp<int64_t>(disk_size_ - offset, 0, n);
+  scratch_.assign(static_cast<size_t>(inside), '\0');
+  if (inside > 0) scratch_.resize(ReadDisk(offset, scratch_.data(), inside));
+  if (Journaled(offset, static_cast<int64_t>(n))) {
+    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), disk_size_,
+                      [&](int64_t from, char* out, size_t length) {
+                        size_t at = static_cast<size_t>(from - offset);
+                        std::memset(out, 0, length);
+                        if (at < scratch_.size()) {
+                          std::memcpy(out, scratch_.data() + at,
+                                      std::min(length, scratch_.size() - at));
+                        }
+                      });
+    journal_->Sync();
+  } else if (journal_file_ != nullptr && end > disk_size_) {
+    journal_->KeepSize(*journal_file_);
+  }
   // Every put asks the host about the range, whatever the last probe
   // found: a lock taken by an open that came after that probe must still
-  // refuse it. A put costs a system call anyway; a get stays cached.
+  // refuse it.
   CheckRange(F_WRLCK, offset, static_cast<int64_t>(n));
-  size_t put = 0;
-  while (put < n) {
-    ssize_t r = ::pwrite(fd_, bytes + put, n - put, offset + static_cast<int64_t>(put));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      cache_.Clear();
-      WriteFailed(error);
-    }
-    put += static_cast<size_t>(r);
+  std::vector<iovec> piece = {{const_cast<char*>(bytes), n}};
+  if (!WriteGathered(fd_, piece, offset)) {
+    int error = errno;
+    saved_.push_back({offset, scratch_.size(), 0});
+    old_bytes_ = scratch_;
+    Repair(disk_size_);
+    saved_.clear();
+    old_bytes_.clear();
+    WriteFailed(error);
   }
-  size_ = std::max(size_, offset + static_cast<int64_t>(n));
-  cache_.Wrote(offset, bytes, n);
+  unsynced_ = true;
+  disk_size_ = std::max(disk_size_, end);
+  size_ = std::max(size_, end);
+  cache_.Update(offset, bytes, n);
+  if (cache_.blocks_held() > 0) NoteChange();
+}
+
+// Our own write moved the file's time: the probe must not take it for
+// another program's.
+void PosixStorage::NoteChange() {
+  struct stat st;
+  if (::fstat(fd_, &st) == 0) seen_change_ = ChangeTime(st);
+}
+
+void PosixStorage::Flush() {
+  if (dirty_.empty()) return;
+  CheckOpen();
+  WriteBatch();
+}
+
+void PosixStorage::WriteBatch() {
+  if (journal_ != nullptr) journal_->Sync();
+  CheckBatchLocks();
+  struct stat st;
+  bool foreign = false;
+  int64_t old_size = disk_size_;
+  if (::fstat(fd_, &st) == 0) {
+    foreign = st.st_size != disk_size_ || ChangeTime(st) != seen_change_;
+    old_size = st.st_size;
+  }
+  const int64_t block = static_cast<int64_t>(kBlockSize);
+  std::vector<iovec> pieces;
+  for (auto [from, to] : dirty_.ranges()) {
+    pieces.clear();
+    for (int64_t at = from; at < to;) {
+      int64_t index = at / block;
+      int64_t in_block = at % block;
+      int64_t take = std::min(to - at, block - in_block);
+      const char* data = cache_.Peek(index);
+      pieces.push_back({const_cast<char*>(data + in_block), static_cast<size_t>(take)});
+      at += take;
+    }
+    if (!WriteGathered(fd_, pieces, from)) {
+      int error = errno;
+      Repair(old_size);
+      WriteFailed(error);  // the puts stay held for the statement tried again
+    }
+  }
+  dirty_.clear();
+  saved_.clear();
+  old_bytes_.clear();
+  hold_deadline_ = kNever;
+  unsynced_ = true;
+  if (::fstat(fd_, &st) == 0) {
+    disk_size_ = st.st_size;
+    seen_change_ = ChangeTime(st);
+  }
+  disk_size_ = std::max(disk_size_, size_);
+  size_ = disk_size_;
+  if (foreign) cache_.Clear();
+}
+
+void PosixStorage::Repair(int64_t old_size) {
+  struct stat st;
+  if (::fstat(fd_, &st) == 0 && st.st_size > old_size) (void)::ftruncate(fd_, old_size);
+  for (const SavedRange& range : saved_) {
+    std::vector<iovec> piece = {{old_bytes_.data() + range.at, range.length}};
+    (void)WriteGathered(fd_, piece, range.offset);
+  }
 }
 
 void PosixStorage::Lock(int64_t offset, int64_t n) {
   CheckOpen();
   if (n <= 0) return;
+  Tick();
+  Flush();
   struct flock range = Range(F_WRLCK, offset, n);
   if (::fcntl(fd_, F_OFD_SETLK, &range) != 0) {
     if (errno == EAGAIN || errno == EACCES) Locked();
     throw RunTimeError(kPathFileAccess, "Path/File access error");
   }
-  // Merge [offset, end) into the ranges held, as the host merges locks.
-  int64_t start = offset, end = offset + n;
-  auto it = held_.lower_bound(start);
-  if (it != held_.begin() && std::prev(it)->second >= start) --it;
-  while (it != held_.end() && it->first <= end) {
-    start = std::min(start, it->first);
-    end = std::max(end, it->second);
-    it = held_.erase(it);
-  }
-  held_[start] = end;
+  held_.Add(offset, offset + n);
   cache_.Clear();
   Probe();
 }
@@ -200,29 +461,92 @@ void PosixStorage::Lock(int64_t offset, int64_t n) {
 void PosixStorage::Unlock(int64_t offset, int64_t n) {
   CheckOpen();
   if (n <= 0) return;
+  Tick();
+  Flush();
   struct flock range = Range(F_UNLCK, offset, n);
   if (::fcntl(fd_, F_OFD_SETLK, &range) != 0) {
     throw RunTimeError(kPathFileAccess, "Path/File access error");
   }
-  int64_t end = offset + n;
-  auto it = held_.lower_bound(offset);
-  if (it != held_.begin() && std::prev(it)->second > offset) --it;
-  while (it != held_.end() && it->first < end) {
-    auto [from, to] = *it;
-    it = held_.erase(it);
-    if (from < offset) held_[from] = offset;
-    if (to > end) held_[end] = to;
-  }
+  held_.Remove(offset, offset + n);
   cache_.Clear();
   Probe();
 }
 
 void PosixStorage::Close() {
   if (fd_ < 0) return;
-  ::close(fd_);  // drops this open's locks and its presence marker
+  std::optional<RunTimeError> failure;
+  try {
+    Flush();
+  } catch (const RunTimeError& error) {
+    if (error.code() == kPermissionDenied) throw;
+    failure = error;
+  }
+  if (!failure && unsynced_ && journal_file_ != nullptr && journal_->has_entries() &&
+      ::fdatasync(fd_) != 0) {
+    failure = RunTimeError(kDeviceIoError, "Device I/O error");
+  }
+  Abandon();
+  if (failure) throw *failure;
+}
+
+// Closes without writing anything (drops this open's locks and its
+// presence marker).
+void PosixStorage::Abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
   fd_ = -1;
   held_.clear();
+  dirty_.clear();
+  saved_.clear();
+  old_bytes_.clear();
   cache_.Release();
+  auto& opens = Opens();
+  opens.erase(std::remove(opens.begin(), opens.end(), this), opens.end());
+}
+
+void PosixStorage::FlushAll() {
+  std::optional<RunTimeError> failure;
+  for (PosixStorage* open : std::vector<PosixStorage*>(Opens())) {
+    try {
+      open->Flush();
+    } catch (const RunTimeError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (failure) throw *failure;
+}
+
+void PosixStorage::FlushQuietly(bool only_due) {
+  int64_t now = MonotonicNanoseconds();
+  if (only_due && now < next_due) return;
+  next_due = kNever;
+  for (PosixStorage* open : std::vector<PosixStorage*>(Opens())) {
+    if (open->dirty_.empty()) continue;
+    if (!only_due || now >= open->hold_deadline_) {
+      try {
+        open->Flush();
+      } catch (const RunTimeError&) {
+        open->hold_deadline_ = now + kHoldNanoseconds;
+      }
+    }
+    if (!open->dirty_.empty()) next_due = std::min(next_due, open->hold_deadline_);
+  }
+}
+
+void PosixStorage::ForgetCaches() {
+  for (PosixStorage* open : Opens()) {
+    if (!open->dirty_.empty()) continue;  // nothing held may be lost
+    open->cache_.Clear();
+    open->last_probe_ = 0;
+  }
+}
+
+void PosixStorage::SyncAll() {
+  for (PosixStorage* open : Opens()) {
+    if (!open->unsynced_ || open->journal_file_ == nullptr) continue;
+    if (::fdatasync(open->fd_) != 0) throw RunTimeError(kDeviceIoError, "Device I/O error");
+    open->unsynced_ = false;
+  }
 }
 
 }  // namespace platform

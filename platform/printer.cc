@@ -85,11 +85,11 @@ void PrinterPort::Flush() {
 }
 
 void PrinterPort::Close() {
-  if (sink_) {
-    sink_->Close();
-    sink_.reset();
-  }
   position_ = 1;
+  if (sink_) {
+    std::unique_ptr<PrinterSink> sink = std::move(sink_);
+    sink->Close();
+  }
 }
 
 }  // namespace platform

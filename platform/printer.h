@@ -12,7 +12,8 @@
 namespace platform {
 
 // Where printed bytes go. Write() raises RunTimeError 24, 25 or 27 when the
-// destination cannot be opened or written.
+// destination cannot be opened or written; a sink may gather the bytes
+// (a file does) and write them at Flush() and Close() at the latest.
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;

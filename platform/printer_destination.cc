@@ -91,39 +91,86 @@ bool WriteAll(int fd, std::string_view data, bool can_raise_sigpipe, size_t* wri
   return true;
 }
 
+// A file is written in large pieces: the bytes of the print statements
+// gather in memory and go out at a page end (a form feed), when 64 KiB
+// have gathered, at a flush (before a child or a replacement) and at the
+// end of the job. A device is written at every statement, as the printer
+// expects. A failed write is taken back whole and the statement that met
+// it raises the printer error with its own bytes left out, so that the
+// statement tried again after the error handler puts each byte there once.
 class FileSink : public PrinterSink {
  public:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
   FileSink(int fd, std::string destination) : fd_(fd), destination_(std::move(destination)) {
     struct stat st;
     regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
   }
-  ~FileSink() override { Close(); }
+  ~FileSink() override {
+    try {
+      Close();
+    } catch (...) {
+    }
+  }
 
   void Write(std::string_view bytes) override {
     if (fd_ < 0) throw PrinterError(kPrinterTimeout, "Device timeout", destination_, "closed");
-    // A failed write to a file is taken back whole, so that the statement
-    // tried again after the error handler puts each byte there once: the
-    // file is appended to, so what went out is its last bytes.
-    size_t written = 0;
-    if (WriteAll(fd_, bytes, !regular_, &written)) return;
-    int error = errno;
-    struct stat st;
-    if (regular_ && written > 0 && ::fstat(fd_, &st) == 0 &&
-        st.st_size >= static_cast<off_t>(written)) {
-      (void)::ftruncate(fd_, st.st_size - static_cast<off_t>(written));
+    if (!regular_) {
+      if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno, destination_);
+      return;
     }
-    RaiseWriteError(error, destination_);
+    size_t before = buffer_.size();
+    buffer_.append(bytes);
+    if (buffer_.size() < kBufferSize && bytes.find('\f') == std::string_view::npos) return;
+    try {
+      WriteBuffer();
+    } catch (...) {
+      buffer_.resize(before);
+      throw;
+    }
   }
-  void Flush() override {}
+  void Flush() override {
+    if (fd_ >= 0) WriteBuffer();
+  }
+  // What could not be written is lost with the job; the failure is raised.
   void Close() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    std::string left;
+    left.swap(buffer_);
+    int fd = fd_;
     fd_ = -1;
+    bool ok = WriteOut(fd, left);
+    int error = errno;
+    ::close(fd);
+    if (!ok) RaiseWriteError(error, destination_);
   }
 
  private:
+  void WriteBuffer() {
+    if (buffer_.empty()) return;
+    if (!WriteOut(fd_, buffer_)) RaiseWriteError(errno, destination_);
+    buffer_.clear();
+  }
+
+  // The file is appended to, so what went out of a failed write is its
+  // last bytes: they are cut off again.
+  bool WriteOut(int fd, std::string_view bytes) {
+    size_t written = 0;
+    if (WriteAll(fd, bytes, !regular_, &written)) return true;
+    int error = errno;
+    struct stat st;
+    if (regular_ && written > 0 && ::fstat(fd, &st) == 0 &&
+        st.st_size >= static_cast<off_t>(written)) {
+      (void)::ftruncate(fd, st.st_size - static_cast<off_t>(written));
+    }
+    errno = error;
+    return false;
+  }
+
   int fd_;
   std::string destination_;
   bool regular_ = false;
+  std::string buffer_;
 };
 
 class CommandSink : public PrinterSink {

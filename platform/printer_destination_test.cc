@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -117,9 +118,44 @@ TEST(PrinterDestinationTest, AFullDeviceIsOutOfPaper) {
   EXPECT_EQ(ErrorOf([&] { sink->Write("page"); }), kOutOfPaper);
 }
 
+// A file gathers the print statements' bytes and writes them at a page
+// end, at a flush and when the job closes.
+TEST(PrinterDestinationTest, AFileIsWrittenAtPageEndsFlushesAndTheClose) {
+  TempDir dir;
+  dir.Write("LPT1.PRN", "before");
+  std::unique_ptr<PrinterSink> sink = OpenPrinterDestination(dir / "LPT1.PRN");
+  sink->Write("line 1\r\n");
+  sink->Write("line 2");
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "before");
+  sink->Write("\f\r\n");
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "beforeline 1\r\nline 2\f\r\n");
+  sink->Write("next");
+  sink->Flush();
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "beforeline 1\r\nline 2\f\r\nnext");
+  sink->Write(" page");
+  sink->Close();
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "beforeline 1\r\nline 2\f\r\nnext page");
+}
+
+// A device gets every statement at once.
+TEST(PrinterDestinationTest, ADeviceIsWrittenAtEveryStatement) {
+  TempDir dir;
+  std::string fifo = dir / "lp0";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::unique_ptr<PrinterSink> sink = OpenPrinterDestination(fifo);
+  sink->Write("abc");
+  char bytes[8];
+  EXPECT_EQ(::read(reader, bytes, sizeof bytes), 3);
+  sink->Close();
+  ::close(reader);
+}
+
 // A write to a file that stops part way (here at the size limit of the
-// process) takes back the bytes that went out, so that the statement tried
-// again prints them once.
+// process) takes back the bytes that went out, and the statement that met
+// it keeps its own bytes out, so that the statement tried again prints
+// every byte once.
 TEST(PrinterDestinationTest, AFailedWriteToAFileIsTakenBackWhole) {
   TempDir dir;
   dir.Write("LPT1.PRN", "before");
@@ -127,12 +163,17 @@ TEST(PrinterDestinationTest, AFailedWriteToAFileIsTakenBackWhole) {
     ::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<PrinterSink> sink = OpenPrinterDestination(dir / "LPT1.PRN");
     sink->Write("[");
-    rlimit limit = {10, 10};
+    rlimit limit = {10, RLIM_INFINITY};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
-    return ErrorOf([&] { sink->Write("0123456789"); }) == kPrinterTimeout;
+    if (ErrorOf([&] { sink->Write("0123456789\f"); }) != kPrinterTimeout) return false;
+    if (dir.Read("LPT1.PRN") != "before") return false;
+    limit.rlim_cur = RLIM_INFINITY;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    sink->Write("0123456789\f");  // the statement tried again
+    return true;
   });
   EXPECT_EQ(child.Join(), 0);
-  EXPECT_EQ(dir.Read("LPT1.PRN"), "before[");
+  EXPECT_EQ(dir.Read("LPT1.PRN"), "before[0123456789\f");
 }
 
 TEST(PrinterDestinationTest, ACommandThatStopsReadingIsATimeOut) {

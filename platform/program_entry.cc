@@ -52,9 +52,20 @@ int RunProgramMain(int argc, char** argv, std::string_view purpose,
   std::string message;  // told after the terminal is given back
   try {
     body(*env);
+    // The run's own end (a frame with an error handler has done this
+    // through it already; then nothing is left to do).
+    env->CompleteRun();
   } catch (const ProgramExit& exit) {
     status = exit.status;
     if (exit.cause) message = exit.cause->Describe();
+    if (status == 0) {
+      try {
+        env->CompleteRun();
+      } catch (const RunTimeError& error) {
+        status = 2;
+        message = error.Describe();
+      }
+    }
   } catch (const KeysExhausted&) {
     status = 3;
     message = "key script used up";

@@ -22,6 +22,9 @@ namespace platform {
 //   2  a setting is invalid (its message on standard error, before the
 //      program starts), or a RunTimeError escaped with no handler to take
 //      it.
+// A run that ends with status 0 completes (Env::CompleteRun: everything
+// written and durable, the run's journal removed; a failure there is status
+// 2); any other end leaves the journal for the next start to put back.
 // purpose says in a few words what the program does, for the usage line.
 // However the body ends, Env::EndRun runs before the status is returned,
 // and the lines for standard error come after the terminal is handed back.

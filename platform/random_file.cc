@@ -1,12 +1,35 @@
 #include "platform/random_file.h"
 
+#include <optional>
+
 #include "platform/runtime_error.h"
 
 namespace platform {
 
+namespace {
+
+int unreported_failure = 0;
+
+void CheckRecordNumber(int64_t n, const std::source_location& where) {
+  if (n < 1) throw RunTimeError(kBadRecordNumber, "Bad record number", where);
+}
+
+}  // namespace
+
 void OpenFileRegistry::CloseAll() {
   auto files = files_;
-  for (RandomFile* file : files) file->Close();
+  for (RandomFile* file : files) {
+    if (file->storage_) file->storage_->Flush();
+  }
+  std::optional<RunTimeError> failure;
+  for (RandomFile* file : files) {
+    try {
+      file->CloseStorage();
+    } catch (const RunTimeError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (failure) throw *failure;
 }
 
 RandomFile::RandomFile(std::string name, int record_length, std::unique_ptr<RecordStorage> storage,
@@ -22,9 +45,19 @@ RandomFile::RandomFile(std::string name, int record_length, std::unique_ptr<Reco
 RandomFile::~RandomFile() {
   if (registry_) registry_->Remove(this);
   try {
-    Close();
+    CloseStorage();
+  } catch (const RunTimeError& error) {
+    if (unreported_failure == 0) unreported_failure = error.code();
   } catch (...) {
   }
+  // A storage still open (a lock elsewhere stopped its held puts) goes
+  // with the file; its destructor closes it.
+}
+
+int RandomFile::TakeUnreportedFailure() {
+  int code = unreported_failure;
+  unreported_failure = 0;
+  return code;
 }
 
 RecordStorage& RandomFile::storage(const std::source_location& where) {
@@ -33,57 +66,64 @@ RecordStorage& RandomFile::storage(const std::source_location& where) {
 }
 
 const std::string& RandomFile::Get(int64_t n, std::source_location where) {
-  Attempt(
-      where,
-      [&] {
-        if (n < 1) throw RunTimeError(kBadRecordNumber, "Bad record number", where);
-        size_t got = storage(where).Read((n - 1) * record_length_, buffer_.data(), record_length_);
-        if (got < static_cast<size_t>(record_length_)) {
-          std::fill(buffer_.begin() + got, buffer_.end(), '\0');
-          eof_ = true;
-        } else {
-          eof_ = false;
-        }
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    size_t got = storage(where).Read((n - 1) * record_length_, buffer_.data(), record_length_);
+    if (got < static_cast<size_t>(record_length_)) {
+      std::fill(buffer_.begin() + got, buffer_.end(), '\0');
+      eof_ = true;
+    } else {
+      eof_ = false;
+    }
+  }, Describer(n));
   return buffer_;
 }
 
 void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location where) {
   std::string record(bytes.substr(0, record_length_));
   record.resize(record_length_, '\0');
-  Attempt(
-      where,
-      [&] {
-        if (n < 1) throw RunTimeError(kBadRecordNumber, "Bad record number", where);
-        storage(where).Write((n - 1) * record_length_, record.data(), record.size());
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Write((n - 1) * record_length_, record.data(), record.size());
+  }, Describer(n));
 }
 
 void RandomFile::Lock(int64_t n, std::source_location where) {
-  Attempt(
-      where, [&] { storage(where).Lock((n - 1) * record_length_, record_length_); }, Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Lock((n - 1) * record_length_, record_length_);
+  }, Describer(n));
 }
 
 void RandomFile::Unlock(int64_t n, std::source_location where) {
-  Attempt(
-      where, [&] { storage(where).Unlock((n - 1) * record_length_, record_length_); },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Unlock((n - 1) * record_length_, record_length_);
+  }, Describer(n));
 }
 
-int64_t RandomFile::RecordCount() {
-  return Attempt(
-      std::source_location::current(),
-      [&] { return storage(std::source_location::current()).Size() / record_length_; },
-      Describer(0));
+void RandomFile::KeepOutOfJournal() {
+  if (storage_) storage_->KeepOutOfJournal();
 }
 
-void RandomFile::Close() {
-  if (storage_) {
+int64_t RandomFile::RecordCount(std::source_location where) {
+  return Attempt(where, [&] { return storage(where).Size() / record_length_; }, Describer(0));
+}
+
+void RandomFile::Close(std::source_location where) {
+  Attempt(where, [&] { CloseStorage(); }, Describer(0));
+}
+
+void RandomFile::CloseStorage() {
+  if (!storage_) return;
+  try {
     storage_->Close();
-    storage_.reset();
+  } catch (const RunTimeError& error) {
+    // Held puts that a lock elsewhere stopped stay for the retry.
+    if (error.code() != kPermissionDenied) storage_.reset();
+    throw;
   }
+  storage_.reset();
 }
 
 }  // namespace platform

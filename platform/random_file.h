@@ -16,7 +16,8 @@ namespace platform {
 
 // What stores the bytes: a host file, or memory in tests. Offsets and
 // lengths are in bytes. Operations raise RunTimeError (70 when another
-// open of the file holds a lock on the range).
+// open of the file holds a lock on the range). A storage may hold puts
+// back (posix_storage.h says when); Flush writes them.
 class RecordStorage {
  public:
   virtual ~RecordStorage() = default;
@@ -26,6 +27,11 @@ class RecordStorage {
   virtual void Write(int64_t offset, const char* bytes, size_t n) = 0;
   virtual void Lock(int64_t offset, int64_t n) = 0;
   virtual void Unlock(int64_t offset, int64_t n) = 0;
+  virtual void Flush() {}
+  virtual void KeepOutOfJournal() {}
+  // Writes what is held and closes. A lock elsewhere that stops the held
+  // puts (70) leaves the storage open with them; any other failure closes
+  // it all the same and raises.
   virtual void Close() = 0;
 };
 
@@ -37,6 +43,10 @@ class OpenFileRegistry {
  public:
   void Add(RandomFile* file) { files_.insert(file); }
   void Remove(RandomFile* file) { files_.erase(file); }
+  // Writes every file's held puts, then closes them all. A lock elsewhere
+  // that stops a held put raises 70 before anything is closed (so the
+  // statement can be tried again); any other failure is raised once every
+  // file is closed.
   void CloseAll();
 
  private:
@@ -64,19 +74,30 @@ class RandomFile {
   // record length); writing past the end extends the file.
   void Put(int64_t n, std::string_view bytes,
            std::source_location where = std::source_location::current());
-  // The write lock of record n: bytes (n - 1) L to n L - 1.
+  // The write lock of record n: bytes (n - 1) L to n L - 1. A put made
+  // while this open holds the lock of its record stays out of the run's
+  // journal (run_journal.h): such shared records are changed by other
+  // stations under the same locks, so their old bytes cannot be put back.
   void Lock(int64_t n, std::source_location where = std::source_location::current());
   void Unlock(int64_t n, std::source_location where = std::source_location::current());
+
+  // Keeps every later put of this open out of the run's journal: for
+  // records that a program makes safe to run again by itself.
+  void KeepOutOfJournal();
 
   // The last Get went past the end of the file.
   bool eof() const { return eof_; }
   // Whole records in the file.
-  int64_t RecordCount();
+  int64_t RecordCount(std::source_location where = std::source_location::current());
   // The buffer of the last Get.
   const std::string& buffer() const { return buffer_; }
 
-  void Close();
+  void Close(std::source_location where = std::source_location::current());
   bool is_open() const { return storage_ != nullptr; }
+
+  // A failure to write held puts that no statement could be told of (a
+  // file closed by its destructor), taken once: its error number, or 0.
+  static int TakeUnreportedFailure();
 
  private:
   RecordStorage& storage(const std::source_location& where);
@@ -85,6 +106,8 @@ class RandomFile {
     return
         [this, n](RunTimeError& error) { error.Involving("file", name_, host_path_).AtRecord(n); };
   }
+  void CloseStorage();
+  friend class OpenFileRegistry;
 
   std::string name_;
   std::string host_path_;

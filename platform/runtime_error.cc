@@ -1,6 +1,9 @@
 #include "platform/runtime_error.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "platform/cp437.h"
 
 namespace platform {
 
@@ -68,9 +71,30 @@ RunTimeError& RunTimeError::Because(std::string_view reason) & {
   return *this;
 }
 
+namespace {
+
+// A DOS name as it can be read in a message: code page 437 as UTF-8,
+// control bytes (a name read from a damaged record) as \xNN.
+std::string Readable(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    uint8_t b = static_cast<uint8_t>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+      out += escaped;
+    } else {
+      AppendUtf8(Cp437ToUnicode(b), &out);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string RunTimeError::Subject() const {
   std::string out = kind_;
-  if (!dos_name_.empty()) out += " " + dos_name_;
+  out += dos_name_.empty() ? " with a blank name" : " " + Readable(dos_name_);
   if (!host_path_.empty() && host_path_ != dos_name_) out += " (" + host_path_ + ")";
   if (record_ > 0) out += ", record " + std::to_string(record_);
   return out;

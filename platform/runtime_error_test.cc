@@ -31,6 +31,14 @@ TEST(RunTimeErrorTest, DescribesTheErrorWhatItInvolvedWhyAndWhere) {
   RunTimeError locked(kPermissionDenied, "Permission denied", here);
   locked.Involving("file", "C:CORKDX.DWK", "/site/CORKDX.DWK").AtRecord(12);
   EXPECT_EQ(locked.Subject(), "file C:CORKDX.DWK (/site/CORKDX.DWK), record 12");
+
+  // A name read from a damaged record, and one that is all blanks.
+  RunTimeError damaged(kBadFileName, "Bad file name");
+  damaged.Involving("file", std::string("C:\0\x01\xA4", 5), "");
+  EXPECT_EQ(damaged.Subject(), "file C:\\x00\\x01ñ");
+  RunTimeError blank(kBadFileName, "Bad file name");
+  blank.Involving("file", "", "");
+  EXPECT_EQ(blank.Subject(), "file with a blank name");
 }
 
 // The innermost layer knows the file best: what it said stays when an

@@ -490,7 +490,8 @@ int64_t Run(FileSystem& files, const Specification& spec) {
 
 }  // namespace
 
-SortResult FileSortKit::Sort(std::string_view specification) {
+SortResult FileSortKit::Sort(std::string_view specification, std::source_location where) {
+  Attempt(where, [&] { files_.Flush(where); });
   NoErrorHandler no_handler;
   try {
     Specification spec = Parse(specification);

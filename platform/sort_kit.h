@@ -4,6 +4,7 @@
 #define PLATFORM_SORT_KIT_H_
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,10 @@ struct SortResult {
 class SortKit {
  public:
   virtual ~SortKit() = default;
-  virtual SortResult Sort(std::string_view specification) = 0;
+  // Files holding puts back write them first (through the error handler,
+  // at where); the kit itself reports its failures only in its status.
+  virtual SortResult Sort(std::string_view specification,
+                          std::source_location where = std::source_location::current()) = 0;
 };
 
 // Sorts files of a file system (real or fake) by the kit's rules: stable,
@@ -45,7 +49,8 @@ class SortKit {
 class FileSortKit : public SortKit {
  public:
   explicit FileSortKit(FileSystem& files) : files_(files) {}
-  SortResult Sort(std::string_view specification) override;
+  SortResult Sort(std::string_view specification,
+                  std::source_location where = std::source_location::current()) override;
 
  private:
   FileSystem& files_;
@@ -54,7 +59,8 @@ class FileSortKit : public SortKit {
 // Records the specifications and answers with a set result (unit tests).
 class FakeSortKit : public SortKit {
  public:
-  SortResult Sort(std::string_view specification) override {
+  SortResult Sort(std::string_view specification,
+                  std::source_location where = std::source_location::current()) override {
     specifications.emplace_back(specification);
     return result;
   }

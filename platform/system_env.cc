@@ -1,6 +1,7 @@
 // The services of a real run, made from the settings of the environment.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "platform/env.h"
 #include "platform/headless_display.h"
 #include "platform/key_script.h"
+#include "platform/operator_messages.h"
 #include "platform/posix_file_system.h"
+#include "platform/run_journal.h"
 #include "platform/system_programs.h"
 #include "platform/terminal_display.h"
 
@@ -44,8 +47,18 @@ std::unique_ptr<Env> CreateSystemEnv() {
   std::unique_ptr<KeySource> keys;
   if (headless) keys = std::make_unique<ScriptKeySource>(key_script != nullptr ? key_script : "");
   std::string destination = PrinterDestination();
-  auto files = std::make_unique<PosixFileSystem>(DosNames::FromEnvironment());
+  DosNames names = DosNames::FromEnvironment();
   auto clock = std::make_unique<SystemClock>(Setting("VELOR_NOW"));
+  // What a run cut short changed is put back before anything is read.
+  try {
+    for (const std::string& message : RestoreCutRuns(names.working_directory())) {
+      TellOperator(message);
+    }
+  } catch (const std::runtime_error& error) {
+    throw SettingError(std::string("a run cut short could not be put back: ") + error.what());
+  }
+  auto files = std::make_unique<PosixFileSystem>(
+      names, RunJournal::ForThisProcess(names.working_directory()));
   auto sort_kit = std::make_unique<FileSortKit>(*files);
 
   std::unique_ptr<Display> display;
@@ -72,6 +85,7 @@ std::unique_ptr<Env> CreateSystemEnv() {
   starter->set_hooks(ProgramHooks{
       .prepare_for_child = [run] { run->PrepareForChild(); },
       .recover_from_child = [run] { run->RecoverFromChild(); },
+      .complete_run = [run] { run->CompleteRun(); },
       .end_run = [run] { run->EndRun(); },
   });
   return env;

@@ -77,9 +77,11 @@ std::optional<std::string> InDirectory(const std::string& directory, std::string
 }
 
 // The environment for a new program: this one's, with the key script (and
-// the file for its remainder) set or removed.
+// the file for its remainder) set or removed, and the extra entries in
+// place of those of their names.
 std::vector<std::string> ChildEnvironment(const std::optional<std::string>& keys,
-                                          const std::optional<std::string>& keys_return) {
+                                          const std::optional<std::string>& keys_return,
+                                          const std::vector<std::string>& extra = {}) {
   std::vector<std::string> out;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string_view text = *entry;
@@ -87,8 +89,13 @@ std::vector<std::string> ChildEnvironment(const std::optional<std::string>& keys
         text.starts_with(std::string(kKeysReturnVariable) + "=")) {
       continue;
     }
-    out.emplace_back(text);
+    bool replaced = false;
+    for (const std::string& added : extra) {
+      if (text.starts_with(added.substr(0, added.find('=') + 1))) replaced = true;
+    }
+    if (!replaced) out.emplace_back(text);
   }
+  out.insert(out.end(), extra.begin(), extra.end());
   if (keys) out.push_back("VELOR_KEYS=" + *keys);
   if (keys_return) out.push_back(std::string(kKeysReturnVariable) + "=" + *keys_return);
   return out;
@@ -292,11 +299,19 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
   bool batch = IsBatch(TrimRight(dos_name));
 
   if (hooks_.prepare_for_child) hooks_.prepare_for_child();
+  std::vector<std::string> extra;
+  try {
+    extra = files_.PrepareChild();
+  } catch (...) {
+    if (hooks_.recover_from_child) hooks_.recover_from_child();
+    throw;
+  }
   std::optional<std::string> keys = keys_.RemainingScript();
   std::optional<KeysReturnFile> keys_return;
   if (keys) keys_return.emplace();
   std::vector<std::string> environment = ChildEnvironment(
-      keys, keys_return && keys_return->ok() ? std::optional(keys_return->path()) : std::nullopt);
+      keys, keys_return && keys_return->ok() ? std::optional(keys_return->path()) : std::nullopt,
+      extra);
   std::fflush(nullptr);
 
   // The child reports a failed exec through a pipe that a successful one
@@ -339,6 +354,12 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
   if (keys_return && !exec_failed) {
     if (std::optional<std::string> rest = keys_return->Read()) keys_.SetRemainingScript(*rest);
   }
+  try {
+    files_.AfterChild();
+  } catch (...) {
+    if (hooks_.recover_from_child) hooks_.recover_from_child();
+    throw;
+  }
   if (hooks_.recover_from_child) hooks_.recover_from_child();
   if (pid < 0) throw NotFound(dos_name, *path, ErrorText(fork_error), where);
   if (exec_failed) throw NotFound(dos_name, *path, ErrorText(exec_error), where);
@@ -359,6 +380,7 @@ void SystemProgramStarter::Replace(std::string_view dos_name, std::source_locati
   }
 
   std::optional<std::string> keys = keys_.RemainingScript();
+  if (hooks_.complete_run) hooks_.complete_run();
   if (hooks_.end_run) hooks_.end_run();
   // The replacing program answers to this one's parent, so the file for
   // the rest of the script (if any) stays as it is.

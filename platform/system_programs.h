@@ -32,6 +32,10 @@ struct ProgramHooks {
   std::function<void()> prepare_for_child;
   // After the child ended: the terminal taken again, the screen redrawn.
   std::function<void()> recover_from_child;
+  // Before an exec, first: the run's own end for its files (everything
+  // written, the run's journal removed); may raise, and then nothing is
+  // handed over.
+  std::function<void()> complete_run;
   // Before an exec: the end of this run (its last screens written, the
   // printer job closed, the terminal handed back).
   std::function<void()> end_run;
@@ -41,7 +45,8 @@ struct ProgramHooks {
 // name (no drive, no "\") is looked for in the working directory and then
 // on PATH (matched without case); a name ending in ".BAT" runs under
 // /bin/sh. Programs start without arguments. A headless run passes the
-// unused rest of its key script on through VELOR_KEYS.
+// unused rest of its key script on through VELOR_KEYS. Around a child the
+// file system does its part (FileSystem::PrepareChild, AfterChild).
 class SystemProgramStarter : public ProgramStarter {
  public:
   // files and keys must outlive the starter.

@@ -8,6 +8,7 @@
 
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_tables.h"
 
 namespace tools {
 
@@ -506,6 +507,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   }
 
   WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
+  WriteDemoTables(directory);
   return summary;
 }
 

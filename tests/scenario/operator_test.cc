@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/temp_dir.h"
 #include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
 #include "tests/support/held_lock.h"
@@ -182,6 +183,7 @@ TEST_F(OperatorTest, AProgramThatCannotBeStartedIsToldWithItsPathAndWhy) {
 // when the fault happens, so a run whose key script ends at "Verifique el
 // impresor..." says why.
 TEST_F(OperatorTest, APrinterFaultNamesTheDestinationAndWhyWhenItHappens) {
+  platform::TempDir directory;
   struct Case {
     std::string destination;
     std::string told;
@@ -189,14 +191,19 @@ TEST_F(OperatorTest, APrinterFaultNamesTheDestinationAndWhyWhenItHappens) {
       {"/no-such-directory/LPT1.PRN",
        "printer LPT1 (/no-such-directory/LPT1.PRN): the directory /no-such-directory does not "
        "exist"},
-      {site.path(), "printer LPT1 (" + site.path() + "): it is a directory"},
+      {directory.path(), "printer LPT1 (" + directory.path() + "): it is a directory"},
       {"|no-such-printer-command -d epson",
        "printer LPT1 (|no-such-printer-command -d epson): command no-such-printer-command not "
        "found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
-    RunResult result = RunNamed("DCPQTX3", "", {{"VELOR_PRINTER", c.destination}});
+    // Each run ends cut short (status 3), so each gets a site of its own.
+    test_support::Site fresh;
+    day_site::WriteStandardSite(fresh);
+    day_site::WriteNormalDay(fresh);
+    RunResult result =
+        test_support::RunProgram("DCPQTX3", fresh, "", {{"VELOR_PRINTER", c.destination}});
     EXPECT_EQ(result.exit_status, 3) << result.Describe();
     std::vector<std::string> lines = StderrLines(result);
     ASSERT_EQ(lines.size(), 2u) << result.stderr_text;

@@ -1,6 +1,6 @@
-// An open-file-description write lock on a byte range of a file, held by
-// the test process, which conflicts with a program's opens as another
-// station's lock would. Tests only.
+// A write lock on a byte range of a file, held by the test process through
+// an open file description of its own: it conflicts with a program's opens
+// of the file as another station's lock would.
 #ifndef TESTS_SUPPORT_HELD_LOCK_H_
 #define TESTS_SUPPORT_HELD_LOCK_H_
 
@@ -14,10 +14,10 @@ namespace test_support {
 class HeldLock {
  public:
   HeldLock(const std::string& path, off_t start, off_t length)
-      : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)), start_(start), length_(length) {}
+      : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)), start_(start), length_(length) {}
   ~HeldLock() {
     Release();
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) close(fd_);
   }
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
@@ -35,7 +35,7 @@ class HeldLock {
     lock.l_whence = SEEK_SET;
     lock.l_start = start_;
     lock.l_len = length_;
-    bool ok = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+    bool ok = fd_ >= 0 && fcntl(fd_, F_OFD_SETLK, &lock) == 0;
     if (type == F_WRLCK) held_ = ok;
     return ok;
   }

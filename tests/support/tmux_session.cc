@@ -54,9 +54,8 @@ bool TmuxSession::Available() {
   return status == 0;
 }
 
-TmuxSession::TmuxSession() {
-  tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -S " + ShellQuoted(dir_ / "socket");
-}
+TmuxSession::TmuxSession()
+    : tmux_("LANG=C.UTF-8 tmux -u -f /dev/null -S " + ShellQuoted(dir_.path() + "/socket")) {}
 
 TmuxSession::~TmuxSession() { Output(tmux_ + " kill-server >/dev/null 2>&1"); }
 
@@ -64,31 +63,38 @@ std::string TmuxSession::Tmux(const std::string& arguments, int* status) {
   return Output(tmux_ + " " + arguments + " 2>&1", status);
 }
 
+bool TmuxSession::Start(const std::string& command, std::string* said) {
+  return Start(command, 80, 25, said);
+}
+
 bool TmuxSession::Start(const std::string& command, int cols, int rows, std::string* said) {
   int status = -1;
-  std::string out = Tmux("new-session -d -s run -x " + std::to_string(cols) + " -y " +
-                             std::to_string(rows) + " " + ShellQuoted(command),
-                         &status);
-  if (said != nullptr) *said = out;
+  *said = Tmux("new-session -d -s demo -x " + std::to_string(cols) + " -y " +
+                   std::to_string(rows) + " " + ShellQuoted(command),
+               &status);
   return status == 0;
 }
 
+void TmuxSession::SendKeys(const std::string& keys) { Tmux("send-keys -t demo " + keys); }
+
+void TmuxSession::Type(const std::string& text) {
+  Tmux("send-keys -t demo -l " + ShellQuoted(text));
+}
+
 std::string TmuxSession::Capture(bool with_history) {
-  return Tmux(std::string("capture-pane -p -J ") + (with_history ? "-S - " : "") + "-t run");
+  return Tmux(std::string("capture-pane -p ") + (with_history ? "-S - -J " : "") + "-t demo");
+}
+
+void TmuxSession::Resize(int cols, int rows) {
+  Tmux("resize-window -t demo -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }
 
 bool TmuxSession::WaitFor(const std::string& text) {
-  for (int i = 0; i < 400; ++i) {
-    if (Capture(true).find(text) != std::string::npos) return true;
+  for (int i = 0; i < 200; ++i) {
+    if (Capture().find(text) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
   return false;
-}
-
-void TmuxSession::SendKeys(const std::string& keys) { Tmux("send-keys -t run " + keys); }
-
-void TmuxSession::Resize(int cols, int rows) {
-  Tmux("resize-window -t run -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }
 
 }  // namespace test_support

@@ -12,7 +12,43 @@
 
 namespace test_support {
 
-// text in single quotes for /bin/sh.
+class TmuxSession {
+ public:
+  TmuxSession();
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Whether tmux is installed (tests skip without it).
+  static bool Available();
+
+  // Starts the shell command in an 80 x 25 pane (or cols x rows) under a
+  // UTF-8 locale; false (with tmux's words in *said) when the session
+  // cannot start.
+  bool Start(const std::string& command, std::string* said);
+  bool Start(const std::string& command, int cols, int rows, std::string* said);
+  // tmux key names: "F5", "Up", "Enter", "Escape", or text.
+  void SendKeys(const std::string& keys);
+  void Type(const std::string& text);  // literally
+  // The pane as text; with_history adds the rows scrolled off above it and
+  // joins the lines that the window wrapped.
+  std::string Capture(bool with_history = false);
+  // Waits (a few seconds at most) until the pane shows the text.
+  bool WaitFor(const std::string& text);
+  // The window takes a new size, as when the person resizes it.
+  void Resize(int cols, int rows);
+
+  // The temporary directory of the session (removed at the end).
+  const std::string& directory() const { return dir_.path(); }
+
+ private:
+  std::string Tmux(const std::string& arguments, int* status = nullptr);
+
+  platform::TempDir dir_;
+  std::string tmux_;
+};
+
+// A text quoted for /bin/sh.
 std::string ShellQuoted(const std::string& text);
 
 // A shell command that runs program in directory with a clean environment
@@ -21,35 +57,6 @@ std::string ShellQuoted(const std::string& text);
 // its last output.
 std::string TerminalRun(const std::string& directory, const std::string& program,
                         const std::vector<std::string>& settings = {});
-
-class TmuxSession {
- public:
-  // Whether tmux can be run at all.
-  static bool Available();
-
-  TmuxSession();
-  ~TmuxSession();
-  TmuxSession(const TmuxSession&) = delete;
-  TmuxSession& operator=(const TmuxSession&) = delete;
-
-  // Starts the shell command in a window of cols x rows with a UTF-8
-  // client; false (and tmux's words in *said) when it cannot.
-  bool Start(const std::string& command, int cols, int rows, std::string* said = nullptr);
-  // The pane as text, one line per row, a line that the window wrapped
-  // joined again (with the rows scrolled off above it when with_history).
-  std::string Capture(bool with_history = false);
-  // Waits a few seconds at most until the pane shows the text.
-  bool WaitFor(const std::string& text);
-  // tmux key names ("F5", "Enter", "q").
-  void SendKeys(const std::string& keys);
-  void Resize(int cols, int rows);
-
- private:
-  std::string Tmux(const std::string& arguments, int* status = nullptr);
-
-  platform::TempDir dir_;
-  std::string tmux_;
-};
 
 }  // namespace test_support
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "gtest/gtest.h"
-#include "platform/temp_dir.h"
 #include "tests/support/tmux_session.h"
 
 namespace test_support {
@@ -16,13 +15,12 @@ class TmuxTest : public testing::Test {
   }
   std::string Program() const { return std::string(VELOR_BIN_DIR) + "/SCREEN_DEMO"; }
 
-  platform::TempDir dir_;
   TmuxSession tmux_;
 };
 
 TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
   std::string said;
-  ASSERT_TRUE(tmux_.Start(TerminalRun(dir_.path(), Program()), 80, 25, &said)) << said;
+  ASSERT_TRUE(tmux_.Start(TerminalRun(tmux_.directory(), Program()), &said)) << said;
 
   ASSERT_TRUE(tmux_.WaitFor("Año")) << tmux_.Capture();
   std::string screen = tmux_.Capture();
@@ -43,11 +41,13 @@ TEST_F(TmuxTest, ScreenDemoShowsBoxAndReadsExtendedKeys) {
 
 // The child starts on the terminal that the program hands back and the
 // program draws its screen again when it returns; at the end the last
-// screen stays, the shell's line below it.
+// screen stays, the shell's line right under its 25 rows.
 TEST_F(TmuxTest, TheLastScreenStaysAfterAChildAndTheEnd) {
-  dir_.Write("CHILD", "#!/bin/sh\necho 'the child ran'\nexit 7\n");
-  ASSERT_EQ(::system(("chmod +x " + ShellQuoted(dir_ / "CHILD")).c_str()), 0);
-  ASSERT_TRUE(tmux_.Start(TerminalRun(dir_.path(), Program()), 80, 30));
+  platform::TempDir dir;
+  dir.Write("CHILD", "#!/bin/sh\necho 'the child ran'\nexit 7\n");
+  ASSERT_EQ(::system(("chmod +x " + ShellQuoted(dir / "CHILD")).c_str()), 0);
+  std::string said;
+  ASSERT_TRUE(tmux_.Start(TerminalRun(dir.path(), Program()), 80, 30, &said)) << said;
   ASSERT_TRUE(tmux_.WaitFor("Keys, q ends:")) << tmux_.Capture();
   tmux_.SendKeys("c");
   ASSERT_TRUE(tmux_.WaitFor("CHILD ended with status 7")) << tmux_.Capture(true);
@@ -65,7 +65,6 @@ TEST_F(TmuxTest, TheLastScreenStaysAfterAChildAndTheEnd) {
   EXPECT_LT(box, codes) << shown;
   EXPECT_LT(codes, child) << shown;
   EXPECT_LT(child, end) << shown;
-  // The shell's line comes right under the 25 rows of the screen.
   std::string history = tmux_.Capture(true);
   size_t top = history.rfind("╔", history.find("Codes: 0 63"));
   int rows = 0;

@@ -1,0 +1,399 @@
+#include "dayinterface/report_cdc.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/basic_text.h"
+#include "common/number_format.h"
+#include "common/report_page.h"
+#include "costing/item_codes.h"
+#include "costing/recipe_costing.h"
+#include "dayinterface/day_notices.h"
+#include "dayinterface/posting.h"
+#include "dayinterface/report_analysis.h"
+
+namespace dayinterface {
+
+namespace {
+
+constexpr int kLinesPerPage = 50;
+
+// Where the figures of a concept line and of the footer stand, which
+// pictures the quantities take, and the column heads of the page header.
+struct CdcLayout {
+  int description_width;
+  int first_centre_column;  // centre c at first + 7 (c - 1)
+  int total_column;
+  int footer_first_centre_column;
+  int footer_total_column;
+  const char* footer_total_picture;
+  bool whole_quantities;  // every quantity with the whole-number pictures
+  bool ideal_cost;        // %COSTO, %IDEAL and the mark after the total
+};
+
+// clang-format off
+constexpr const char* kColumnHeads[] = {
+    "╒══════╤═════╤══════════════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╕",
+    "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
+    "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
+};
+constexpr const char* kIdealColumnHeads[] = {
+    "╒══════╤═════╤════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╤══════╤══════╕",
+    "│CONCEP│ PLU │     D E S C R I P C I O N      │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │%COSTO│%IDEAL│",
+    "└──────┴─────┴────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┴──────┴──────┘",
+};
+// clang-format on
+
+constexpr CdcLayout kPlainLayout{46, 62, 125, 61, 125, "#######", false, false};
+constexpr CdcLayout kWholeQuantitiesLayout{46, 62, 125, 61, 125, "#######", true, false};
+constexpr CdcLayout kIdealCostLayout{32, 48, 111, 47, 110, "########", false, true};
+
+const CdcLayout& LayoutOf(CdcColumns columns) {
+  switch (columns) {
+    case CdcColumns::kWholeQuantities:
+      return kWholeQuantitiesLayout;
+    case CdcColumns::kIdealCost:
+      return kIdealCostLayout;
+    case CdcColumns::kPlain:
+      break;
+  }
+  return kPlainLayout;
+}
+
+constexpr int kCostPercentColumn = 119;
+constexpr int kIdealPercentColumn = 126;
+constexpr int kMarkColumn = 133;
+
+bool IsWhole(double value) { return value == std::floor(value); }
+
+bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
+
+bool ListingPrinted(const DaySession& day) {
+  return day.rules.cdc_always_printed || OptionIsOne(day, 1);
+}
+
+// The unit cost of the report state in currency units.
+double CostInCurrency(const DaySession& day) {
+  return day.rules.recipe_cost_in_hundredths ? day.report.RecipeCost / 100 : day.report.RecipeCost;
+}
+
+std::string SalesDateTitle(const DayRun& run) {
+  return run.SalesDateDay + "-" + run.SalesDateMonthName + "-" + run.SalesDateYear;
+}
+
+void SumAdjustmentCosts(DaySession& day) {
+  // A program without the adjustment table has no adjustment costs.
+  if (!day.files.adjustments) return;
+  for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
+    costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
+    day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
+    day.report.AdjustmentCostBeverageTotal += record.AdjustmentCostBeverage;
+  }
+}
+
+// The concept's NetUnitPrice to two decimals through the common rounding.
+double SalePriceToCents(common::Library& lib, double net_unit_price) {
+  lib.state.RoundValue = net_unit_price;
+  lib.RoundCents();
+  return lib.state.RoundValue / 100;
+}
+
+// CostPercent and IdealPercent of the concept just costed. Without a sale
+// price no cost percentage can be formed: it is 0 (not the figure of the
+// concept before), and the ideal is kept only to decide the mark.
+void TakeIdealCostPercents(DaySession& day, const costing::ConceptRecord& concept_record) {
+  CdcReportState& report = day.report;
+  report.CostPercent = 0;
+  report.IdealPercent = concept_record.IdealCostPercent;
+  if (report.ReportSalePrice == 0) return;
+  report.CostPercent = report.RecipeCost * 100 / report.ReportSalePrice;
+  if (report.CostPercent > 9999) report.CostPercent = 9999.99;
+}
+
+void PrintPendingTitle(DaySession& day) {
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  if (state.LineCount + 3 > kLinesPerPage) state.LineCount = kLinesPerPage + 1;
+  day.lib.CountReportLine();
+  printer.NewLine();
+  ++state.LineCount;
+  printer.SelectMode(8);
+  printer.PrintAt(9, day.report.PendingTitle);
+  printer.NewLine();
+  day.report.PendingTitleFlag = false;
+}
+
+void PrintConceptLine(DaySession& day, const CdcLayout& layout,
+                      const costing::ConceptRecord& concept_record,
+                      const costing::ConceptCentreSalesRecord& sales) {
+  CdcReportState& report = day.report;
+  platform::PrinterPort& printer = day.printer();
+  day.lib.CountReportLine();
+  printer.SelectMode(4);
+  printer.PrintAt(2, concept_record.ConceptCode);
+  printer.PrintAt(10, sales.ConceptPlu);
+  printer.PrintAt(16, common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
+  for (int c = 1; c <= kCentres; ++c) {
+    float quantity = report.CentreQuantities[c - 1];
+    if (quantity == 0) continue;
+    report.ConceptUnits += quantity;
+    ++report.ConceptsByCentre[c - 1];
+    AddConceptToCentreTotals(day, concept_record, c);
+    printer.Tab(layout.first_centre_column + 7 * (c - 1));
+    bool whole = layout.whole_quantities || IsWhole(quantity);
+    printer.Print(common::FormatPicture(whole ? "#######" : "####.##", {quantity}));
+  }
+  printer.Tab(layout.total_column);
+  bool whole = layout.whole_quantities || IsWhole(report.ConceptUnits);
+  printer.Print(common::FormatPicture(whole ? "########" : "#####.##", {report.ConceptUnits}));
+  if (layout.ideal_cost) {
+    IdealCostFigures figures = IdealCostFiguresOf(report);
+    printer.PrintAt(kCostPercentColumn, common::FormatPicture("###.##%", {figures.cost_percent}));
+    printer.PrintAt(kIdealPercentColumn, common::FormatPicture("###.##%", {figures.ideal_percent}));
+    printer.PrintAt(kMarkColumn, figures.marked ? "*" : " ");
+  }
+  printer.NewLine();
+}
+
+// Description lines 2 and 3; a blank first character of line 2 skips both.
+void PrintDescriptionLines(DaySession& day, const costing::ConceptRecord& concept_record) {
+  if (day.lib.state.OmitDescriptionLines == "SI") return;
+  const std::string& description = concept_record.ConceptDescription;
+  platform::PrinterPort& printer = day.printer();
+  for (int start : {65, 129}) {
+    if (common::Mid(description, start, 1) == " ") return;
+    printer.PrintAt(12, common::Mid(description, start, 46));
+    printer.NewLine();
+    ++day.lib.state.LineCount;
+  }
+}
+
+void PrintFooter(DaySession& day, const CdcLayout& layout) {
+  const CdcReportState& report = day.report;
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  printer.NewLine();
+  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
+  for (int c = 1; c <= kCentres; ++c) {
+    if (report.ConceptsByCentre[c - 1] == 0) continue;
+    printer.PrintAt(layout.footer_first_centre_column + 7 * (c - 1),
+                    common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
+  }
+  printer.PrintAt(layout.footer_total_column,
+                  common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
+  printer.NewLine();
+  printer.NewLine();
+  printer.PrintAt(2, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
+                                           {state.UhPercent, state.IndPercent}));
+  printer.Print(std::string(1, report.ClassSelection));
+  printer.PrintAt(38, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
+  printer.NewLine();
+  state.LineCount += 4;
+}
+
+// One line of totals: the concepts, the percentages and the units.
+void PrintTotalsLine(DaySession& day, const CdcLayout& layout) {
+  const CdcReportState& report = day.report;
+  common::ModuleState& state = day.lib.state;
+  platform::PrinterPort& printer = day.printer();
+  printer.NewLine();
+  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
+  printer.PrintAt(40, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
+                                            {state.UhPercent, state.IndPercent}));
+  printer.Print(std::string(1, report.ClassSelection));
+  printer.Print(" ");
+  printer.PrintAt(76, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
+  printer.PrintAt(layout.footer_total_column,
+                  common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
+  printer.NewLine();
+  state.LineCount += 2;
+}
+
+// The walk over the concepts with the listing printed in layout (when the
+// rules or option character 1 ask for it) and its totals; returns whether
+// a concept sold units.
+bool ListConcepts(DaySession& day, const CdcLayout& layout) {
+  common::Library& lib = day.lib;
+  common::ModuleState& state = lib.state;
+  CdcReportState& report = day.report;
+  costing::MasterFileSet& set = day.files.set;
+  state.LineCount = kLinesPerPage + 1;
+  state.PageNumber = 0;
+  state.PagesPrinted = 0;
+  state.FirstPageDone = 0;
+  report = CdcReportState{};
+  report.CurrentGroup = "00";
+  report.ClassSelection = ' ';
+  SumAdjustmentCosts(day);
+  if (layout.ideal_cost) {
+    lib.PageHeader = [&day] { PrintCdcPageHeaderWithIdeal(day); };
+  } else {
+    lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
+  }
+  const bool print = ListingPrinted(day);
+
+  int64_t total = costing::ConceptRecordCount(state.CodeStructure);
+  for (int n = 1; n <= total; ++n) {
+    costing::ConceptRecord concept_record = set.concepts.Get(n);
+    lib.CheckPrintPause();
+    if (state.PrintControl == 1) break;
+    ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}),
+                       day.rules.status_row);
+    if (concept_record.IsDeleted()) continue;
+    const std::string& code = concept_record.ConceptCode;
+    std::string group = common::Mid(code, 2, 2);
+    if (group != report.CurrentGroup) report.CurrentGroup = group;
+    if (common::Mid(code, 4, 4) == "0001") {
+      report.PendingTitle = common::Mid(concept_record.ConceptDescription, 1, 64);
+      report.PendingTitleFlag = true;
+      continue;
+    }
+    if (report.ClassSelection != ' ' && report.ClassSelection != concept_record.ReportClass) {
+      continue;
+    }
+    if (layout.ideal_cost) {
+      report.ReportSalePrice = SalePriceToCents(lib, concept_record.NetUnitPrice);
+    }
+    report.RecipeCost = 0;
+    if (state.UseStoredCost == "NO") {
+      report.RecipeCost = concept_record.StoredRecipeCost;
+    } else {
+      costing::RecipeCosting costing(state, costing::RecipeFilesOf(set));
+      report.RecipeCost = day.rules.recipe_cost_in_hundredths
+                              ? costing.ConceptCostInHundredths(concept_record)
+                              : costing.ConceptCost(concept_record);
+    }
+    concept_record.StoredRecipeCost = report.RecipeCost;
+    costing::WriteConceptBack(set, n, concept_record);
+    if (layout.ideal_cost) TakeIdealCostPercents(day, concept_record);
+
+    costing::ConceptCentreSalesRecord sales = set.lcc.Get(n);
+    report.ConceptUnits = 0;
+    if (!LoadCentreDayQuantities(sales, &report.CentreQuantities)) continue;
+    if (!print) {
+      for (int c = 1; c <= kCentres; ++c) {
+        float quantity = report.CentreQuantities[c - 1];
+        if (quantity == 0) continue;
+        report.ConceptUnits += quantity;
+        AddConceptToCentreTotals(day, concept_record, c);
+      }
+    } else {
+      if (report.PendingTitleFlag) PrintPendingTitle(day);
+      PrintConceptLine(day, layout, concept_record, sales);
+      PrintDescriptionLines(day, concept_record);
+    }
+    ++report.ConceptsPrinted;
+    if (concept_record.SalesClass() == 'A') ++report.FoodConcepts;
+    if (concept_record.SalesClass() == 'B') ++report.BeverageConcepts;
+    report.AnyConceptPrinted = true;
+    report.CostOfSales += report.ConceptUnits * CostInCurrency(day);
+    report.UnitsPrinted += report.ConceptUnits;
+  }
+
+  if (report.AnyConceptPrinted && print) {
+    if (day.rules.cdc_footer == CdcFooter::kTotalsLine) {
+      PrintTotalsLine(day, layout);
+    } else {
+      PrintFooter(day, layout);
+    }
+  }
+  return report.AnyConceptPrinted;
+}
+
+// The report chain after the listing.
+void WalkConcepts(DaySession& day, const CdcLayout& layout) {
+  if (!ListConcepts(day, layout)) return FinishPrinting(day);
+  if (ListingPrinted(day)) PadPageWithBlankLines(day);
+  PrintAnalysisIfSelected(day);
+}
+
+// The page header with the column heads of a layout.
+void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
+  platform::PrinterPort& printer = day.printer();
+  PrintReportPageTop(day.lib, printer,
+                     {.width = 77,
+                      .page_column = 69,
+                      .page_number = day.lib.state.PageNumber,
+                      .title_column = 15,
+                      .title = "VENTAS POR CDC",
+                      .system_name = day.rules.system_name});
+  printer.PrintAt(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run));
+  printer.SelectMode(4);
+  printer.Print(" ");
+  printer.NewLine();
+  for (const char* head : column_heads) {
+    printer.Print(common::Library::T(head));
+    printer.NewLine();
+  }
+}
+
+}  // namespace
+
+void ShowPrintingThenReport(DaySession& day) {
+  day.lib.ShowPrinting();
+  PrintSalesByCdc(day);
+}
+
+IdealCostFigures IdealCostFiguresOf(const CdcReportState& report) {
+  IdealCostFigures figures;
+  // A percentage that does not fit its picture prints as 0.
+  figures.cost_percent = report.CostPercent > 999.99 ? 0 : report.CostPercent;
+  double ideal = report.IdealPercent > 999.99 ? 0 : report.IdealPercent;
+  figures.marked = figures.cost_percent > ideal;
+  // A concept without a sale price shows no percentage in either column.
+  figures.ideal_percent = report.ReportSalePrice == 0 ? 0 : ideal;
+  return figures;
+}
+
+void PrintSalesByCdc(DaySession& day) {
+  if (day.rules.cdc_columns == CdcColumns::kIdealCost) return PrintSalesByCdcWithIdeal(day);
+  WalkConcepts(day, LayoutOf(day.rules.cdc_columns));
+}
+
+void PrintSalesByCdcWithIdeal(DaySession& day) { WalkConcepts(day, kIdealCostLayout); }
+
+bool PrintCdcListing(DaySession& day) { return ListConcepts(day, LayoutOf(day.rules.cdc_columns)); }
+
+void PrintCdcPageHeader(DaySession& day) { PrintPageHeaderWith(day, kColumnHeads); }
+
+void PrintCdcPageHeaderWithIdeal(DaySession& day) { PrintPageHeaderWith(day, kIdealColumnHeads); }
+
+void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& concept_record,
+                              int c) {
+  CdcReportState& report = day.report;
+  float quantity = report.CentreQuantities[c - 1];
+  switch (concept_record.SalesClass()) {
+    case 'A':
+      report.FoodConceptsByCentre[c - 1] += 1;
+      report.FoodUnitsByCentre[c - 1] += quantity;
+      report.FoodCostByCentre[c - 1] += quantity * CostInCurrency(day);
+      break;
+    case 'B':
+      report.BeverageConceptsByCentre[c - 1] += 1;
+      report.BeverageUnitsByCentre[c - 1] += quantity;
+      report.BeverageCostByCentre[c - 1] += quantity * CostInCurrency(day);
+      break;
+    default:
+      break;
+  }
+}
+
+void PadPageWithBlankLines(DaySession& day) {
+  const common::ModuleState& state = day.lib.state;
+  int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
+  if (ListingPrinted(day) && OptionIsOne(day, 2)) --n;
+  for (int i = 0; i < n; ++i) day.printer().NewLine();
+}
+
+void PrintAnalysisIfSelected(DaySession& day) {
+  if (OptionIsOne(day, 2)) {
+    day.lib.state.PageNumber = 1;
+    PrintSalesAnalysis(day);
+    PadPageWithBlankLines(day);
+  }
+  FinishPrinting(day);
+}
+
+void FinishPrinting(DaySession& day) { day.lib.NotifyPrintFinished(); }
+
+}  // namespace dayinterface

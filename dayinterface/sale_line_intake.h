@@ -1,0 +1,68 @@
+// The intake of one sale line of the day: voided and non-costed lines set
+// aside, quantity and amount taken, the ticket adjustments chained to the
+// line prorated over it, its consumption centre found through the terminal
+// routing and its concept through the PLU index. A line that fails a check
+// goes to the printed error list and its amount to the sales not costed; a
+// line that passes is posted (posting.h).
+#ifndef DAYINTERFACE_SALE_LINE_INTAKE_H_
+#define DAYINTERFACE_SALE_LINE_INTAKE_H_
+
+#include <string_view>
+
+#include "costing/master_records.h"
+#include "costing/sales_records.h"
+#include "dayinterface/day_session.h"
+
+namespace dayinterface {
+
+// Reads along a link chain past this many records are taken as a loop.
+inline constexpr int kLinkLimit = 1000;
+
+// The checks a line can fail, each with its message and figures.
+enum class SaleLineError {
+  kLoop,             // "  * REGISTRO EN LOOP"
+  kIncorrectRecord,  // "  * REGISTRO INCORRECTO"
+  kNoTerminal,       // "  * POS NO EXISTE EN TABLA"
+  kNoSuperCategory,  // "  * SUP NO EXISTE EN TABLA"
+  kNoWarehouse,      // "  * ALM NO EXISTE EN TABLA"
+  kNoRecipe,         // "  * PLU NO TIENE RECETA"
+  kBadPointer,       // "  * PTR PLU INCORRECTO"
+  kNoConcept,        // "  * CONCEPTO NO EXISTE"
+  kNoSalesClass,     // "  * CONCEPTO NO TIENE TIPO A o B"
+};
+
+// Takes in the sale line read as record record_number of the day sales file.
+void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number);
+
+// The proration of the adjustments linked to the line: AdjustmentBase from
+// the link record, AdjustmentSum, LineAdjustmentPlu and LineAdjustmentName
+// from the chain's unvoided "94" lines, then AdjustmentShare,
+// AdjustmentValue and the reduced LineNetAmount. The walk stops once
+// LinkCount passes kLinkLimit; the line's own record is read again at the
+// end.
+void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, int record_number);
+
+// The checks of terminal, super-category, warehouse, PLU and concept in
+// this order; the first that fails gives the error line. A line that
+// passes goes to PostSaleLine with its concept record.
+void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number);
+
+// The error line in condensed mode: record number, PLU, description, the
+// figures of the error, the message. ErrorsPrinted is set and
+// LineNetAmount added to NotCostedTotal. concept_code is printed by the
+// two concept errors.
+void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
+                        SaleLineError error, std::string_view concept_code = {});
+// An error of a build's own check, with the figures of "  * PLU NO TIENE
+// RECETA" and its own message.
+void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
+                        std::string_view message);
+
+void AddLineToNotCostedTotal(DayRun& run);
+
+// The footer of the error list: a rule and NotCostedTotal at column 47.
+void PrintNotCostedTotal(DaySession& day);
+
+}  // namespace dayinterface
+
+#endif  // DAYINTERFACE_SALE_LINE_INTAKE_H_

@@ -1,0 +1,63 @@
+// A random file of one record type. file.Get(n) returns record n decoded
+// and file.Put(n, record) encodes and writes it, through the record type's
+// own codec (R::Decode, R::Encode); file-> reaches the random file itself
+// (its bytes, locks, length, close). It owns the file as a unique_ptr does,
+// and is empty until a file is opened into it.
+//
+// Get and Put hand their caller's source location on to the file, so that
+// the error handler reports the statement that read or wrote the record.
+#ifndef PLATFORM_RECORD_FILE_H_
+#define PLATFORM_RECORD_FILE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <utility>
+
+#include "platform/random_file.h"
+
+namespace platform {
+
+template <class R>
+class RecordFile {
+ public:
+  RecordFile() = default;
+  explicit RecordFile(std::unique_ptr<RandomFile> file) : file_(std::move(file)) {}
+
+  // Record n; a record past the end decodes from zero bytes and sets eof().
+  R Get(int64_t n, std::source_location where = std::source_location::current()) {
+    const std::string& bytes = file_->Get(n, where);
+    if constexpr (requires { R::Decode(bytes, 0); }) {
+      return R::Decode(bytes, file_->record_length());  // a layout chosen by the length
+    } else {
+      return R::Decode(bytes);
+    }
+  }
+  void Put(int64_t n, const R& record,
+           std::source_location where = std::source_location::current()) {
+    file_->Put(n, record.Encode(), where);
+  }
+
+  // The bytes of the last get, as the file's buffer holds them.
+  const std::string& buffer() const { return file_->buffer(); }
+
+  // Closes the file when one was opened.
+  void Close() {
+    if (file_) file_->Close();
+  }
+
+  RandomFile* operator->() const { return file_.get(); }
+  RandomFile& operator*() const { return *file_; }
+  RandomFile* get() const { return file_.get(); }
+  explicit operator bool() const { return file_ != nullptr; }
+  friend bool operator==(const RecordFile& file, std::nullptr_t) { return file.file_ == nullptr; }
+
+ private:
+  std::unique_ptr<RandomFile> file_;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_RECORD_FILE_H_

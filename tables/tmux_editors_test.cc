@@ -1,0 +1,140 @@
+// IGTQTX and HPEQTX driven in tmux at 80 x 25 as a person would use them:
+// arrows and function keys where the field does not take them, entries,
+// the confirmation, and the screen read back with capture-pane.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "tests/support/site_builder.h"
+#include "tests/support/tmux_session.h"
+
+namespace tables_test {
+namespace {
+
+using test_support::ShellQuoted;
+using test_support::TmuxSession;
+
+// The UTF-8 text of width cells from (row, col) of a captured pane.
+std::string Cells(const std::string& capture, int row, int col, int width) {
+  std::istringstream lines(capture);
+  std::string line;
+  for (int r = 1; r <= row; ++r) {
+    if (!std::getline(lines, line)) return {};
+  }
+  std::u32string cells;
+  for (size_t pos = 0; pos < line.size();) cells += platform::NextUtf8(line, &pos);
+  cells.resize(80, U' ');
+  std::string out;
+  for (char32_t c : cells.substr(col - 1, width)) platform::AppendUtf8(c, &out);
+  return out;
+}
+
+class TmuxEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  }
+  void Start(const std::string& program) {
+    std::string path = std::string(VELOR_BIN_DIR) + "/" + program;
+    std::string command = "cd " + ShellQuoted(site.path()) +
+                          " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
+                          " VELOR_DRIVE_C=" +
+                          ShellQuoted(site.path()) + " LANG=C.UTF-8 " + ShellQuoted(path) +
+                          "; echo \"" + program + " ended with status $?\"; exec sleep 300";
+    std::string said;
+    ASSERT_TRUE(tmux.Start(command, &said)) << said;
+  }
+  // Waits (a few seconds at most) until the cells show the text.
+  bool WaitForCells(int row, int col, const std::string& text) {
+    int width = 0;
+    for (size_t pos = 0; pos < text.size(); ++width) platform::NextUtf8(text, &pos);
+    for (int i = 0; i < 200; ++i) {
+      if (Cells(tmux.Capture(), row, col, width) == text) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+
+  test_support::Site site;
+  TmuxSession tmux;
+};
+
+TEST_F(TmuxEditorTest, IgtqtxRefusesArrowsAndFunctionKeysInItsNumberFields) {
+  site.WriteText("TITULO.QUE", "BAR DEL PUERTO      ");
+  site.WriteText("TERMPOS.QUE", "11121314151617181920");
+  Start("IGTQTX");
+  ASSERT_TRUE(tmux.WaitFor("TABLA DE TERMINALES POS")) << tmux.Capture();
+  std::string screen = tmux.Capture();
+  EXPECT_EQ(Cells(screen, 3, 33, 14), "BAR DEL PUERTO");
+  EXPECT_EQ(Cells(screen, 8, 10, 6), " 1░░11");
+  EXPECT_EQ(Cells(screen, 23, 2, 35), " Tabla de terminales POS a ignorar.");
+
+  // Arrows and F1 come as two bytes that a field of digits refuses with
+  // the bell: slot 1 takes the digits typed after them.
+  for (const char* key : {"Up", "Left", "Down", "F1", "End"}) tmux.SendKeys(key);
+  tmux.Type("07");
+  ASSERT_TRUE(WaitForCells(8, 14, "07")) << tmux.Capture();
+  // F9 is a command key of this edition: it ends slot 2 with nothing typed,
+  // which keeps the stored value.
+  tmux.SendKeys("F9");
+  tmux.Type("5");
+  tmux.SendKeys("Enter");
+  // Slot 3 holds "5 " now; the screen still shows the 3 of "13" after the 5.
+  ASSERT_TRUE(WaitForCells(10, 14, "53")) << tmux.Capture();
+  for (int i = 0; i < 7; ++i) tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("<1> para transmitir")) << tmux.Capture();
+  tmux.Type("1");
+  // After the transmission the screen shows what was written.
+  ASSERT_TRUE(WaitForCells(10, 14, "5 ")) << tmux.Capture();
+  EXPECT_EQ(Cells(tmux.Capture(), 9, 14, 2), "12");
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("IGTQTX ended with status 0")) << tmux.Capture();
+  EXPECT_EQ(site.ReadFile("TERMPOS.QUE"), "07125 14151617181920");
+}
+
+TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
+  site.WriteText("POSPRM.QUE", "22000600051");
+  Start("HPEQTX");
+  ASSERT_TRUE(tmux.WaitFor("Versión 14-Feb-96")) << tmux.Capture();
+  // Enter ends each wait of the start-up screens: one on the first, two on
+  // the second.
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Oprima <Enter>")) << tmux.Capture();
+  tmux.SendKeys("Enter");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Hora a partir de la cual")) << tmux.Capture();
+  EXPECT_EQ(Cells(tmux.Capture(), 6, 2, 9), "HORA░2200");
+  EXPECT_EQ(Cells(tmux.Capture(), 7, 2, 9), "FIN ░0600");
+
+  // This edition has no command keys: F9 and the arrows are refused.
+  for (const char* key : {"F9", "Up", "Right"}) tmux.SendKeys(key);
+  tmux.Type("2400");
+  ASSERT_TRUE(tmux.WaitFor("Invalido...")) << tmux.Capture();
+  tmux.SendKeys("Right");  // any key ends the notice
+  ASSERT_TRUE(tmux.WaitFor("Hora a partir de la cual")) << tmux.Capture();
+  tmux.Type("2330");
+  ASSERT_TRUE(tmux.WaitFor("Hora hasta la cual")) << tmux.Capture();
+  tmux.Type("9");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Invalido...")) << tmux.Capture();
+  tmux.Type("x");
+  ASSERT_TRUE(tmux.WaitFor("Hora hasta la cual")) << tmux.Capture();
+  tmux.Type("0130");
+  tmux.Type("09");
+  tmux.Type("2");
+  ASSERT_TRUE(tmux.WaitFor("<1> para transmitir")) << tmux.Capture();
+  tmux.Type("1");
+  ASSERT_TRUE(tmux.WaitFor("Hora a partir de la cual")) << tmux.Capture();
+  EXPECT_EQ(Cells(tmux.Capture(), 8, 2, 7), "POS ░09");
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("HPEQTX ended with status 0")) << tmux.Capture();
+  EXPECT_EQ(site.ReadFile("POSPRM.QUE"), "23300130092");
+}
+
+}  // namespace
+}  // namespace tables_test
