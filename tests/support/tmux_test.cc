@@ -1,5 +1,7 @@
 // SCREEN_DEMO driven in tmux as a person would use it: keys sent with
 // send-keys, the terminal read back with capture-pane.
+#include <unistd.h>
+
 #include <string>
 
 #include "gtest/gtest.h"
@@ -73,6 +75,37 @@ TEST_F(TmuxTest, TheLastScreenStaysAfterAChildAndTheEnd) {
   }
   EXPECT_EQ(rows, 25 - 1) << history;  // the box starts on row 2
   EXPECT_NE(history.find("the child ran"), std::string::npos) << history;
+}
+
+// The program replaces itself by another that takes the terminal in turn:
+// each leaves its last screen, the first above the second.
+TEST_F(TmuxTest, TheLastScreenStaysAcrossAReplacement) {
+  platform::TempDir dir;
+  dir.Write("NEXT", "#!/bin/sh\nexec " + ShellQuoted(Program()) + "\n");
+  ASSERT_EQ(::system(("chmod +x " + ShellQuoted(dir / "NEXT")).c_str()), 0);
+  std::string said;
+  ASSERT_TRUE(tmux_.Start(TerminalRun(dir.path(), Program()), 80, 60, &said)) << said;
+  ASSERT_TRUE(tmux_.WaitFor("Keys, q ends:")) << tmux_.Capture();
+  tmux_.SendKeys("a");
+  ASSERT_TRUE(tmux_.WaitFor("Codes: 97")) << tmux_.Capture();
+  tmux_.SendKeys("x");
+  // The replacing program starts with codes of its own.
+  for (int i = 0; i < 200 && tmux_.Capture().find("Codes: 97") != std::string::npos; ++i) {
+    ::usleep(25000);
+  }
+  tmux_.SendKeys("F5");
+  ASSERT_TRUE(tmux_.WaitFor("Codes: 0 63")) << tmux_.Capture();
+  tmux_.SendKeys("q");
+  ASSERT_TRUE(tmux_.WaitFor("SCREEN_DEMO ended with status 0")) << tmux_.Capture(true);
+
+  std::string shown = tmux_.Capture(true);
+  size_t first = shown.find("Codes: 97");
+  size_t second = shown.find("Codes: 0 63");
+  size_t end = shown.find("SCREEN_DEMO ended with status 0");
+  ASSERT_NE(first, std::string::npos) << shown;
+  EXPECT_LT(first, second) << shown;
+  EXPECT_LT(second, end) << shown;
+  EXPECT_EQ(shown.find("Codes: 97 0 63"), std::string::npos) << shown;
 }
 
 }  // namespace
