@@ -65,6 +65,9 @@ class CommonErrorHandler : public platform::ErrorHandler {
     int64_t last_attempt = 0;
     int64_t last_told = 0;
   } lock_wait_;
+  // Set while the program ends after an error: a failure of the closing of
+  // its files is not handled again.
+  bool ending_ = false;
 };
 
 }  // namespace common

@@ -353,4 +353,17 @@ TEST_F(FwpqtxTest, AnInvalidDatePostsNothing) {
   EXPECT_DOUBLE_EQ(DoubleAt(Concept(2), 634), 800);
 }
 
+TEST_F(FwpqtxTest, APrintCancelDuringTheIndexBuildEndsTheRun) {
+  fuel_site::WriteDay(site, "031526", StationDay(), /*pad_to_50=*/false);
+  // Enter through the start-up screens, then P and C at the first concept.
+  RunResult result = test_support::RunProgram("FWPQTX", site, "{Enter}{Enter}{Enter}PC{Enter}");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  // The day blocks were cleared before the index; nothing was posted.
+  EXPECT_DOUBLE_EQ(DayUnits(2, 3), 0);
+  EXPECT_DOUBLE_EQ(MarchUnits(2, 3), 40);
+  EXPECT_EQ(site.ReadRecord(kParameters, 1, 512).substr(277, 6), "260314");
+  EXPECT_EQ(test_support::FindLine(result.pages, "VENTAS POR CDC"), nullptr);
+  EXPECT_FALSE(result.screen.Contains("EL PROCESO TERMINO"));
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <regex>
@@ -56,7 +58,6 @@ class OperatorTest : public day_site::DayProgramTest {
     day_site::WriteStandardSite(site);
     day_site::WriteNormalDay(site);
   }
-  void CloseTheDayAlready() { site.WriteRecord(day_site::kClosing, 1, "260315260315 08:00"); }
 };
 
 // The programs of the suite are the executables named in capitals and
@@ -141,38 +142,43 @@ TEST_F(OperatorTest, AnEndThroughTheErrorHandlerIsToldInOneLine) {
 // menu, which cannot be started: error 53 on the screen, and on standard
 // error the program it looked for, where, and why it could not start it.
 TEST_F(OperatorTest, AProgramThatCannotBeStartedIsToldWithItsPathAndWhy) {
-  CloseTheDayAlready();
-  std::string menu = site.PathOf("CORPOS/PSMENU");
   struct Case {
     const char* what;
-    std::function<void()> set_up;
-    std::string told;
+    std::function<void(const std::string& menu)> set_up;
+    std::string told;  // with SITE for the site's path
   } cases[] = {
-      {"no directory", [] {},
-       "program \\CORPOS\\PSMENU: the directory " + site.PathOf("CORPOS") + " does not exist"},
-      {"not executable", [&] { site.WriteText("CORPOS/PSMENU", "#!/bin/sh\n"); },
-       "program \\CORPOS\\PSMENU (" + menu + "): it may not be run"},
-      {"a directory",
-       [&] {
-         std::filesystem::remove(menu);
-         std::filesystem::create_directories(menu);
+      {"no directory", [](const std::string&) {},
+       "program \\CORPOS\\PSMENU: the directory SITE/CORPOS does not exist"},
+      {"not executable",
+       [](const std::string& menu) {
+         std::filesystem::create_directories(std::filesystem::path(menu).parent_path());
+         std::ofstream(menu) << "#!/bin/sh\n";
        },
-       "program \\CORPOS\\PSMENU (" + menu + "): it is a directory"},
+       "program \\CORPOS\\PSMENU (SITE/CORPOS/PSMENU): it may not be run"},
+      {"a directory", [](const std::string& menu) { std::filesystem::create_directories(menu); },
+       "program \\CORPOS\\PSMENU (SITE/CORPOS/PSMENU): it is a directory"},
       {"missing interpreter",
-       [&] {
-         std::filesystem::remove(menu);
-         site.WriteText("CORPOS/PSMENU", "#!/no/such/shell\n");
+       [](const std::string& menu) {
+         std::filesystem::create_directories(std::filesystem::path(menu).parent_path());
+         std::ofstream(menu) << "#!/no/such/shell\n";
          ::chmod(menu.c_str(), 0755);
        },
-       "program \\CORPOS\\PSMENU (" + menu + "): it needs /no/such/shell, which is missing"},
+       "program \\CORPOS\\PSMENU (SITE/CORPOS/PSMENU): it needs /no/such/shell, which is "
+       "missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    c.set_up();
-    RunResult result = RunNamed("DCPQTX3");
+    // Each run ends through the handler, so each gets a site of its own.
+    test_support::Site fresh;
+    day_site::WriteStandardSite(fresh);
+    day_site::WriteNormalDay(fresh);
+    fresh.WriteRecord(day_site::kClosing, 1, "260315260315 08:00");
+    c.set_up(fresh.PathOf("CORPOS/PSMENU"));
+    RunResult result = test_support::RunProgram("DCPQTX3", fresh, "");
     EXPECT_EQ(result.exit_status, 1) << result.Describe();
-    EXPECT_TRUE(
-        result.stderr_text.starts_with("DCPQTX3: error 53 (file not found): " + c.told + "; at "))
+    std::string told = std::regex_replace(c.told, std::regex("SITE"), fresh.path());
+    EXPECT_TRUE(result.stderr_text.starts_with("DCPQTX3: error 53 (file not found): " + told +
+                                               "; at "))
         << result.stderr_text;
     EXPECT_EQ(StderrLines(result).size(), 1u) << result.stderr_text;
     EXPECT_EQ(result.screen.At(23, 2, 9), "ERROR  53");

@@ -1,0 +1,40 @@
+// Runs one of the suite's executables headless on a site and measures it.
+#ifndef TOOLS_BENCH_TIMED_RUN_H_
+#define TOOLS_BENCH_TIMED_RUN_H_
+
+#include <functional>
+#include <string>
+
+#include "tools/demo_site.h"
+
+namespace bench {
+
+// The demo site's shape at the size the benchmarks measure: 3,000 concepts
+// with PLUs and about 4 sale lines a ticket (200,000 sale lines for 50,000
+// tickets).
+tools::SiteSize LargeDay(int tickets);
+
+// Makes the site directory afresh and has write_site fill it in a process
+// of its own, so that the memory the writing takes is not counted in the
+// measured program's peak (a forked program starts with its parent's
+// pages). Returns what write_site returned; ends the benchmark when it
+// failed.
+tools::SiteSummary WriteSiteApart(const std::string& site,
+                                  const std::function<tools::SiteSummary()>& write_site);
+
+struct TimedRun {
+  int exit_status = -1;
+  double seconds = 0;
+  double peak_megabytes = 0;
+};
+
+// The program of the bench binary's own directory, in site, with an empty
+// key script, a fixed clock and the printer into site/BENCH.PRN.
+TimedRun RunTimed(const std::string& program, const std::string& site);
+
+// A plain read of a day file of 128-byte records, for the ratio.
+double PlainReadSeconds(const std::string& path);
+
+}  // namespace bench
+
+#endif  // TOOLS_BENCH_TIMED_RUN_H_

@@ -1,0 +1,304 @@
+#include "tools/demo_fuel.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "costing/day_records.h"
+#include "costing/master_records.h"
+#include "costing/sales_records.h"
+#include "fuel/company_name_record.h"
+#include "platform/coding.h"
+
+namespace tools {
+
+namespace {
+
+// A host file written record by record from the records' own codecs.
+class RecordWriter {
+ public:
+  RecordWriter(const std::string& path, int length)
+      : out_(path, std::ios::binary), length_(length) {
+    if (!out_) throw std::runtime_error("cannot write " + path);
+  }
+  template <class R>
+  void Add(const R& record) {
+    AddBytes(record.Encode());
+  }
+  void AddBytes(std::string bytes) {
+    bytes.resize(length_, '\0');
+    out_.write(bytes.data(), length_);
+  }
+
+ private:
+  std::ofstream out_;
+  int length_;
+};
+
+std::string Fmt(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string Code(char type, int group, int item) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%02d%04d", type, group % 100, item % 10000);
+  return text;
+}
+
+// A record of the day sales file, its fields put at their positions.
+class SaleBytes {
+ public:
+  SaleBytes() : bytes_(costing::SaleRecord::kLength, ' ') {}
+  SaleBytes& Text(int position, int width, std::string_view text) {
+    platform::PutText(&bytes_, position, width, text);
+    return *this;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+struct Fuel {
+  const char* name;
+  const char* plu;
+  double cost_per_litre;
+  double price_per_litre;
+};
+constexpr Fuel kFuels[] = {
+    {"MAGNA", "10001", 19.20, 23.50},
+    {"PREMIUM", "10002", 21.40, 25.80},
+    {"DIESEL", "10003", 20.10, 24.90},
+};
+const char* kSundryNames[] = {
+    "ACEITE MOTOR 1L", "ANTICONGELANTE", "LIQUIDO FRENOS", "AGUA 600ML",
+    "REFRESCO 355ML",  "PAPAS FRITAS",   "GALLETAS",       "LIMPIAPARABRISAS",
+    "ADITIVO",         "CAFE",           "HIELO",          "CIGARROS"};
+
+}  // namespace
+
+FuelSiteSummary WriteFuelDemoSite(const std::string& directory, const FuelSiteSize& size) {
+  std::filesystem::create_directories(directory);
+  std::mt19937 random(size.seed);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  auto path = [&](const char* name) { return directory + "/" + name; };
+  FuelSiteSummary summary;
+  const int sundry_items = size.sundries + 1;  // the group title is item 0001
+
+  {
+    costing::ConfigurationRecord configuration;
+    configuration.MasterName1 = "C:INSEST.DAT";
+    configuration.MasterName2 = "C:SUBEST.DAT";
+    configuration.MasterName3 = "C:CONEST.DAT";
+    configuration.MasterName4 = "C:CUAEST.DAT";
+    configuration.MasterName5 = "C:PAREST.DAT";
+    configuration.MasterName6 = "C:COMEST.DAT";
+    RecordWriter(path("CORVAN.DWK"), costing::ConfigurationRecord::kLength).Add(configuration);
+  }
+  {
+    costing::ParameterRecord parameters;
+    parameters.CompanyName = "GASOLINERA LA LOMA DEMO";
+    int structure[12] = {2, sundry_items, 1, 2, 1, 2, 1, 2, 2, sundry_items, 1, 2};
+    for (int i = 0; i < 12; ++i) parameters.CodeStructure[i] = static_cast<int16_t>(structure[i]);
+    parameters.ParameterSwitch1 = "  ";
+    parameters.OmitDescriptionLines = "NO";
+    parameters.UseStoredCost = "SI";
+    parameters.LastSalesDate = "260305";
+    parameters.StockReportByWarehouse = "000000000";
+    parameters.SalesTaxPercent = 16;
+    parameters.ReportOptions = "          ";
+    RecordWriter(path("PAREST.DAT"), costing::ParameterRecord::kLength).Add(parameters);
+  }
+
+  // Ingredients: group 1 the fuels by the litre, group 2 the sundries.
+  std::vector<double> sundry_price(sundry_items + 1, 0);
+  {
+    RecordWriter out(path("INSEST.DAT"), costing::IngredientRecord::kLength);
+    auto add = [&](int group, int item, const std::string& name, double cost, const char* unit) {
+      costing::IngredientRecord r;
+      r.IngredientCode = Code('1', group, item);
+      r.RecordStatusByte = ' ';
+      r.IngredientDescription = name;
+      r.PurchaseUnit = unit;
+      r.PurchaseCost = cost;
+      r.RecipeUnit = unit;
+      r.RecipeUnitCost = cost;
+      r.ConversionFactor = 1;
+      out.Add(r);
+    };
+    for (int item = 1; item <= sundry_items; ++item) {
+      if (item == 1) {
+        add(1, 1, "COMBUSTIBLES", 0, "    ");
+      } else if (item - 2 < 3) {
+        add(1, item, kFuels[item - 2].name, kFuels[item - 2].cost_per_litre, "LT  ");
+      } else {
+        add(1, item, "", 0, "    ");
+      }
+    }
+    for (int item = 1; item <= sundry_items; ++item) {
+      if (item == 1) {
+        add(2, 1, "VARIOS", 0, "    ");
+        continue;
+      }
+      double cost = uniform(800, 6000) / 100.0;
+      sundry_price[item] = cost * 1.45;
+      add(2, item, kSundryNames[(item - 2) % 12], cost, "PZA ");
+    }
+  }
+  for (const char* name : {"SUBEST.DAT", "COMEST.DAT"}) {
+    RecordWriter out(path(name), costing::RecipeRecord::kLength);
+    costing::RecipeRecord recipe;
+    recipe.RecordStatusByte = 255;
+    out.Add(recipe);
+  }
+  RecordWriter(path("CUAEST.DAT"), 68).AddBytes(std::string(68, ' '));
+
+  // Concepts: group 1 the fuels, group 2 the sundries and the tips
+  // ("N"); each with its PLU in the accumulator record.
+  std::vector<std::string> sundry_plus;
+  {
+    RecordWriter concepts(path("CONEST.DAT"), costing::ConceptRecord::kLength);
+    RecordWriter accumulators(path("LCCEST.DAT"), costing::ConceptCentreSalesRecord::kLength);
+    for (int group = 1; group <= 2; ++group) {
+      for (int item = 1; item <= sundry_items; ++item) {
+        costing::ConceptRecord c;
+        costing::ConceptCentreSalesRecord lcc;
+        c.ConceptCode = Code('6', group, item);
+        c.RecordStatusByte = ' ';
+        c.CostMark = "    ";
+        c.ClassField = "        ";
+        lcc.ConceptPlu = "     ";
+        bool fuel = group == 1 && item >= 2 && item <= 4;
+        bool sundry = group == 2 && item >= 2;
+        if (item == 1) {
+          c.ConceptDescription = group == 1 ? "COMBUSTIBLES" : "LUBRICANTES Y VARIOS";
+        } else if (fuel) {
+          const Fuel& f = kFuels[item - 2];
+          c.ConceptDescription = std::string(f.name) + " POR LITRO";
+          c.RecipeList3[0] = {Code('1', 1, item), 1.0f};
+          c.ClassField = "A       ";
+          lcc.ConceptPlu = f.plu;
+        } else if (sundry && item == sundry_items) {
+          c.ConceptDescription = "PROPINAS";
+          c.ClassField = "N       ";
+          lcc.ConceptPlu = "30001";
+        } else if (sundry) {
+          c.ConceptDescription = kSundryNames[(item - 2) % 12];
+          c.RecipeList1[0] = {Code('1', 2, item), 1.0f};
+          c.ClassField = "B       ";
+          lcc.ConceptPlu = Fmt("%05.0f", 20000 + item);
+          sundry_plus.push_back(lcc.ConceptPlu);
+        } else {
+          c.RecordStatusByte = 255;
+        }
+        if (c.RecordStatusByte != 255 && item != 1) ++summary.concepts;
+        c.ConceptDescription.resize(192, ' ');
+        concepts.Add(c);
+        accumulators.Add(lcc);
+      }
+    }
+  }
+  {
+    // Terminals 01 and 02 are the islands (centre 1); terminal 03 is the
+    // shop (centre 2).
+    RecordWriter out(path("TSAEST.QTX"), costing::TerminalRoutingRecord::kLength);
+    for (int terminal = 1; terminal <= 3; ++terminal) {
+      for (int super_category = 1; super_category <= 8; ++super_category) {
+        costing::TerminalRoutingRecord r;
+        r.RoutingDefined = super_category <= 4 ? 1 : 0;
+        r.RoutingSuperCategory = static_cast<char>('0' + super_category);
+        r.RoutingCentre = terminal == 3 ? '2' : '1';
+        out.Add(r);
+      }
+    }
+  }
+  for (const char* name : {"LCIEST.DAT", "TITEST.QTX"}) {
+    std::ofstream(path(name), std::ios::binary);
+  }
+  {
+    RecordWriter out(path("CORCRT.GRL"), 104);
+    out.AddBytes(std::string(104, '0'));
+  }
+  {
+    fuel::CompanyNameRecord company;
+    company.CompanyName = "GASOLINERA LA LOMA DEMO";
+    RecordWriter(path(fuel::kCompanyNameFileName), fuel::CompanyNameRecord::kLength).Add(company);
+  }
+
+  // The day: a ticket record before every sale line.
+  RecordWriter sales(path(costing::kSalesFileName), costing::SaleRecord::kLength);
+  sales.AddBytes(SaleBytes().Text(41, 6, kFuelDemoDateMmddyy).bytes());
+  summary.records = 1;
+  auto add = [&](const SaleBytes& record) {
+    sales.AddBytes(record.bytes());
+    ++summary.records;
+  };
+  auto ticket = [&](const std::string& time) {
+    add(SaleBytes().Text(5, 4, time).Text(9, 1, "0").Text(10, 6, kFuelDemoDateMmddyy));
+  };
+  int total = size.fuel_lines + size.sundry_lines + size.retail_lines;
+  for (int n = 0; n < total; ++n) {
+    int hour = n * 24 / (total ? total : 1);
+    std::string time = Fmt("%02.0f", hour) + Fmt("%02.0f", uniform(0, 59));
+    ticket(time);
+    SaleBytes line;
+    line.Text(5, 4, time).Text(9, 1, "1").Text(29, 1, "1");
+    if (n < size.fuel_lines) {
+      const Fuel& f = kFuels[uniform(0, 2)];
+      double litres = uniform(500, 6000) / 100.0;
+      int position = uniform(1, size.positions);
+      line.Text(17, 2, position <= size.positions / 2 ? "01" : "02").Text(31, 5, f.plu);
+      line.Text(37, 3, Fmt("%3.0f", position)).Text(46, 7, Fmt("%7.3f", litres));
+      line.Text(60, 5, Fmt("%5.2f", f.price_per_litre));
+      line.Text(70, 8, Fmt("%8.2f", litres * f.price_per_litre)).Text(80, 1, "F");
+      ++summary.fuel_lines;
+    } else if (n < size.fuel_lines + size.sundry_lines) {
+      int item = uniform(2, 1 + static_cast<int>(sundry_plus.size()));
+      int units = uniform(1, 3);
+      line.Text(17, 2, "03").Text(29, 1, std::to_string(units)).Text(31, 5, sundry_plus[item - 2]);
+      line.Text(37, 8, kSundryNames[(item - 2) % 12]);
+      if (n % 3 == 0) line.Text(49, 12, "7501" + Fmt("%08.0f", 31000000 + item));
+      line.Text(61, 8, Fmt("%8.0f", units));
+      line.Text(70, 8, Fmt("%8.2f", units * sundry_price[item]));
+      if (n % 41 == 0) line.Text(30, 1, "V");
+    } else {
+      // Retail articles by PLU: quantity left in bytes 47-52, unit price.
+      int article = uniform(1, size.retail_articles);
+      int quantity = uniform(1, 6);
+      double price = 5 + article % 97;
+      line.Text(17, 2, "03").Text(31, 5, Fmt("%05.0f", 40000 + article)).Text(37, 8, "ARTICULO");
+      line.Text(47, 6, std::to_string(quantity)).Text(60, 5, Fmt("%5.2f", price));
+      line.Text(70, 8, Fmt("%8.2f", quantity * price)).Text(80, 1, "R");
+    }
+    add(line);
+    ++summary.sale_lines;
+  }
+  // A courtesy and the tips of the day.
+  ticket("2330");
+  add(SaleBytes()
+          .Text(9, 1, "1")
+          .Text(17, 2, "03")
+          .Text(29, 1, "1")
+          .Text(31, 5, "94001")
+          .Text(37, 8, "CORTESIA")
+          .Text(70, 8, "   25.00"));
+  add(SaleBytes()
+          .Text(9, 1, "1")
+          .Text(17, 2, "03")
+          .Text(29, 1, "1")
+          .Text(31, 5, "30001")
+          .Text(37, 8, "PROPINA")
+          .Text(70, 8, "   58.00"));
+  summary.sale_lines += 2;
+  return summary;
+}
+
+}  // namespace tools
