@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -52,12 +53,22 @@ std::map<std::string, std::string> Files(const test_support::Site& site) {
   return files;
 }
 
+void WriteNormalDaySite(const test_support::Site& site) {
+  day_site::WriteStandardSite(site);
+  day_site::WriteNormalDay(site);
+}
+
+// A run that does not end normally leaves its journal for the next start
+// to put back (and to say so): each such case gets a site of its own.
+std::unique_ptr<test_support::Site> NormalDaySite() {
+  auto site = std::make_unique<test_support::Site>();
+  WriteNormalDaySite(*site);
+  return site;
+}
+
 class OperatorTest : public day_site::DayProgramTest {
  protected:
-  OperatorTest() {
-    day_site::WriteStandardSite(site);
-    day_site::WriteNormalDay(site);
-  }
+  OperatorTest() { WriteNormalDaySite(site); }
 };
 
 // The programs of the suite are the executables named in capitals and
@@ -168,15 +179,12 @@ TEST_F(OperatorTest, AProgramThatCannotBeStartedIsToldWithItsPathAndWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Each run ends through the handler, so each gets a site of its own.
-    test_support::Site fresh;
-    day_site::WriteStandardSite(fresh);
-    day_site::WriteNormalDay(fresh);
-    fresh.WriteRecord(day_site::kClosing, 1, "260315260315 08:00");
-    c.set_up(fresh.PathOf("CORPOS/PSMENU"));
-    RunResult result = test_support::RunProgram("DCPQTX3", fresh, "");
+    std::unique_ptr<test_support::Site> fresh = NormalDaySite();
+    fresh->WriteRecord(day_site::kClosing, 1, "260315260315 08:00");
+    c.set_up(fresh->PathOf("CORPOS/PSMENU"));
+    RunResult result = test_support::RunProgram("DCPQTX3", *fresh, "");
     EXPECT_EQ(result.exit_status, 1) << result.Describe();
-    std::string told = std::regex_replace(c.told, std::regex("SITE"), fresh.path());
+    std::string told = std::regex_replace(c.told, std::regex("SITE"), fresh->path());
     EXPECT_TRUE(result.stderr_text.starts_with("DCPQTX3: error 53 (file not found): " + told +
                                                "; at "))
         << result.stderr_text;
@@ -204,12 +212,8 @@ TEST_F(OperatorTest, APrinterFaultNamesTheDestinationAndWhyWhenItHappens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
-    // Each run ends cut short (status 3), so each gets a site of its own.
-    test_support::Site fresh;
-    day_site::WriteStandardSite(fresh);
-    day_site::WriteNormalDay(fresh);
-    RunResult result =
-        test_support::RunProgram("DCPQTX3", fresh, "", {{"VELOR_PRINTER", c.destination}});
+    RunResult result = test_support::RunProgram("DCPQTX3", *NormalDaySite(), "",
+                                                {{"VELOR_PRINTER", c.destination}});
     EXPECT_EQ(result.exit_status, 3) << result.Describe();
     std::vector<std::string> lines = StderrLines(result);
     ASSERT_EQ(lines.size(), 2u) << result.stderr_text;

@@ -3,12 +3,24 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "tests/support/tmux_session.h"
 
 namespace test_support {
 namespace {
+
+// True when every piece is in the text, each after the one before it.
+bool InOrder(const std::string& text, const std::vector<std::string>& pieces) {
+  size_t at = 0;
+  for (const std::string& piece : pieces) {
+    at = text.find(piece, at);
+    if (at == std::string::npos) return false;
+    at += piece.size();
+  }
+  return true;
+}
 
 class TmuxTest : public testing::Test {
  protected:
@@ -59,14 +71,9 @@ TEST_F(TmuxTest, TheLastScreenStaysAfterAChildAndTheEnd) {
   ASSERT_TRUE(tmux_.WaitFor("SCREEN_DEMO ended with status 0")) << tmux_.Capture(true);
 
   std::string shown = tmux_.Capture();
-  size_t box = shown.find("Año ░▒▓█");
-  size_t codes = shown.find("Codes: 0 63");
-  size_t child = shown.find("CHILD ended with status 7");
-  size_t end = shown.find("SCREEN_DEMO ended with status 0");
-  EXPECT_NE(box, std::string::npos) << shown;
-  EXPECT_LT(box, codes) << shown;
-  EXPECT_LT(codes, child) << shown;
-  EXPECT_LT(child, end) << shown;
+  EXPECT_TRUE(InOrder(shown, {"Año ░▒▓█", "Codes: 0 63", "CHILD ended with status 7",
+                              "SCREEN_DEMO ended with status 0"}))
+      << shown;
   std::string history = tmux_.Capture(true);
   size_t top = history.rfind("╔", history.find("Codes: 0 63"));
   int rows = 0;
@@ -99,12 +106,8 @@ TEST_F(TmuxTest, TheLastScreenStaysAcrossAReplacement) {
   ASSERT_TRUE(tmux_.WaitFor("SCREEN_DEMO ended with status 0")) << tmux_.Capture(true);
 
   std::string shown = tmux_.Capture(true);
-  size_t first = shown.find("Codes: 97");
-  size_t second = shown.find("Codes: 0 63");
-  size_t end = shown.find("SCREEN_DEMO ended with status 0");
-  ASSERT_NE(first, std::string::npos) << shown;
-  EXPECT_LT(first, second) << shown;
-  EXPECT_LT(second, end) << shown;
+  EXPECT_TRUE(InOrder(shown, {"Codes: 97", "Codes: 0 63", "SCREEN_DEMO ended with status 0"}))
+      << shown;
   EXPECT_EQ(shown.find("Codes: 97 0 63"), std::string::npos) << shown;
 }
 
