@@ -57,8 +57,8 @@ void ClearIngredientDays(Library& lib, costing::MasterFileSet& set) {
 
 void RunClaqtx(Library& lib) {
   costing::ProgramStartOptions options;
-  options.files.lcc = options.files.vpl = options.files.lci = options.files.tit =
-      options.files.tsa = true;
+  options.files.lcc = options.files.vpl = options.files.lci = true;
+  options.files.tit = options.files.tsa = true;
   options.screen_subtitle = "Zero CDC LOC y alm";
   costing::MasterFileSet set;
   costing::StartCostProgram(lib, options, &set);

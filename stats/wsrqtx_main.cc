@@ -3,7 +3,10 @@
 #include "common/program_frame.h"
 #include "stats/wsrqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
-                            [](common::Library& lib) { stats::RunWsrqtx(lib, stats::kWsrqtxBuild); });
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kDataMessage,
+       "adds the day's sales to the waiter statistics, then runs the PLU statistics"},
+      [](common::Library& lib) { stats::RunWsrqtx(lib, stats::kWsrqtxBuild); });
 }

@@ -1,8 +1,10 @@
 // ADRQTX: empties the adjustment PLU table "AJUSTEAB.QUE"; no screen, no handler.
 #include "common/program_frame.h"
-#include "tables/table_programs.h"
+#include "tables/adrqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
-                            tables::RunAdrqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kNone, "empties the rows of AJUSTEAB.QUE"},
+      tables::RunAdrqtx);
 }

@@ -1,8 +1,11 @@
 // IGTQTX: the editor of the terminals to ignore, "TERMPOS.QUE".
 #include "common/program_frame.h"
-#include "tables/table_programs.h"
+#include "tables/igtqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kC, common::HandlerVariant::kDataMessage},
-                            tables::RunIgtqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kC, common::HandlerVariant::kDataMessage,
+       "edits TERMPOS.QUE, the terminals whose sale lines the day closing leaves out"},
+      tables::RunIgtqtx);
 }

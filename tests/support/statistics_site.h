@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/cost_records.h"
 #include "tests/support/site_builder.h"
 
 namespace statistics_site {
@@ -188,7 +188,7 @@ inline std::string PluNameLine(std::string_view code, std::string_view name,
   return line + "\r\n";
 }
 
-// Reads at 1-based positions.
+// Plain reads at 1-based positions.
 using test_support::DoubleAt;
 using test_support::Int16At;
 inline std::string TextAt(std::string_view bytes, int position, int width) {
