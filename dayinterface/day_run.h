@@ -6,6 +6,7 @@
 #define DAYINTERFACE_DAY_RUN_H_
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "costing/sales_records.h"
@@ -31,6 +32,9 @@ struct DayRun {
   double NotCostedTotal = 0;
   double AdjustmentTotal = 0;
   double OtherSalesTotal = 0;
+  // The amounts of the lines taken in up to the routing checks, after
+  // their share of the ticket's adjustments (the UPC posting's sales).
+  double UpcSalesTotal = 0;
   std::array<double, 10> FoodSalesByCentre{};
   std::array<double, 10> BeverageSalesByCentre{};
   // Sum of the tickets' tax totals (builds that read them).
@@ -64,6 +68,8 @@ struct LineInHand {
   int RoutingRecordNumber = 0;
   int LineCentre = 0;
   int LineConceptRecord = 0;
+  // The record number of the line's ingredient (the UPC posting).
+  int64_t LineIngredientRecord = 0;
 };
 
 // The figures that the report of sales by consumption centre gathers and
