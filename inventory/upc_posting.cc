@@ -17,8 +17,9 @@ dayinterface::DayInterfaceRules UpoqtxRules() {
   rules.skip_mark_ignores_line = true;
   rules.only_lines_marked_rg = true;
   rules.ignore_plu_zero_in_second_or_third = true;
-  // Nothing is booked into the adjustment table: no adjustment value.
-  rules.prorated_adjustment_value = false;
+  // The run clears the adjustment table's amounts but books nothing into
+  // it: the proration only reduces the line's amount.
+  rules.adjustment_table = false;
   rules.has_second_tax = false;
   rules.second_tax_percent = 0;
   rules.closing_status_file = kUpcClosingStatusFileName;
