@@ -502,6 +502,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   WriteDemoTables(directory);
   WriteDemoStatistics(directory);
   WriteDemoVariants(directory);
+  AddUpcSales(directory, size.upc, &summary.sale_lines, &summary.records);
   return summary;
 }
 

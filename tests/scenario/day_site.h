@@ -59,6 +59,7 @@ struct Line {
   char skip_mark = ' ';               // byte 122: "f"
   char location = ' ';                // byte 111
   std::string decimal_quantity = "";  // bytes 61-68
+  std::string upc = "";               // bytes 49-60
 };
 
 inline std::string SaleLineRecord(const Line& line) {
@@ -66,6 +67,7 @@ inline std::string SaleLineRecord(const Line& line) {
   r.Text(9, 1, "1").Text(17, 2, line.terminal).Text(29, 1, line.units).Byte(30, line.void_mark);
   r.Text(31, 5, line.plu).Text(37, 8, line.description).Text(70, 8, line.amount);
   r.Text(61, 8, line.decimal_quantity).Byte(80, line.line_mark).Byte(111, line.location);
+  r.Text(49, 12, line.upc);
   r.Text(112, 5, Number5(line.next_link)).Text(117, 5, Number5(line.first_link));
   r.Byte(122, line.skip_mark);
   return r.Bytes();
