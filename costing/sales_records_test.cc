@@ -116,9 +116,9 @@ TEST(SaleRecordTest, SettersWriteAtTheFieldPositions) {
   r.SetNextLink("  345");
   r.SetFirstLink("17");  // padded with blanks
   Bytes b(128, ' ');
-  b.Text(9, "1").Text(17, "04").Text(29, "3").Text(31, "21005").Text(37, "TACOS AL");
-  b.Text(49, "750100000017").Text(61, "    1.50").Text(70, "  115.00").Text(80, "R");
-  b.Text(112, "  345").Text(117, "17   ");
+  b.RawText(9, "1").RawText(17, "04").RawText(29, "3").RawText(31, "21005").RawText(37, "TACOS AL");
+  b.RawText(49, "750100000017").RawText(61, "    1.50").RawText(70, "  115.00").RawText(80, "R");
+  b.RawText(112, "  345").RawText(117, "17   ");
   EXPECT_EQ(r.Encode(), b.str());
 
   SaleRecord ticket = SaleRecord::Decode(std::string(128, ' '));
@@ -126,7 +126,7 @@ TEST(SaleRecordTest, SettersWriteAtTheFieldPositions) {
   ticket.SetLinkBaseAmount("  200.00");
   ticket.SetTicketDate("030626");
   Bytes t(128, ' ');
-  t.Text(9, "2").Text(10, "030626").Text(46, "  200.00");
+  t.RawText(9, "2").RawText(10, "030626").RawText(46, "  200.00");
   EXPECT_EQ(ticket.Encode(), t.str());
 }
 

@@ -3,7 +3,9 @@
 #include "common/program_frame.h"
 #include "inventory/upoqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kStandard,
+                             "posts the day's UPC sales as ingredient outflows per warehouse"},
                             inventory::RunUpoqtx);
 }
