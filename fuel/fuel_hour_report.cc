@@ -135,11 +135,11 @@ class FuelHourReport {
                              sales_date_.SalesDateMonthName + "-" + sales_date_.SalesDateYear);
     printer_.SelectMode(8);
     printer_.Print(" ");
-    printer_.NewLine();
     for (const char* head : kColumnHeads) {
-      printer_.Print(common::Library::T(head));
       printer_.NewLine();
+      printer_.Print(common::Library::T(head));
     }
+    // The last box line ends in normal mode and a blank.
     ModeAndBlankLine(0);
   }
 

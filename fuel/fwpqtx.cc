@@ -97,7 +97,7 @@ dayinterface::DayInterfaceRules FwpqtxRules() {
 void RunFwpqtx(common::Library& lib) {
   DaySession day(lib, FwpqtxRules());
   StartUp(day);                                              // 1-2
-  lib.SetUpScreen("INTERFASE TORVE", "Ventas-->Almacenes");  // 3
+  SetUpStationScreen(lib, "INTERFASE TORVE", "Ventas-->Almacenes");  // 3
   dayinterface::ClearDayBlock(day);                          // 4
   BuildIndex(day);                                           // 5
   if (dayinterface::FindSalesDate(day)) {                    // 6
