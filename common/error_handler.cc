@@ -14,6 +14,7 @@ constexpr char kCallTheMaker[] = ".. LLAME A CORVAN...               ";
 }  // namespace
 
 void CommonErrorHandler::Handle(const platform::RunTimeError& error) {
+  if (ending_) throw error;
   switch (error.code()) {
     case platform::kPermissionDenied:
       ShowLocked();
@@ -66,7 +67,13 @@ void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
       HandleRuntimeErrorRow24(error);
       break;
   }
-  library_.env().files().CloseAll();
+  // Closing writes the puts held back; when that fails too (a full disk),
+  // the program still ends here, and the run's journal puts it back.
+  ending_ = true;
+  try {
+    library_.env().files().CloseAll();
+  } catch (const platform::RunTimeError&) {
+  }
   throw platform::ProgramExit{1};
 }
 

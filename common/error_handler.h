@@ -55,6 +55,9 @@ class CommonErrorHandler : public platform::ErrorHandler {
 
   Library& library_;
   HandlerVariant variant_;
+  // Set while the program ends after an error: a failure of the closing of
+  // its files is not handled again.
+  bool ending_ = false;
 };
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include "common/basic_text.h"
 #include "common/editions.h"
 #include "common/library.h"
+#include "common/report_page.h"
 
 namespace common {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr char kPausePrompt[] = "<CR> para continuar    <C > para cancelar ";
 constexpr int kPauseAnswerColumn = 44;
-constexpr int kLinesPerPage = 50;
 
 struct BoxRow {
   int row;
@@ -111,20 +111,7 @@ void Library::CheckPrintPauseNoNotice() {
 
 // Called before each counted report line: the first call of the run prints
 // the first page header without a form feed; after 50 lines a new page.
-void Library::CountReportLine() {
-  if (state.FirstPageDone == 0) {
-    state.FirstPageDone = 1;
-  } else if (state.LineCount < kLinesPerPage) {
-    ++state.LineCount;
-    return;
-  } else {
-    EjectPage();
-  }
-  ++state.PageNumber;
-  ++state.PagesPrinted;
-  if (PageHeader) PageHeader();
-  state.LineCount = 1;
-}
+void Library::CountReportLine() { ReportPages(*this).CountLine(); }
 
 void Library::EjectPage() { env_.printer().EjectPage(); }
 

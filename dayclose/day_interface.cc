@@ -20,8 +20,6 @@ namespace dayclose {
 
 namespace {
 
-constexpr int kPrinterLineWidth = 150;
-
 platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
     dayinterface::DaySession& day) {
   return costing::OpenRecords<costing::ClosingStatusRecord>(day.lib.env().files(),
@@ -32,28 +30,45 @@ platform::RecordFile<costing::ClosingStatusRecord> OpenClosingStatus(
 
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules) {
   dayinterface::DaySession day(lib, std::move(rules));
-  SetUpRun(day);  // 1-2
-  if (day.rules.alternate_recipes) dayinterface::ReadRecipeSelector(day);
-  if (day.rules.confirm_reanalysis) ConfirmReanalysis(day);
-  OpenDayTables(day);                                     // 3
-  OpenFileSetAndLoadStartup(day);                         // 4-5
-  SetUpDayScreen(day);                                    // 6
-  bool date_valid = FindSalesDateAndCheckClosedDay(day);  // 7
-  dayinterface::ClearAdjustmentAmounts(day);              // 8
-  ClearDayBlockAndBuildIndex(day);                        // 9
-  if (date_valid) {
-    PostDay(day);  // 11-12
+  costing::StartCostProgram(lib, StartOptions(day), &day.files.set);  // 1-6
+  SalesDateOutcome date = FindSalesDateAndCheckClosedDay(day);        // 7
+  dayinterface::ActOn(day, date.outcome);
+  dayinterface::ClearAdjustmentAmounts(day);                  // 8
+  dayinterface::ActOn(day, ClearDayBlockAndBuildIndex(day));  // 9
+  if (date.valid) {
+    dayinterface::PostDay(day);  // 11-12
   } else {
     dayinterface::PrintInvalidDateMessage(day);  // 10
   }
-  FinishErrorList(day);                       // 13
+  dayinterface::FinishErrorList(day);         // 13
   dayinterface::ShowPrintingThenReport(day);  // 14
   lib.ShowEndMessage();                       // 15
   WriteClosingStatus(day);                    // 16
 }
 
+costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day) {
+  const dayinterface::DayInterfaceRules& rules = day.rules;
+  costing::MasterFileOptions files = costing::Dcpqtx3FileOptions();
+  files.lci = rules.open_ingredient_use;
+  files.plu_index_record_length = rules.index_record_length;
+  return {.files = files,
+          .read_rule_style = rules.read_rule_style,
+          .screen_subtitle = "Ventas-->Costos",
+          .before_file_set =
+              [&day] {
+                SetUpRun(day);  // 1-2
+                if (day.rules.alternate_recipes) dayinterface::ReadRecipeSelector(day);
+                if (day.rules.confirm_reanalysis) dayinterface::ActOn(day, ConfirmReanalysis(day));
+                OpenDayTables(day);  // 3
+              },
+          .with_file_set =
+              [&day] {
+                if (day.rules.alternate_recipes) dayinterface::OpenAlternateRecipes(day);
+              }};
+}
+
 void SetUpRun(dayinterface::DaySession& day) {
-  day.printer().SetWidth(kPrinterLineWidth);
+  day.printer().SetWidth(costing::kReportLineWidth);
   day.run.OtherTypeLimit = day.rules.other_type_limit;
   day.run.SecondTaxPercent = day.rules.has_second_tax ? day.rules.second_tax_percent : 0;
 }
@@ -68,28 +83,16 @@ void OpenDayTables(dayinterface::DaySession& day) {
   terminals->Close();
 }
 
-void OpenFileSetAndLoadStartup(dayinterface::DaySession& day) {
-  costing::MasterFileOptions options = costing::Dcpqtx3FileOptions();
-  options.lci = day.rules.open_ingredient_use;
-  options.plu_index_record_length = day.rules.index_record_length;
-  day.files.set = costing::OpenMasterFileSet(day.lib.env().files(), options);
-  if (day.rules.alternate_recipes) dayinterface::OpenAlternateRecipes(day);
-  costing::ReadParameterRecord(day.files.set, day.lib.state);
-  if (day.rules.read_rule_style) day.lib.ReadRuleStyle();
-  day.lib.BuildHeaderDate();
+SalesDateOutcome FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day) {
+  SalesDateOutcome date;
+  date.valid = dayinterface::FindSalesDate(day);
+  if (date.valid && day.rules.closed_day_check && !day.run.ClosedDayChecked) {
+    date.outcome = CheckClosedDay(day);
+  }
+  return date;
 }
 
-void SetUpDayScreen(dayinterface::DaySession& day) {
-  day.lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
-}
-
-bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day) {
-  bool valid = dayinterface::FindSalesDate(day);
-  if (valid && day.rules.closed_day_check && !day.run.ClosedDayChecked) CheckClosedDay(day);
-  return valid;
-}
-
-void CheckClosedDay(dayinterface::DaySession& day) {
+dayinterface::StepOutcome CheckClosedDay(dayinterface::DaySession& day) {
   day.run.ClosedDayChecked = true;
   day.run.SalesDate = dayinterface::YymmddFromMmddyy(day.run.SalesDateText);
   auto closing = OpenClosingStatus(day);
@@ -98,16 +101,14 @@ void CheckClosedDay(dayinterface::DaySession& day) {
   std::string closed_date = closing.Get(1).ClosedSalesDate;
   if (closed_date != day.run.SalesDate) {
     closing->Close();
-    return;
+    return dayinterface::StepOutcome::kGoOn;
   }
-  // The day was processed already: nothing is posted, printed or written.
-  day.lib.env().files().CloseAll();
-  day.lib.Beep();
-  day.lib.ReplaceProgram(kPointOfSaleMenu);
+  // The day was processed already.
+  return dayinterface::StepOutcome::kToPointOfSaleMenu;
 }
 
-void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
-                                const dayinterface::PluIndexBuildSpec* index_spec) {
+dayinterface::StepOutcome ClearDayBlockAndBuildIndex(
+    dayinterface::DaySession& day, const dayinterface::PluIndexBuildSpec* index_spec) {
   dayinterface::ClearDayBlock(day);
   dayinterface::PluIndexBuildSpec spec;
   spec.record_length = day.rules.index_record_length;
@@ -116,23 +117,7 @@ void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
   } else if (day.files.alternate_recipes) {
     spec = dayinterface::AlternatePluIndexBuildSpec(day.files.alternate_recipes);
   }
-  dayinterface::PluIndexBuildOutcome outcome =
-      dayinterface::BuildPluConceptIndex(day.lib, day.files.set, spec);
-  // A print cancel at a concept, or a failed sort (its message is on the
-  // screen), ends the run with all files closed.
-  if (outcome.result != dayinterface::PluIndexBuildResult::kDone) day.lib.EndProgram();
-}
-
-void PostDay(dayinterface::DaySession& day) {
-  dayinterface::ResetDayTotals(day.run);
-  costing::StoreLastSalesDate(day.files.set, day.run.SalesDate);
-  dayinterface::ReadDay(day);
-}
-
-void FinishErrorList(dayinterface::DaySession& day) {
-  if (!day.run.ErrorsPrinted) return;
-  dayinterface::PrintNotCostedTotal(day);
-  day.lib.EjectPage();
+  return dayinterface::BuildIndex(day, spec);
 }
 
 void WriteClosingStatus(dayinterface::DaySession& day) {

@@ -4,18 +4,19 @@
 #ifndef DAYCLOSE_DAY_INTERFACE_H_
 #define DAYCLOSE_DAY_INTERFACE_H_
 
+#include "costing/program_start.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 
 namespace dayclose {
-
-inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
 
 // The whole run of a build: start-up, sales date and closed-day check,
 // clearing and index, posting (or the date message), the error-list
 // footer, the reports, the end message and the closing record. A day
 // already closed, a cancelled confirmation, a print cancel during the index
-// build and a failed sort end it inside their steps.
+// build and a failed sort end it: their steps return the outcome that the
+// run acts on.
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules);
 
 // Steps 1-2: the printer line width of 150 and the run's constants
@@ -26,39 +27,36 @@ void SetUpRun(dayinterface::DaySession& day);
 // "TERMPOS.QUE" read and kept.
 void OpenDayTables(dayinterface::DaySession& day);
 
-// Steps 4-5: the cost system's file set (with the XX2 file in the
-// alternate-recipe build), the parameter values, the rule style (unless
-// the build does without it) and the header date.
-void OpenFileSetAndLoadStartup(dayinterface::DaySession& day);
-
-// Step 6: the standard screen "INTERFASE VELOR" / "Ventas-->Costos".
-void SetUpDayScreen(dayinterface::DaySession& day);
+// Steps 1-6 as the start-up of the cost-system programs runs them: the
+// run's own set-up, the selector and the confirmation of the builds that
+// have them and the day tables (steps 1-3) before the file set; the
+// cost system's file set with the LCI file unless the build does without
+// it and with the XX2 file in the alternate-recipe build, the parameter
+// values, the rule style (unless the build does without it) and the header
+// date (4-5); the standard screen "INTERFASE VELOR" / "Ventas-->Costos"
+// (6).
+costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day);
 
 // Step 7: the sales date; on a valid date the closed-day check (when the
-// build makes it), which hands a day already processed to the point-of-sale
-// menu and does not return. Returns whether the date is valid.
-bool FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
+// build makes it), whose outcome hands a day already processed to the
+// point-of-sale menu. Tests as whether the date is valid.
+struct SalesDateOutcome {
+  bool valid = false;
+  dayinterface::StepOutcome outcome = dayinterface::StepOutcome::kGoOn;
+  explicit operator bool() const { return valid; }
+};
+SalesDateOutcome FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
 
-// The closed-day check: a day whose SalesDate is the ClosedSalesDate of
-// "CIERRE.DWK" closes all files, sounds the bell and replaces the program
-// by "\CORPOS\PSMENU".
-void CheckClosedDay(dayinterface::DaySession& day);
+// The closed-day check: kToPointOfSaleMenu for a day whose SalesDate is the
+// ClosedSalesDate of "CIERRE.DWK".
+[[nodiscard]] dayinterface::StepOutcome CheckClosedDay(dayinterface::DaySession& day);
 
 // Step 9: the day block cleared and the PLU index rebuilt: with the given
 // spec, else with the alternate codes of the XX2 file when it is open, else
-// with the record length of the rules. A print cancel
-// during the build, or a failed sort, ends the run here (all files closed,
-// nothing more done).
-void ClearDayBlockAndBuildIndex(dayinterface::DaySession& day,
-                                const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
-
-// Step 11-12: the day totals reset, SalesDate stored as the parameter
-// record's LastSalesDate, and the day read and posted.
-void PostDay(dayinterface::DaySession& day);
-
-// Step 13: the footer of the error list and a form feed, when an error line
-// was printed.
-void FinishErrorList(dayinterface::DaySession& day);
+// with the record length of the rules. A print cancel during the build, or
+// a failed sort, ends the run (kEndRun).
+[[nodiscard]] dayinterface::StepOutcome ClearDayBlockAndBuildIndex(
+    dayinterface::DaySession& day, const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
 
 // Step 16: record 1 of "CIERRE.DWK" with the sales date (blank when none
 // was set), the system date as YYMMDD and the first five characters of the

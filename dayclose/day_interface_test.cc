@@ -53,7 +53,7 @@ TEST_F(ClosedDayTest, ADayAlreadyClosedIsHandedToThePointOfSaleMenu) {
   CloseOn("26031526031508:00");
   int bells = site.lib.screen().bells();
   try {
-    CheckClosedDay(site.day);
+    dayinterface::ActOn(site.day, CheckClosedDay(site.day));
     FAIL() << "the run went on";
   } catch (const platform::FakeProgramStarter::ReplacedBy& replaced) {
     EXPECT_EQ(replaced.name, "\\CORPOS\\PSMENU");
@@ -72,7 +72,7 @@ TEST_F(ClosedDayTest, AnotherDayGoesOn) {
     PutRecord(fresh.files(), "CIERRE.DWK", 17, 1, std::string(closing));
     fresh.Open();
     fresh.day.run.SalesDateText = "031526";
-    CheckClosedDay(fresh.day);
+    dayinterface::ActOn(fresh.day, CheckClosedDay(fresh.day));
     EXPECT_TRUE(fresh.day.run.ClosedDayChecked);
     EXPECT_EQ(fresh.day.run.SalesDate, "260315");
     EXPECT_TRUE(fresh.fake.programs->replacements.empty());
@@ -103,7 +103,7 @@ TEST(ClearDayBlockAndBuildIndexTest, APrintCancelEndsTheRun) {
   site.Open();
   site.fake.keys->Type("PC");
   try {
-    ClearDayBlockAndBuildIndex(site.day);
+    dayinterface::ActOn(site.day, ClearDayBlockAndBuildIndex(site.day));
     FAIL() << "the run went on";
   } catch (const platform::ProgramExit& exit) {
     EXPECT_EQ(exit.status, 0);

@@ -42,7 +42,7 @@ void BuildHeaderDateOrBlanks(common::Library& lib) {
   state.HeaderYear = "  ";
 }
 
-void ConfirmReanalysis(dayinterface::DaySession& day) {
+dayinterface::StepOutcome ConfirmReanalysis(dayinterface::DaySession& day) {
   common::Library& lib = day.lib;
   BuildHeaderDateOrBlanks(lib);
   lib.SetUpScreen("INTERFASE VELOR", common::Library::T("Análisis de venta"));
@@ -65,7 +65,8 @@ void ConfirmReanalysis(dayinterface::DaySession& day) {
   state.FieldType = kAnyCharacter;
   lib.InputField();
   ClearStatusRow(lib);
-  if (state.FieldText != "1") lib.EndProgram();
+  return state.FieldText == "1" ? dayinterface::StepOutcome::kGoOn
+                                : dayinterface::StepOutcome::kEndRun;
 }
 
 }  // namespace dayclose

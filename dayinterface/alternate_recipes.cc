@@ -23,11 +23,11 @@ void OpenAlternateRecipes(DaySession& day) {
       day.lib.env().files(), day.files.set.DerivedName(costing::DerivedFile::kXx2));
 }
 
-std::string CheckAlternateConcept(DaySession& day, const costing::SaleRecord& sale_line,
+std::string CheckAlternateConcept(DaySession& day, LineInHand& line,
                                   const costing::PluConceptIndexRecord& index_record) {
-  DayRun& run = day.run;
+  const DayRun& run = day.run;
   if (run.AlternateSwitch != 1) return {};
-  if (sale_line.LocationNumberValue() != run.AlternateLocation) return {};
+  if (line.record.LocationNumberValue() != run.AlternateLocation) return {};
   const std::string& code = index_record.AlternateCode;
   if (!costing::ValidateConceptCode(day.lib, code)) return kNoAlternateRecipe;
   costing::ConceptRecord alternate;
@@ -36,7 +36,7 @@ std::string CheckAlternateConcept(DaySession& day, const costing::SaleRecord& sa
                             &record_number)) {
     return kNoAlternateRecipe;
   }
-  run.LineConceptRecord = static_cast<int>(record_number);
+  line.LineConceptRecord = static_cast<int>(record_number);
   return {};
 }
 

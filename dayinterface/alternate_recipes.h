@@ -33,7 +33,7 @@ void OpenAlternateRecipes(DaySession& day);
 // code sounds the bell) and name a concept that is not deleted;
 // LineConceptRecord then becomes that concept's record number. Returns the
 // error message kNoAlternateRecipe for a code that fails, else empty text.
-std::string CheckAlternateConcept(DaySession& day, const costing::SaleRecord& sale_line,
+std::string CheckAlternateConcept(DaySession& day, LineInHand& line,
                                   const costing::PluConceptIndexRecord& index_record);
 
 }  // namespace dayinterface

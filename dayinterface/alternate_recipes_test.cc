@@ -46,7 +46,7 @@ class AlternateConceptTest : public ::testing::Test {
     site.Open();
     site.day.run.AlternateSwitch = 1;
     site.day.run.AlternateLocation = 2;
-    site.day.run.LineConceptRecord = 2;
+    line.LineConceptRecord = 2;
   }
   std::string Check(const std::string& alternate_code, char location) {
     costing::PluConceptIndexRecord index;
@@ -54,16 +54,17 @@ class AlternateConceptTest : public ::testing::Test {
     index.IndexPlu = "10001";
     index.AlternateCode = alternate_code;
     index.IndexConceptRecord = 2;
-    costing::SaleRecord line = costing::SaleRecord::Decode(SaleLineBytes({.location = location}));
+    line.record = costing::SaleRecord::Decode(SaleLineBytes({.location = location}));
     return CheckAlternateConcept(site.day, line, index);
   }
 
   DayTestSite site;
+  LineInHand line;  // its concept as the index gave it
 };
 
 TEST_F(AlternateConceptTest, ALineOfTheChosenLocationTakesTheAlternateConcept) {
   EXPECT_EQ(Check("6010003", '2'), "");
-  EXPECT_EQ(site.day.run.LineConceptRecord, 3);
+  EXPECT_EQ(line.LineConceptRecord, 3);
 }
 
 TEST_F(AlternateConceptTest, OtherLocationsAndASwitchOffKeepTheConceptOfThePlu) {
@@ -71,7 +72,7 @@ TEST_F(AlternateConceptTest, OtherLocationsAndASwitchOffKeepTheConceptOfThePlu) 
   EXPECT_EQ(Check("6010003", ' '), "");
   site.day.run.AlternateSwitch = 2;
   EXPECT_EQ(Check("6010003", '2'), "");
-  EXPECT_EQ(site.day.run.LineConceptRecord, 2);
+  EXPECT_EQ(line.LineConceptRecord, 2);
 }
 
 TEST_F(AlternateConceptTest, ACodeThatNamesNoConceptIsTheLinesError) {
@@ -91,7 +92,7 @@ TEST_F(AlternateConceptTest, ACodeThatNamesNoConceptIsTheLinesError) {
     SCOPED_TRACE(c.code);
     int bells = site.lib.screen().bells();
     EXPECT_EQ(Check(c.code, '2'), "  * PLU NO TIENE RECETA 2");
-    EXPECT_EQ(site.day.run.LineConceptRecord, 2);
+    EXPECT_EQ(line.LineConceptRecord, 2);
     EXPECT_EQ(site.lib.screen().bells(), bells + (c.bell ? 1 : 0));
   }
 }
@@ -99,7 +100,7 @@ TEST_F(AlternateConceptTest, ACodeThatNamesNoConceptIsTheLinesError) {
 TEST_F(AlternateConceptTest, LocationZeroIsTheBlankLocation) {
   site.day.run.AlternateLocation = 0;
   EXPECT_EQ(Check("6010003", ' '), "");
-  EXPECT_EQ(site.day.run.LineConceptRecord, 3);
+  EXPECT_EQ(line.LineConceptRecord, 3);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 namespace dayinterface {
 
 struct DaySession;
+struct LineInHand;
 
 // When the reading of the day stops (besides the end of the file).
 enum class ReadingEnd {
@@ -61,9 +62,8 @@ enum class CdcColumns {
 // LineConceptRecord, or refuse the line by returning the message of its
 // error line (printed with the "ALM" figures). An empty result lets the line
 // go on.
-using AlternateConceptHook =
-    std::function<std::string(DaySession& day, const costing::SaleRecord& sale_line,
-                              const costing::PluConceptIndexRecord& index_record)>;
+using AlternateConceptHook = std::function<std::string(
+    DaySession& day, LineInHand& line, const costing::PluConceptIndexRecord& index_record)>;
 
 struct DayInterfaceRules {
   // Sales-date search: the first ticket record ("0") of records

@@ -31,14 +31,4 @@ void ShowStepNotice(common::Library& lib, std::string_view text, bool clear_firs
   }
 }
 
-void ShowProgressFigure(common::Library& lib, int col, std::string_view text,
-                        const StatusRowForm& form) {
-  if (form.red_bar) lib.ColourWhiteOnRed();
-  lib.Locate(kStatusRow, col);
-  lib.Print(text);
-  if (!form.red_bar) return;
-  lib.ColourNormal();
-  lib.SetBrightText();
-}
-
 }  // namespace dayinterface

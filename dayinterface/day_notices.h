@@ -1,12 +1,13 @@
 // The day interface's own lines on the status row: the notices of its
-// long steps and the progress figures beside them, in the form of the
-// program's edition.
+// long steps in the form of the program's edition (their progress figures
+// are common::ShowProgressFigure in the form's colour).
 #ifndef DAYINTERFACE_DAY_NOTICES_H_
 #define DAYINTERFACE_DAY_NOTICES_H_
 
 #include <string_view>
 
 #include "common/library.h"
+#include "common/progress.h"
 
 namespace dayinterface {
 
@@ -21,6 +22,11 @@ struct StatusRowForm {
   int cleared_columns = 78;
   // Every notice clears the row first, also where the step would not.
   bool clear_every_notice = false;
+
+  common::ProgressColour figure_colour() const {
+    return red_bar ? common::ProgressColour::kWhiteOnRedThenNormal
+                   : common::ProgressColour::kAsItIs;
+  }
 };
 
 // The day interface by consumption centre (every edition: DCPQTX2's own
@@ -33,10 +39,6 @@ inline constexpr StatusRowForm kForeground30StatusRow{false, 77, true};
 // then the text (code page 437) at column 2.
 void ShowStepNotice(common::Library& lib, std::string_view text, bool clear_first = true,
                     const StatusRowForm& form = kRedBarStatusRow);
-
-// A progress figure at row 23 and col.
-void ShowProgressFigure(common::Library& lib, int col, std::string_view text,
-                        const StatusRowForm& form = kRedBarStatusRow);
 
 }  // namespace dayinterface
 

@@ -1,6 +1,7 @@
 #include "dayinterface/day_reading.h"
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/sales_records.h"
 #include "dayinterface/day_notices.h"
 #include "dayinterface/sale_line_intake.h"
@@ -15,8 +16,8 @@ constexpr char kTicketType = '0';
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void ShowRecordNumber(DaySession& day, int n) {
-  ShowProgressFigure(day.lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}),
-                     day.rules.status_row);
+  common::ShowProgressFigure(day.lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}),
+                             day.rules.status_row.figure_colour());
 }
 
 }  // namespace

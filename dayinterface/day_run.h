@@ -1,11 +1,14 @@
-// The state that the steps of one day-interface run share, as the program's
-// module variables held it: the run values of the driver and the values of
-// the sale line being taken in. Every step reads and leaves its results here.
+// The state that the steps of one day-interface run share: the run values
+// and totals that the program's module variables held (every step reads and
+// leaves its results here), and the values of the sale line in hand, which
+// the intake returns and the checks and the posting take.
 #ifndef DAYINTERFACE_DAY_RUN_H_
 #define DAYINTERFACE_DAY_RUN_H_
 
 #include <array>
 #include <string>
+
+#include "costing/sales_records.h"
 
 namespace dayinterface {
 
@@ -41,8 +44,12 @@ struct DayRun {
   // alternate concept.
   int AlternateSwitch = 0;
   int AlternateLocation = 0;
+};
 
-  // Values of the sale line being taken in.
+// The sale line in hand, from its intake to its posting.
+struct LineInHand {
+  costing::SaleRecord record;
+  int record_number = 0;
   double LineTerminal = 0;
   double LineQuantity = 0;
   double LineGrossAmount = 0;

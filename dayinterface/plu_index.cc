@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "dayinterface/day_notices.h"
@@ -94,24 +95,22 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
 
   const common::ModuleState& state = lib.state;
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
+  common::RecordWalk walk(
+      lib, common::PercentProgress(65, "###.##%", total, spec.status_row.figure_colour()));
   for (int64_t n = 1; n <= total; ++n) {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
-    lib.CheckPrintPause();
-    if (lib.state.PrintControl == 1) {
+    if (walk.Cancelled(n)) {
       outcome.result = PluIndexBuildResult::kCancelled;
       outcome.IndexCount = set.IndexCount;
       return outcome;
     }
-    ShowProgressFigure(lib, 65,
-                       common::FormatPicture("###.##%", {static_cast<double>(n) * 100 / total}),
-                       spec.status_row);
     if (concept_record.IsDeleted()) continue;
     costing::ConceptCentreSalesRecord sales_record = set.lcc.Get(n);
     if (HasNoPlu(sales_record.ConceptPlu)) continue;
     ++set.IndexCount;
-    ShowProgressFigure(lib, 59,
-                       common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
-                       spec.status_row);
+    common::ShowProgressFigure(
+        lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
+        spec.status_row.figure_colour());
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -18,17 +19,16 @@ constexpr char kFreePlu[] = "     ";
 
 // The adjustment record a line's adjustment goes to: its PLU's record, else
 // the first free one (which takes the PLU and name at once), else the last.
-int ChooseAdjustmentRecord(DaySession& day) {
+int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
   auto& table = day.files.adjustments;
-  const DayRun& run = day.run;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
-    if (table.Get(n).AdjustmentPlu == run.LineAdjustmentPlu) return n;
+    if (table.Get(n).AdjustmentPlu == line.LineAdjustmentPlu) return n;
   }
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = table.Get(n);
     if (record.AdjustmentPlu != kFreePlu) continue;
-    record.AdjustmentPlu = run.LineAdjustmentPlu;
-    record.AdjustmentName = run.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
+    record.AdjustmentPlu = line.LineAdjustmentPlu;
+    record.AdjustmentName = line.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
     table.Put(n, record);
     return n;
   }
@@ -42,39 +42,37 @@ void CheckMonth(int month) {
 
 }  // namespace
 
-void PostSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number,
-                  costing::ConceptRecord& concept_record) {
+void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record) {
   DayRun& run = day.run;
   switch (concept_record.SalesClass()) {
     case 'N':
-      run.OtherSalesTotal += run.LineNetAmount;
+      run.OtherSalesTotal += line.LineNetAmount;
       return;
     case 'A':
-      run.FoodSalesByCentre[run.LineCentre - 1] += run.LineNetAmount;
+      run.FoodSalesByCentre[line.LineCentre - 1] += line.LineNetAmount;
       break;
     case 'B':
-      run.BeverageSalesByCentre[run.LineCentre - 1] += run.LineNetAmount;
+      run.BeverageSalesByCentre[line.LineCentre - 1] += line.LineNetAmount;
       break;
     default:
-      PrintSaleLineError(day, line, record_number, SaleLineError::kNoSalesClass,
-                         concept_record.ConceptCode);
+      PrintSaleLineError(day, line, SaleLineError::kNoSalesClass, concept_record.ConceptCode);
       return;
   }
-  BookAdjustment(day, concept_record);
-  WriteBackNetUnitPrice(day, concept_record);
-  WriteCentreQuantities(day);
-  if (day.rules.add_month_slot) AddQuantityToMonthSlot(day);
+  BookAdjustment(day, line, concept_record);
+  WriteBackNetUnitPrice(day, line, concept_record);
+  WriteCentreQuantities(day, line);
+  if (day.rules.add_month_slot) AddQuantityToMonthSlot(day, line);
 }
 
-void BookAdjustment(DaySession& day, const costing::ConceptRecord& concept_record) {
-  const DayRun& run = day.run;
-  if (run.AdjustmentSum == 0) return;
+void BookAdjustment(DaySession& day, const LineInHand& line,
+                    const costing::ConceptRecord& concept_record) {
+  if (line.AdjustmentSum == 0) return;
   costing::RecipeCosting costing(day.lib.state, costing::RecipeFilesOf(day.files.set));
-  double cost = costing.ConceptCost(concept_record) * run.AdjustmentShare;
-  if (day.rules.adjustment_cost_times_quantity) cost *= run.LineQuantity;
-  double sale = run.AdjustmentValue;
+  double cost = costing.ConceptCost(concept_record) * line.AdjustmentShare;
+  if (day.rules.adjustment_cost_times_quantity) cost *= line.LineQuantity;
+  double sale = line.AdjustmentValue;
 
-  int n = ChooseAdjustmentRecord(day);
+  int n = ChooseAdjustmentRecord(day, line);
   auto& table = day.files.adjustments;
   costing::AdjustmentPluRecord record = table.Get(n);
   if (concept_record.SalesClass() == 'A') {
@@ -87,10 +85,10 @@ void BookAdjustment(DaySession& day, const costing::ConceptRecord& concept_recor
   table.Put(n, record);
 }
 
-void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_record) {
-  const DayRun& run = day.run;
-  if (run.LineQuantity == 0 || run.LineGrossAmount == 0) return;
-  double price = platform::Divide(run.LineGrossAmount / run.LineQuantity, day.TaxDivisor());
+void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
+                           costing::ConceptRecord& concept_record) {
+  if (line.LineQuantity == 0 || line.LineGrossAmount == 0) return;
+  double price = platform::Divide(line.LineGrossAmount / line.LineQuantity, day.TaxDivisor());
   double direction = 2;  // a higher price
   if (day.rules.price_write_back == PriceWriteBack::kByOption6) {
     char option = day.parameters().ReportOption(6);
@@ -100,24 +98,23 @@ void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_reco
                (direction == 2 && price > concept_record.NetUnitPrice);
   if (!store) return;
   concept_record.NetUnitPrice = price;
-  costing::WriteConceptBack(day.files.set, run.LineConceptRecord, concept_record);
+  costing::WriteConceptBack(day.files.set, line.LineConceptRecord, concept_record);
 }
 
-void WriteCentreQuantities(DaySession& day) {
-  const DayRun& run = day.run;
+void WriteCentreQuantities(DaySession& day, const LineInHand& line) {
   auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(run.LineConceptRecord);
-  record.Totals.Day(run.LineCentre) += run.LineQuantity;
-  lcc.Put(run.LineConceptRecord, record);
+  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
+  record.Totals.Day(line.LineCentre) += line.LineQuantity;
+  lcc.Put(line.LineConceptRecord, record);
 }
 
-void AddQuantityToMonthSlot(DaySession& day) {
+void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line) {
   const DayRun& run = day.run;
   CheckMonth(run.SalesMonth);
   auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(run.LineConceptRecord);
-  record.Totals.Month(run.LineCentre, run.SalesMonth) += run.LineQuantity;
-  lcc.Put(run.LineConceptRecord, record);
+  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
+  record.Totals.Month(line.LineCentre, run.SalesMonth) += line.LineQuantity;
+  lcc.Put(line.LineConceptRecord, record);
 }
 
 void ClearAdjustmentAmounts(DaySession& day) {
@@ -138,8 +135,9 @@ void ClearDayBlock(DaySession& day) {
   ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...", true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   auto& lcc = day.files.set.lcc;
+  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
   for (int n = 1; n <= total; ++n) {
-    ShowProgressFigure(lib, 65, common::FormatPicture("###.##%", {100.0 * n / total}), form);
+    walk.ShowProgress(n);
     costing::ConceptCentreSalesRecord record = lcc.Get(n);
     record.Totals.DayTotals.fill(0);
     lcc.Put(n, record);

@@ -16,25 +16,26 @@
 
 namespace dayinterface {
 
-// Posts the line (the values of the intake in day.run) under its concept,
-// read as record LineConceptRecord.
-void PostSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number,
-                  costing::ConceptRecord& concept_record);
+// Posts the line in hand under its concept, read as record
+// LineConceptRecord.
+void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record);
 
 // Books the line's adjustment share (when AdjustmentSum is not 0) into the
 // adjustment table: the record of LineAdjustmentPlu, else the first free
 // one (taken for it), else record 15.
-void BookAdjustment(DaySession& day, const costing::ConceptRecord& concept_record);
+void BookAdjustment(DaySession& day, const LineInHand& line,
+                    const costing::ConceptRecord& concept_record);
 
 // The net unit price written back by option character 6 of ReportOptions
 // ("1" when lower, "2" when higher than the stored NetUnitPrice).
-void WriteBackNetUnitPrice(DaySession& day, costing::ConceptRecord& concept_record);
+void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
+                           costing::ConceptRecord& concept_record);
 
 // The line's units added to the day total of LineCentre in the concept's
 // accumulator record, and written.
-void WriteCentreQuantities(DaySession& day);
+void WriteCentreQuantities(DaySession& day, const LineInHand& line);
 // The line's units added to month SalesMonth of LineCentre, and written.
-void AddQuantityToMonthSlot(DaySession& day);
+void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line);
 
 // Records 1-15 of the adjustment table: the four amounts set to 0; PLU and
 // name stay.

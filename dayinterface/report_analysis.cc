@@ -6,6 +6,8 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/report_line.h"
+#include "common/report_page.h"
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/master_file_set.h"
@@ -22,8 +24,7 @@ constexpr char kProfit[] = "###,###.##";
 constexpr char kPercent[] = "###.##%";
 constexpr char kAdjustmentAmount[] = "######.##";
 constexpr char kAdjustmentPercent[] = "##.##%";
-constexpr char kDoubleRule = '\xCD';  // ═
-constexpr char kRule = '\xC4';        // ─
+constexpr char kRule = '\xC4';  // ─
 
 // clang-format off
 constexpr const char* kColumnHeads[] = {
@@ -33,37 +34,9 @@ constexpr const char* kColumnHeads[] = {
 };
 // clang-format on
 
-// One printed line built field by field at print positions.
-class ReportLine {
- public:
-  explicit ReportLine(platform::PrinterPort& printer) : printer_(printer) {}
-  ReportLine& Mode(int n) {
-    printer_.SelectMode(n);
-    return *this;
-  }
-  ReportLine& At(int column, std::string_view text) {
-    printer_.PrintAt(column, text);
-    return *this;
-  }
-  ReportLine& Text(std::string_view text) {
-    printer_.Print(text);
-    return *this;
-  }
-  // A figure through a picture at a column.
-  ReportLine& Figure(int column, const char* picture, double value) {
-    return At(column, common::FormatPicture(picture, {value}));
-  }
-  // The same only when the value is not 0.
-  ReportLine& FigureIfNotZero(int column, const char* picture, double value) {
-    return value != 0 ? Figure(column, picture, value) : *this;
-  }
-  void End() { printer_.NewLine(); }
+using common::ReportLine;
 
- private:
-  platform::PrinterPort& printer_;
-};
-
-void EmptyLine(platform::PrinterPort& printer) { printer.NewLine(); }
+void EmptyLine(platform::PrinterPort& printer) { ReportLine(printer).End(); }
 
 std::string DateText(const std::string& day, const std::string& month, const std::string& year) {
   return day + "-" + month + "-" + year;
@@ -89,22 +62,17 @@ Margin MarginOf(double sales, double cost) {
 }  // namespace
 
 void PrintAnalysisHeader(DaySession& day) {
-  common::Library& lib = day.lib;
-  common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = day.printer();
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 77;
-  lib.ComputeCenterColumn();
-  ReportLine(printer).Mode(8).Text(std::string(77, kDoubleRule)).End();
-  ReportLine(printer)
-      .At(2, "FECHA: " + DateText(state.HeaderDay, state.HeaderMonth, state.HeaderYear))
-      .Figure(69, "HOJA: ###", state.PageNumber)
-      .End();
-  ReportLine(printer).Mode(40).At(12, "ANALISIS DE LA VENTA").End();
-  ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
+  common::PrintReportPageTop(day.lib, printer,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = day.lib.state.PageNumber,
+                              .title_column = 12,
+                              .title = "ANALISIS DE LA VENTA",
+                              .plain_after_rule = false,
+                              .system_name = day.rules.system_name});
   const DayRun& run = day.run;
   ReportLine(printer)
-      .At(2, day.rules.system_name)
       .At(54,
           "VENTAS DEL DIA " + DateText(run.SalesDateDay, run.SalesDateMonthName, run.SalesDateYear))
       .Mode(8)
@@ -252,17 +220,14 @@ void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_col
 }
 
 void PrintSalesAnalysis(DaySession& day) {
-  common::ModuleState& state = day.lib.state;
   DayRun& run = day.run;
   CdcReportState& report = day.report;
   platform::PrinterPort& printer = day.printer();
   const double divisor = day.TaxDivisor();
 
-  state.LineCount = 0;
-  if (day.parameters().ReportOption(1) == '1') {
-    state.PagesPrinted = 0;
-    printer.EjectPage();
-  }
+  // A page of its own after the centre report; its header lines are not
+  // counted.
+  common::ReportPages(day.lib).BeginOwnPage(day.parameters().ReportOption(1) == '1');
   PrintAnalysisHeader(day);
 
   AnalysisTotals totals;

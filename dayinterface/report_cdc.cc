@@ -5,6 +5,8 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/progress.h"
+#include "common/report_line.h"
 #include "common/report_page.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
@@ -15,8 +17,6 @@
 namespace dayinterface {
 
 namespace {
-
-constexpr int kLinesPerPage = 50;
 
 // Where the figures of a concept line and of the footer stand, which
 // pictures the quantities take, and the column heads of the page header.
@@ -110,103 +110,93 @@ void TakeIdealCostPercents(DaySession& day, const costing::ConceptRecord& concep
   if (report.CostPercent > 9999) report.CostPercent = 9999.99;
 }
 
-void PrintPendingTitle(DaySession& day) {
-  common::ModuleState& state = day.lib.state;
-  platform::PrinterPort& printer = day.printer();
-  if (state.LineCount + 3 > kLinesPerPage) state.LineCount = kLinesPerPage + 1;
-  day.lib.CountReportLine();
-  printer.NewLine();
-  ++state.LineCount;
-  printer.SelectMode(8);
-  printer.PrintAt(9, day.report.PendingTitle);
-  printer.NewLine();
+void PrintPendingTitle(DaySession& day, common::ReportPages& pages) {
+  pages.KeepTogether(3);
+  pages.CountLine();
+  common::ReportLine(day.printer()).End();
+  pages.AddLines(1);
+  common::ReportLine(day.printer()).Mode(8).At(9, day.report.PendingTitle).End();
   day.report.PendingTitleFlag = false;
 }
 
-void PrintConceptLine(DaySession& day, const CdcLayout& layout,
+void PrintConceptLine(DaySession& day, common::ReportPages& pages, const CdcLayout& layout,
                       const costing::ConceptRecord& concept_record,
                       const costing::ConceptCentreSalesRecord& sales) {
   CdcReportState& report = day.report;
-  platform::PrinterPort& printer = day.printer();
-  day.lib.CountReportLine();
-  printer.SelectMode(4);
-  printer.PrintAt(2, concept_record.ConceptCode);
-  printer.PrintAt(10, sales.ConceptPlu);
-  printer.PrintAt(16, common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
+  pages.CountLine();
+  common::ReportLine line(day.printer());
+  line.Mode(4)
+      .At(2, concept_record.ConceptCode)
+      .At(10, sales.ConceptPlu)
+      .At(16, common::Mid(concept_record.ConceptDescription, 1, layout.description_width));
   for (int c = 1; c <= kCentres; ++c) {
     float quantity = report.CentreQuantities[c - 1];
     if (quantity == 0) continue;
     report.ConceptUnits += quantity;
     ++report.ConceptsByCentre[c - 1];
     AddConceptToCentreTotals(day, concept_record, c);
-    printer.Tab(layout.first_centre_column + 7 * (c - 1));
     bool whole = layout.whole_quantities || IsWhole(quantity);
-    printer.Print(common::FormatPicture(whole ? "#######" : "####.##", {quantity}));
+    line.Figure(layout.first_centre_column + 7 * (c - 1), whole ? "#######" : "####.##", quantity);
   }
-  printer.Tab(layout.total_column);
   bool whole = layout.whole_quantities || IsWhole(report.ConceptUnits);
-  printer.Print(common::FormatPicture(whole ? "########" : "#####.##", {report.ConceptUnits}));
+  line.Figure(layout.total_column, whole ? "########" : "#####.##", report.ConceptUnits);
   if (layout.ideal_cost) {
     IdealCostFigures figures = IdealCostFiguresOf(report);
-    printer.PrintAt(kCostPercentColumn, common::FormatPicture("###.##%", {figures.cost_percent}));
-    printer.PrintAt(kIdealPercentColumn, common::FormatPicture("###.##%", {figures.ideal_percent}));
-    printer.PrintAt(kMarkColumn, figures.marked ? "*" : " ");
+    line.Figure(kCostPercentColumn, "###.##%", figures.cost_percent)
+        .Figure(kIdealPercentColumn, "###.##%", figures.ideal_percent)
+        .At(kMarkColumn, figures.marked ? "*" : " ");
   }
-  printer.NewLine();
+  line.End();
 }
 
 // Description lines 2 and 3; a blank first character of line 2 skips both.
-void PrintDescriptionLines(DaySession& day, const costing::ConceptRecord& concept_record) {
+void PrintDescriptionLines(DaySession& day, common::ReportPages& pages,
+                           const costing::ConceptRecord& concept_record) {
   if (day.lib.state.OmitDescriptionLines == "SI") return;
   const std::string& description = concept_record.ConceptDescription;
-  platform::PrinterPort& printer = day.printer();
   for (int start : {65, 129}) {
     if (common::Mid(description, start, 1) == " ") return;
-    printer.PrintAt(12, common::Mid(description, start, 46));
-    printer.NewLine();
-    ++day.lib.state.LineCount;
+    common::ReportLine(day.printer()).At(12, common::Mid(description, start, 46)).End();
+    pages.AddLines(1);
   }
 }
 
-void PrintFooter(DaySession& day, const CdcLayout& layout) {
+void PrintFooter(DaySession& day, common::ReportPages& pages, const CdcLayout& layout) {
   const CdcReportState& report = day.report;
-  common::ModuleState& state = day.lib.state;
+  const common::ModuleState& state = day.lib.state;
   platform::PrinterPort& printer = day.printer();
-  printer.NewLine();
-  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
+  common::ReportLine(printer).End();
+  common::ReportLine totals(printer);
+  totals.Text(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
   for (int c = 1; c <= kCentres; ++c) {
     if (report.ConceptsByCentre[c - 1] == 0) continue;
-    printer.PrintAt(layout.footer_first_centre_column + 7 * (c - 1),
-                    common::FormatPicture("#######", {double(report.ConceptsByCentre[c - 1])}));
+    totals.Figure(layout.footer_first_centre_column + 7 * (c - 1), "#######",
+                  report.ConceptsByCentre[c - 1]);
   }
-  printer.PrintAt(layout.footer_total_column,
-                  common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
-  printer.NewLine();
-  printer.NewLine();
-  printer.PrintAt(2, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
-                                           {state.UhPercent, state.IndPercent}));
-  printer.Print(std::string(1, report.ClassSelection));
-  printer.PrintAt(38, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
-  printer.NewLine();
-  state.LineCount += 4;
+  totals.Figure(layout.footer_total_column, layout.footer_total_picture, report.UnitsPrinted).End();
+  common::ReportLine(printer).End();
+  common::ReportLine(printer)
+      .Figures(2, "UH:###.##%   IND:###.##%   SEL: ", {state.UhPercent, state.IndPercent})
+      .Text(std::string(1, report.ClassSelection))
+      .Figures(38, "MU:###%   IVA:###.##", {0.0, state.CostTaxPercent})
+      .End();
+  pages.AddLines(4);
 }
 
 // One line of totals: the concepts, the percentages and the units.
-void PrintTotalsLine(DaySession& day, const CdcLayout& layout) {
+void PrintTotalsLine(DaySession& day, common::ReportPages& pages, const CdcLayout& layout) {
   const CdcReportState& report = day.report;
-  common::ModuleState& state = day.lib.state;
-  platform::PrinterPort& printer = day.printer();
-  printer.NewLine();
-  printer.Print(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}));
-  printer.PrintAt(40, common::FormatPicture("UH:###.##%   IND:###.##%   SEL: ",
-                                            {state.UhPercent, state.IndPercent}));
-  printer.Print(std::string(1, report.ClassSelection));
-  printer.Print(" ");
-  printer.PrintAt(76, common::FormatPicture("MU:###%   IVA:###.##", {0.0, state.CostTaxPercent}));
-  printer.PrintAt(layout.footer_total_column,
-                  common::FormatPicture(layout.footer_total_picture, {report.UnitsPrinted}));
-  printer.NewLine();
-  state.LineCount += 2;
+  const common::ModuleState& state = day.lib.state;
+  common::ReportLine(day.printer()).End();
+  common::ReportLine(day.printer())
+      .Text(common::FormatPicture("TOTAL: #### CONCEPTOS ", {double(report.ConceptsPrinted)}))
+      .Figures(40, "UH:###.##%   IND:###.##%   SEL: ", {state.UhPercent, state.IndPercent})
+      .Text(std::string(1, report.ClassSelection))
+      .Text(" ")
+      .Figures(76, "MU:###%   IVA:###.##", {0.0, state.CostTaxPercent})
+      .Figure(layout.footer_total_column, layout.footer_total_picture, report.UnitsPrinted)
+      .End();
+  pages.AddLines(2);
 }
 
 // The walk over the concepts with the listing printed in layout (when the
@@ -217,28 +207,26 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
   common::ModuleState& state = lib.state;
   CdcReportState& report = day.report;
   costing::MasterFileSet& set = day.files.set;
-  state.LineCount = kLinesPerPage + 1;
-  state.PageNumber = 0;
-  state.PagesPrinted = 0;
-  state.FirstPageDone = 0;
+  common::ReportPages pages(lib, [&day, &layout] {
+    if (layout.ideal_cost) {
+      PrintCdcPageHeaderWithIdeal(day);
+    } else {
+      PrintCdcPageHeader(day);
+    }
+  });
+  pages.Start();
   report = CdcReportState{};
   report.CurrentGroup = "00";
   report.ClassSelection = ' ';
   SumAdjustmentCosts(day);
-  if (layout.ideal_cost) {
-    lib.PageHeader = [&day] { PrintCdcPageHeaderWithIdeal(day); };
-  } else {
-    lib.PageHeader = [&day] { PrintCdcPageHeader(day); };
-  }
   const bool print = ListingPrinted(day);
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
+  common::RecordWalk walk(
+      lib, common::PercentProgress(70, "###.#%", total, day.rules.status_row.figure_colour()));
   for (int n = 1; n <= total; ++n) {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
-    lib.CheckPrintPause();
-    if (state.PrintControl == 1) break;
-    ShowProgressFigure(lib, 70, common::FormatPicture("###.#%", {100.0 * n / (total ? total : 1)}),
-                       day.rules.status_row);
+    if (walk.Cancelled(n)) break;
     if (concept_record.IsDeleted()) continue;
     const std::string& code = concept_record.ConceptCode;
     std::string group = common::Mid(code, 2, 2);
@@ -278,9 +266,9 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
         AddConceptToCentreTotals(day, concept_record, c);
       }
     } else {
-      if (report.PendingTitleFlag) PrintPendingTitle(day);
-      PrintConceptLine(day, layout, concept_record, sales);
-      PrintDescriptionLines(day, concept_record);
+      if (report.PendingTitleFlag) PrintPendingTitle(day, pages);
+      PrintConceptLine(day, pages, layout, concept_record, sales);
+      PrintDescriptionLines(day, pages, concept_record);
     }
     ++report.ConceptsPrinted;
     if (concept_record.SalesClass() == 'A') ++report.FoodConcepts;
@@ -292,9 +280,9 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
 
   if (report.AnyConceptPrinted && print) {
     if (day.rules.cdc_footer == CdcFooter::kTotalsLine) {
-      PrintTotalsLine(day, layout);
+      PrintTotalsLine(day, pages, layout);
     } else {
-      PrintFooter(day, layout);
+      PrintFooter(day, pages, layout);
     }
   }
   return report.AnyConceptPrinted;
@@ -310,21 +298,19 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
 // The page header with the column heads of a layout.
 void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
   platform::PrinterPort& printer = day.printer();
-  PrintReportPageTop(day.lib, printer,
-                     {.width = 77,
-                      .page_column = 69,
-                      .page_number = day.lib.state.PageNumber,
-                      .title_column = 15,
-                      .title = "VENTAS POR CDC",
-                      .system_name = day.rules.system_name});
-  printer.PrintAt(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run));
-  printer.SelectMode(4);
-  printer.Print(" ");
-  printer.NewLine();
-  for (const char* head : column_heads) {
-    printer.Print(common::Library::T(head));
-    printer.NewLine();
-  }
+  common::PrintReportPageTop(day.lib, printer,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = day.lib.state.PageNumber,
+                              .title_column = 15,
+                              .title = "VENTAS POR CDC",
+                              .system_name = day.rules.system_name});
+  common::ReportLine(printer)
+      .At(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run))
+      .Mode(4)
+      .Text(" ")
+      .End();
+  common::PrintBoxLines(printer, column_heads);
 }
 
 }  // namespace
@@ -379,10 +365,7 @@ void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& con
 }
 
 void PadPageWithBlankLines(DaySession& day) {
-  const common::ModuleState& state = day.lib.state;
-  int n = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
-  if (ListingPrinted(day) && OptionIsOne(day, 2)) --n;
-  for (int i = 0; i < n; ++i) day.printer().NewLine();
+  common::ReportPages(day.lib).FillPage(ListingPrinted(day) && OptionIsOne(day, 2) ? 1 : 0);
 }
 
 void PrintAnalysisIfSelected(DaySession& day) {

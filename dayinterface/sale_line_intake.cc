@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/report_line.h"
 #include "costing/day_records.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
@@ -55,25 +56,25 @@ double LineQuantityOf(const costing::SaleRecord& line, const DayInterfaceRules& 
   return line.UnitCountValue();
 }
 
-void PrintErrorLine(DaySession& day, const costing::SaleRecord& line, int record_number,
-                    std::string_view message, Figures figures, std::string_view concept_code) {
-  const DayRun& run = day.run;
-  std::string text = common::FormatPicture(">>> REGISTRO: #####", {double(record_number)});
+void PrintErrorLine(DaySession& day, const LineInHand& line, std::string_view message,
+                    Figures figures, std::string_view concept_code) {
+  const costing::SaleRecord& record = line.record;
+  std::string text = common::FormatPicture(">>> REGISTRO: #####", {double(line.record_number)});
   text += "  PLU ";
-  text += line.PluCode();
+  text += record.PluCode();
   text += "  ";
-  text += line.LineDescription();
-  double quantity = run.LineQuantity;
-  double amount = run.LineNetAmount;
-  double terminal = run.LineTerminal;
-  double centre = run.LineCentre;
+  text += record.LineDescription();
+  double quantity = line.LineQuantity;
+  double amount = line.LineNetAmount;
+  double terminal = line.LineTerminal;
+  double centre = line.LineCentre;
   switch (figures) {
     case Figures::kTerminal:
       text += common::FormatPicture("#####  #####.##  POS ##", {quantity, amount, terminal});
       break;
     case Figures::kSuperCategory:
       text += common::FormatPicture("#####  #####.##  POS ##  SUP #",
-                                    {quantity, amount, terminal, DigitValue(line.PluCode()[0])});
+                                    {quantity, amount, terminal, DigitValue(record.PluCode()[0])});
       break;
     case Figures::kWarehouse:
       text += common::FormatPicture("#####  #####.##  POS ##  ALM #",
@@ -82,7 +83,7 @@ void PrintErrorLine(DaySession& day, const costing::SaleRecord& line, int record
     case Figures::kPointer:
       text += common::FormatPicture(
           "#####  #####.##  POS ##  ALM #  PTR #####",
-          {quantity, amount, terminal, centre, double(run.LineConceptRecord)});
+          {quantity, amount, terminal, centre, double(line.LineConceptRecord)});
       break;
     case Figures::kConcept:
       text += common::FormatPicture("#####  #####.##  POS ##  ALM #",
@@ -92,173 +93,177 @@ void PrintErrorLine(DaySession& day, const costing::SaleRecord& line, int record
       break;
   }
   text += message;
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.Print(text);
-  printer.NewLine();
+  common::ReportLine(day.printer()).Mode(4).Text(text).End();
 }
 
 }  // namespace
 
-void AddLineToNotCostedTotal(DayRun& run) { run.NotCostedTotal += run.LineNetAmount; }
+void AddLineToNotCostedTotal(DayRun& run, const LineInHand& line) {
+  run.NotCostedTotal += line.LineNetAmount;
+}
 
-void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
-                        SaleLineError error, std::string_view concept_code) {
+void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError error,
+                        std::string_view concept_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
   const char* message =
       error == SaleLineError::kIncorrectRecord ? day.rules.incorrect_record_message : form.message;
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, record_number, message, form.figures, concept_code);
-  AddLineToNotCostedTotal(day.run);
+  PrintErrorLine(day, line, message, form.figures, concept_code);
+  AddLineToNotCostedTotal(day.run, line);
 }
 
-void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
-                        std::string_view message) {
+void PrintSaleLineError(DaySession& day, const LineInHand& line, std::string_view message) {
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, record_number, message, Figures::kWarehouse, {});
-  AddLineToNotCostedTotal(day.run);
+  PrintErrorLine(day, line, message, Figures::kWarehouse, {});
+  AddLineToNotCostedTotal(day.run, line);
 }
 
-void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number) {
+LineInHand ProcessSaleLine(DaySession& day, const costing::SaleRecord& record, int record_number) {
+  Intake intake = TakeInSaleLine(day, record, record_number);
+  if (intake.to_checks) ValidateSaleLine(day, intake.line);
+  return intake.line;
+}
+
+Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int record_number) {
   const DayInterfaceRules& rules = day.rules;
   DayRun& run = day.run;
-  if (IsVoidMark(line.VoidMark())) return;
-  if (rules.skip_mark_ignores_line && line.SkipMark() == 'f') return;
-  char mark = line.LineMark();
-  if (rules.line_mark_m == MarkMRule::kIgnoreLine && mark == 'm') return;
+  Intake intake;
+  LineInHand& line = intake.line;
+  line.record = record;
+  line.record_number = record_number;
+  if (IsVoidMark(record.VoidMark())) return intake;
+  if (rules.skip_mark_ignores_line && record.SkipMark() == 'f') return intake;
+  char mark = record.LineMark();
+  if (rules.line_mark_m == MarkMRule::kIgnoreLine && mark == 'm') return intake;
 
-  run.LineTerminal = line.TerminalNumberValue();
-  run.LineQuantity = LineQuantityOf(line, rules);
-  if (rules.line_mark_m == MarkMRule::kZeroQuantity && mark == 'm') run.LineQuantity = 0;
-  run.LineGrossAmount = run.LineNetAmount = line.LineAmountValue();
+  line.LineTerminal = record.TerminalNumberValue();
+  line.LineQuantity = LineQuantityOf(record, rules);
+  if (rules.line_mark_m == MarkMRule::kZeroQuantity && mark == 'm') line.LineQuantity = 0;
+  line.LineGrossAmount = line.LineNetAmount = record.LineAmountValue();
 
   if (rules.line_mark_rg_to_other_sales && (mark == 'R' || mark == 'G')) {
     // Sales outside the costing: prorated, counted as other sales, no more.
-    run.LinkCount = 0;
-    ProrateLinkedAdjustments(day, line, record_number);
-    run.OtherSalesTotal += run.LineNetAmount;
-    return;
+    ProrateLinkedAdjustments(day, line);
+    run.OtherSalesTotal += line.LineNetAmount;
+    return intake;
   }
-  std::string_view plu = line.PluCode();
-  if (rules.ignore_plu_zero_in_second_or_third && (plu[1] == '0' || plu[2] == '0')) return;
+  std::string_view plu = record.PluCode();
+  if (rules.ignore_plu_zero_in_second_or_third && (plu[1] == '0' || plu[2] == '0')) {
+    return intake;
+  }
 
-  if (IsAdjustmentPlu(plu)) run.AdjustmentTotal += run.LineGrossAmount;
+  if (IsAdjustmentPlu(plu)) run.AdjustmentTotal += line.LineGrossAmount;
   // PLUs beginning "9" (the adjustments among them) are not costed.
-  if (plu[0] == '9') return;
+  if (plu[0] == '9') return intake;
 
   // A dispenser sale counts its litres; its amount stays.
-  if (rules.fuel_line_takes_litres && mark == 'F') run.LineQuantity = line.FuelLitresValue();
+  if (rules.fuel_line_takes_litres && mark == 'F') line.LineQuantity = record.FuelLitresValue();
 
   if (rules.prorate_adjustments) {
-    run.LinkCount = 0;
-    ProrateLinkedAdjustments(day, line, record_number);
-    if (run.LinkCount > kLinkLimit) {
-      PrintSaleLineError(day, line, record_number, SaleLineError::kLoop);
-      return;
+    ProrateLinkedAdjustments(day, line);
+    if (line.LinkCount > kLinkLimit) {
+      PrintSaleLineError(day, line, SaleLineError::kLoop);
+      return intake;
     }
   }
-  double routing = (run.LineTerminal - 1) * 8 + DigitValue(plu[0]);
+  double routing = (line.LineTerminal - 1) * 8 + DigitValue(plu[0]);
   if (routing < 1) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kIncorrectRecord);
-    return;
+    PrintSaleLineError(day, line, SaleLineError::kIncorrectRecord);
+    return intake;
   }
-  run.RoutingRecordNumber = static_cast<int>(routing);
-  ValidateSaleLine(day, line, record_number);
+  line.RoutingRecordNumber = static_cast<int>(routing);
+  intake.to_checks = true;
+  return intake;
 }
 
-void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, int record_number) {
-  DayRun& run = day.run;
+void ProrateLinkedAdjustments(DaySession& day, LineInHand& line) {
   auto& sales = day.files.sales;
-  run.AdjustmentSum = 0;
-  run.AdjustmentShare = 0;
-  run.AdjustmentBase = 0;
-  run.AdjustmentValue = 0;
-  run.LineAdjustmentPlu = std::string(5, ' ');
-  run.LineAdjustmentName = std::string(15, ' ');
+  line.LinkCount = 0;
+  line.AdjustmentSum = 0;
+  line.AdjustmentShare = 0;
+  line.AdjustmentBase = 0;
+  line.AdjustmentValue = 0;
+  line.LineAdjustmentPlu = std::string(5, ' ');
+  line.LineAdjustmentName = std::string(15, ' ');
 
-  int64_t link = RecordNumberOf(line.FirstLinkValue());
+  int64_t link = RecordNumberOf(line.record.FirstLinkValue());
   if (link != 0) {
     costing::SaleRecord link_record = sales.Get(link);
-    if (++run.LinkCount <= kLinkLimit) {
-      run.AdjustmentBase = link_record.LinkBaseAmountValue();
+    if (++line.LinkCount <= kLinkLimit) {
+      line.AdjustmentBase = link_record.LinkBaseAmountValue();
       int64_t next = RecordNumberOf(link_record.FirstLinkValue());
       while (next != 0) {
         costing::SaleRecord chained = sales.Get(next);
-        if (++run.LinkCount > kLinkLimit) break;
+        if (++line.LinkCount > kLinkLimit) break;
         if (!IsVoidMark(chained.VoidMark()) && IsAdjustmentPlu(chained.PluCode())) {
-          run.AdjustmentSum += chained.LineAmountValue();
-          run.LineAdjustmentPlu = std::string(chained.PluCode());
-          run.LineAdjustmentName = std::string(chained.LineDescription());
+          line.AdjustmentSum += chained.LineAmountValue();
+          line.LineAdjustmentPlu = std::string(chained.PluCode());
+          line.LineAdjustmentName = std::string(chained.LineDescription());
         }
         next = RecordNumberOf(chained.NextLinkValue());
       }
     }
   }
-  if (run.AdjustmentBase != 0) {
-    run.AdjustmentShare = run.AdjustmentSum / run.AdjustmentBase;
-    run.AdjustmentValue =
-        platform::Divide(run.LineNetAmount * run.AdjustmentShare, day.TaxDivisor());
+  if (line.AdjustmentBase != 0) {
+    line.AdjustmentShare = line.AdjustmentSum / line.AdjustmentBase;
+    line.AdjustmentValue =
+        platform::Divide(line.LineNetAmount * line.AdjustmentShare, day.TaxDivisor());
   }
-  run.LineNetAmount = (1 - run.AdjustmentShare) * run.LineNetAmount;
+  line.LineNetAmount = (1 - line.AdjustmentShare) * line.LineNetAmount;
   // The walk in record order goes on from the line's own record.
-  sales->Get(record_number);
+  sales->Get(line.record_number);
 }
 
-void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number) {
+void ValidateSaleLine(DaySession& day, LineInHand& line) {
   DayRun& run = day.run;
   costing::MasterFileSet& set = day.files.set;
-  costing::TerminalRoutingRecord routing = set.tsa.Get(run.RoutingRecordNumber);
+  costing::TerminalRoutingRecord routing = set.tsa.Get(line.RoutingRecordNumber);
   if (routing.RoutingDefined == 0) {
     if (day.rules.ignored_terminals &&
-        costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(run.LineTerminal)) {
-      AddLineToNotCostedTotal(run);
+        costing::IgnoredTerminalsRecord::Decode(run.IgnoredTerminals).Lists(line.LineTerminal)) {
+      AddLineToNotCostedTotal(run, line);
       return;
     }
-    PrintSaleLineError(day, line, record_number, SaleLineError::kNoTerminal);
+    PrintSaleLineError(day, line, SaleLineError::kNoTerminal);
     return;
   }
   if (DigitValue(routing.RoutingSuperCategory) == 0) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kNoSuperCategory);
+    PrintSaleLineError(day, line, SaleLineError::kNoSuperCategory);
     return;
   }
-  run.LineCentre = static_cast<int>(DigitValue(routing.RoutingCentre));
-  if (run.LineCentre == 0) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kNoWarehouse);
+  line.LineCentre = static_cast<int>(DigitValue(routing.RoutingCentre));
+  if (line.LineCentre == 0) {
+    PrintSaleLineError(day, line, SaleLineError::kNoWarehouse);
     return;
   }
   costing::PluConceptIndexRecord index;
-  if (!SearchPluIndex(day.lib.state, set, line.PluCode(), &index)) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kNoRecipe);
+  if (!SearchPluIndex(day.lib.state, set, line.record.PluCode(), &index)) {
+    PrintSaleLineError(day, line, SaleLineError::kNoRecipe);
     return;
   }
-  run.LineConceptRecord = index.IndexConceptRecord;
+  line.LineConceptRecord = index.IndexConceptRecord;
   if (day.rules.alternate_concept) {
     std::string refusal = day.rules.alternate_concept(day, line, index);
     if (!refusal.empty()) {
-      PrintSaleLineError(day, line, record_number, refusal);
+      PrintSaleLineError(day, line, refusal);
       return;
     }
   }
-  if (run.LineConceptRecord == 0) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kBadPointer);
+  if (line.LineConceptRecord == 0) {
+    PrintSaleLineError(day, line, SaleLineError::kBadPointer);
     return;
   }
-  costing::ConceptRecord concept_record = set.concepts.Get(run.LineConceptRecord);
+  costing::ConceptRecord concept_record = set.concepts.Get(line.LineConceptRecord);
   if (concept_record.IsDeleted()) {
-    PrintSaleLineError(day, line, record_number, SaleLineError::kNoConcept,
-                       concept_record.ConceptCode);
+    PrintSaleLineError(day, line, SaleLineError::kNoConcept, concept_record.ConceptCode);
     return;
   }
-  PostSaleLine(day, line, record_number, concept_record);
+  PostSaleLine(day, line, concept_record);
 }
 
 void PrintNotCostedTotal(DaySession& day) {
-  platform::PrinterPort& printer = day.printer();
-  printer.SelectMode(4);
-  printer.PrintAt(47, std::string(10, kRule));
-  printer.NewLine();
-  printer.PrintAt(47, common::FormatPicture("######.##", {day.run.NotCostedTotal}));
-  printer.NewLine();
+  common::ReportLine(day.printer()).Mode(4).At(47, std::string(10, kRule)).End();
+  common::ReportLine(day.printer()).Figure(47, "######.##", day.run.NotCostedTotal).End();
 }
 
 }  // namespace dayinterface

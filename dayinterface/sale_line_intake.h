@@ -31,8 +31,20 @@ enum class SaleLineError {
   kNoSalesClass,     // "  * CONCEPTO NO TIENE TIPO A o B"
 };
 
-// Takes in the sale line read as record record_number of the day sales file.
-void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number);
+// Takes in the sale line read as record record_number of the day sales
+// file: the intake, then the checks and the posting of a line that gets
+// that far. Returns the line as it was last in hand.
+LineInHand ProcessSaleLine(DaySession& day, const costing::SaleRecord& record, int record_number);
+
+// The intake: lines set aside by their marks and PLU, terminal, quantity
+// and amounts taken, the adjustments prorated and the routing record found.
+struct Intake {
+  LineInHand line;  // as far as the intake went
+  // Whether the line goes on to the checks; not when its intake ended it
+  // (set aside, counted as other sales, or an error line).
+  bool to_checks = false;
+};
+Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int record_number);
 
 // The proration of the adjustments linked to the line: AdjustmentBase from
 // the link record, AdjustmentSum, LineAdjustmentPlu and LineAdjustmentName
@@ -40,25 +52,24 @@ void ProcessSaleLine(DaySession& day, const costing::SaleRecord& line, int recor
 // AdjustmentValue and the reduced LineNetAmount. The walk stops once
 // LinkCount passes kLinkLimit; the line's own record is read again at the
 // end.
-void ProrateLinkedAdjustments(DaySession& day, const costing::SaleRecord& line, int record_number);
+void ProrateLinkedAdjustments(DaySession& day, LineInHand& line);
 
 // The checks of terminal, super-category, warehouse, PLU and concept in
 // this order; the first that fails gives the error line. A line that
 // passes goes to PostSaleLine with its concept record.
-void ValidateSaleLine(DaySession& day, const costing::SaleRecord& line, int record_number);
+void ValidateSaleLine(DaySession& day, LineInHand& line);
 
 // The error line in condensed mode: record number, PLU, description, the
 // figures of the error, the message. ErrorsPrinted is set and
 // LineNetAmount added to NotCostedTotal. concept_code is printed by the
 // two concept errors.
-void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
-                        SaleLineError error, std::string_view concept_code = {});
+void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError error,
+                        std::string_view concept_code = {});
 // An error of a build's own check, with the figures of "  * PLU NO TIENE
 // RECETA" and its own message.
-void PrintSaleLineError(DaySession& day, const costing::SaleRecord& line, int record_number,
-                        std::string_view message);
+void PrintSaleLineError(DaySession& day, const LineInHand& line, std::string_view message);
 
-void AddLineToNotCostedTotal(DayRun& run);
+void AddLineToNotCostedTotal(DayRun& run, const LineInHand& line);
 
 // The footer of the error list: a rule and NotCostedTotal at column 47.
 void PrintNotCostedTotal(DaySession& day);

@@ -34,9 +34,17 @@ void StandardSite(DayTestSite& site) {
 }
 
 // Takes in the sale line at record n of the day file.
-void TakeIn(DayTestSite& site, int n) {
-  ProcessSaleLine(site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, n)),
-                  n);
+LineInHand TakeIn(DayTestSite& site, int n) {
+  return ProcessSaleLine(
+      site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, n)), n);
+}
+
+// The sale line at record n of the day file in hand, before its intake.
+LineInHand InHand(DayTestSite& site, int n) {
+  LineInHand line;
+  line.record = costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, n));
+  line.record_number = n;
+  return line;
 }
 
 std::string OnlyPaperLine(const DayTestSite& site) {
@@ -59,10 +67,9 @@ TEST(ProrateLinkedAdjustmentsTest, SharesTheChainsAdjustmentsOverTheLine) {
   site.PutSale(6, SaleLineBytes(discount));
   site.Open();
 
-  DayRun& run = site.day.run;
+  LineInHand run = InHand(site, 3);
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(
-      site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, run);
   EXPECT_DOUBLE_EQ(run.AdjustmentBase, 200);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 30);
   EXPECT_DOUBLE_EQ(run.AdjustmentShare, 0.15);
@@ -86,10 +93,9 @@ TEST(ProrateLinkedAdjustmentsTest, PassesOverVoidedAndOtherLinesOfTheChain) {
   site.PutSale(7, SaleLineBytes({.plu = "10001", .amount = "   70.00"}));
   site.Open();
 
-  DayRun& run = site.day.run;
+  LineInHand run = InHand(site, 3);
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(
-      site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, run);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 20);
   EXPECT_DOUBLE_EQ(run.LineNetAmount, 90);
   EXPECT_EQ(run.LineAdjustmentPlu, "94001");
@@ -105,10 +111,9 @@ TEST(ProrateLinkedAdjustmentsTest, ABaseOfZeroLeavesTheLineWhole) {
   site.PutSale(5, SaleLineBytes({.plu = "94001", .amount = "   20.00"}));
   site.Open();
 
-  DayRun& run = site.day.run;
+  LineInHand run = InHand(site, 3);
   run.LineNetAmount = 100;
-  ProrateLinkedAdjustments(
-      site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 3)), 3);
+  ProrateLinkedAdjustments(site.day, run);
   EXPECT_DOUBLE_EQ(run.AdjustmentSum, 20);
   EXPECT_DOUBLE_EQ(run.AdjustmentShare, 0);
   EXPECT_DOUBLE_EQ(run.AdjustmentValue, 0);
@@ -126,16 +131,16 @@ TEST(ProcessSaleLineTest, AChainThatLoopsStopsAfterTheLimitAndIsAnError) {
   site.PutSale(5, SaleLineBytes({.plu = "94001", .amount = "    1.00", .next_link = 5}));
   site.Open();
 
-  TakeIn(site, 3);
+  LineInHand in_hand = TakeIn(site, 3);
   DayRun& run = site.day.run;
-  EXPECT_EQ(run.LinkCount, kLinkLimit + 1);
+  EXPECT_EQ(in_hand.LinkCount, kLinkLimit + 1);
   // The link record and 999 reads of the chain were summed; the 1001st
   // read was not.
-  EXPECT_DOUBLE_EQ(run.AdjustmentSum, 999);
-  EXPECT_DOUBLE_EQ(run.LineNetAmount, (1 - 999 / 5000.0) * 100);
+  EXPECT_DOUBLE_EQ(in_hand.AdjustmentSum, 999);
+  EXPECT_DOUBLE_EQ(in_hand.LineNetAmount, (1 - 999 / 5000.0) * 100);
   EXPECT_EQ(OnlyPaperLine(site),
             ">>> REGISTRO:     3  PLU 10001  PLATILLO    1     80.02  POS  1  * REGISTRO EN LOOP");
-  EXPECT_DOUBLE_EQ(run.NotCostedTotal, run.LineNetAmount);
+  EXPECT_DOUBLE_EQ(run.NotCostedTotal, in_hand.LineNetAmount);
   EXPECT_DOUBLE_EQ(run.FoodSalesByCentre[2], 0);
 }
 
@@ -235,8 +240,8 @@ TEST(ProcessSaleLineTest, TakesTheDecimalQuantityOnlyWithItsPoint) {
     site.PutSale(
         3, SaleLineBytes({.unit_count = c.unit_count, .decimal_quantity = c.decimal_quantity}));
     site.Open();
-    TakeIn(site, 3);
-    EXPECT_DOUBLE_EQ(site.day.run.LineQuantity, c.quantity);
+    LineInHand in_hand = TakeIn(site, 3);
+    EXPECT_DOUBLE_EQ(in_hand.LineQuantity, c.quantity);
   }
 }
 
@@ -335,13 +340,13 @@ TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {
     site.PutSale(3, SaleLineBytes(c.line));
     site.Open();
     if (c.after_open) c.after_open(site);
-    TakeIn(site, 3);
+    LineInHand in_hand = TakeIn(site, 3);
     EXPECT_EQ(OnlyPaperLine(site), c.expected);
     auto pages = site.Pages();
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages[0].lines[0].mode, 4);  // condensed
     EXPECT_TRUE(site.day.run.ErrorsPrinted);
-    EXPECT_DOUBLE_EQ(site.day.run.NotCostedTotal, site.day.run.LineNetAmount);
+    EXPECT_DOUBLE_EQ(site.day.run.NotCostedTotal, in_hand.LineNetAmount);
     EXPECT_NE(site.day.run.NotCostedTotal, 0);
     for (double sales : site.day.run.FoodSalesByCentre) EXPECT_EQ(sales, 0);
   }

@@ -1,6 +1,7 @@
 #include "dayinterface/sales_date.h"
 
 #include "common/basic_text.h"
+#include "common/report_line.h"
 #include "costing/sales_records.h"
 #include "platform/coding.h"
 
@@ -86,11 +87,9 @@ bool FindSalesDate(DaySession& day) {
 
 void PrintInvalidSalesDateLine(platform::PrinterPort& printer, std::string_view date,
                                bool condensed) {
-  if (condensed) printer.SelectMode(4);
-  printer.Print(">>> LA FECHA ");
-  printer.Print(date);
-  printer.Print(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
-  printer.NewLine();
+  common::ReportLine line(printer);
+  if (condensed) line.Mode(4);
+  line.Text(">>> LA FECHA ").Text(date).Text(" DEL ARCHIVO ORDER1.QUE ES INCORRECTA").End();
 }
 
 void PrintInvalidDateMessage(DaySession& day) {

@@ -3,6 +3,7 @@
 #include "costing/master_file_set.h"
 #include "dayinterface/day_reading.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
 #include "dayinterface/report_cdc.h"
@@ -31,28 +32,11 @@ void StartUp(DaySession& day) {
   lib.BuildHeaderDate();
 }
 
-// Step 5. A print cancel at a concept, or a failed sort (its message on
-// the screen), ends the run with all files closed.
-void BuildIndex(DaySession& day) {
+// Step 5, in the form of the program's status row.
+dayinterface::PluIndexBuildSpec IndexSpec(const DaySession& day) {
   dayinterface::PluIndexBuildSpec spec;
   spec.status_row = day.rules.status_row;
-  dayinterface::PluIndexBuildOutcome outcome =
-      dayinterface::BuildPluConceptIndex(day.lib, day.files.set, spec);
-  if (outcome.result != dayinterface::PluIndexBuildResult::kDone) day.lib.EndProgram();
-}
-
-// Step 7: the day's totals reset, LastSalesDate stored, the day read.
-void PostDay(DaySession& day) {
-  dayinterface::ResetDayTotals(day.run);
-  costing::StoreLastSalesDate(day.files.set, day.run.SalesDate);
-  dayinterface::ReadDay(day);
-}
-
-// Step 9: the footer of the error list and a form feed.
-void FinishErrorList(DaySession& day) {
-  if (!day.run.ErrorsPrinted) return;
-  dayinterface::PrintNotCostedTotal(day);
-  day.lib.EjectPage();
+  return spec;
 }
 
 // The reports: the listing with its totals, and the analysis when a
@@ -96,16 +80,16 @@ dayinterface::DayInterfaceRules FwpqtxRules() {
 
 void RunFwpqtx(common::Library& lib) {
   DaySession day(lib, FwpqtxRules());
-  StartUp(day);                                              // 1-2
-  SetUpStationScreen(lib, "INTERFASE TORVE", "Ventas-->Almacenes");  // 3
-  dayinterface::ClearDayBlock(day);                          // 4
-  BuildIndex(day);                                           // 5
-  if (dayinterface::FindSalesDate(day)) {                    // 6
-    PostDay(day);                                            // 7-8
+  StartUp(day);                                                             // 1-2
+  SetUpStationScreen(lib, "INTERFASE TORVE", "Ventas-->Almacenes");         // 3
+  dayinterface::ClearDayBlock(day);                                         // 4
+  dayinterface::ActOn(day, dayinterface::BuildIndex(day, IndexSpec(day)));  // 5
+  if (dayinterface::FindSalesDate(day)) {                                   // 6
+    dayinterface::PostDay(day);                                             // 7-8
   } else {
     dayinterface::PrintInvalidDateMessage(day);
   }
-  FinishErrorList(day);  // 9
+  dayinterface::FinishErrorList(day);  // 9
   PrintReports(day);
   ShowEndOfRun(lib);
   lib.env().files().CloseAll();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "dayinterface/day_notices.h"
 
 namespace fuel {
@@ -33,7 +34,7 @@ void ShowStepMessage(common::Library& lib, std::string_view text, bool clear_fir
 }
 
 void ShowStatusFigure(common::Library& lib, int col, std::string_view text) {
-  dayinterface::ShowProgressFigure(lib, col, text, kStepForm);
+  common::ShowProgressFigure(lib, col, text, kStepForm.figure_colour());
 }
 
 void ShowRecordNumber(common::Library& lib, int r) {

@@ -31,14 +31,12 @@ void ClearConceptDays(Library& lib, costing::MasterFileSet& set) {
   int64_t count = costing::ConceptRecordCount(lib.state.CodeStructure);
   for (int64_t k = 1; k <= count; ++k) {
     ShowPercent(lib, k, count);
-    costing::ConceptCentreSalesRecord by_centre =
-        costing::ConceptCentreSalesRecord::Decode(set.lcc->Get(k));
+    costing::ConceptCentreSalesRecord by_centre = set.lcc.Get(k);
     by_centre.Totals.DayTotals.fill(0);
-    set.lcc->Put(k, by_centre.Encode());
-    costing::ConceptLocationSalesRecord by_location =
-        costing::ConceptLocationSalesRecord::Decode(set.vpl->Get(k));
+    set.lcc.Put(k, by_centre);
+    costing::ConceptLocationSalesRecord by_location = set.vpl.Get(k);
     by_location.DayTotals.fill(0);
-    set.vpl->Put(k, by_location.Encode());
+    set.vpl.Put(k, by_location);
   }
 }
 
@@ -46,10 +44,9 @@ void ClearIngredientDays(Library& lib, costing::MasterFileSet& set) {
   int64_t count = costing::IngredientRecordCount(lib.state.CodeStructure);
   for (int64_t k = 1; k <= count; ++k) {
     ShowPercent(lib, k, count);
-    costing::IngredientWarehouseUseRecord use =
-        costing::IngredientWarehouseUseRecord::Decode(set.lci->Get(k));
+    costing::IngredientWarehouseUseRecord use = set.lci.Get(k);
     use.DayTotals.fill(0);
-    set.lci->Put(k, use.Encode());
+    set.lci.Put(k, use);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "costing/master_file_set.h"
 #include "costing/master_records.h"
 #include "inventory/shared_records.h"
+#include "inventory/warehouse_progress.h"
 
 namespace inventory {
 
@@ -21,11 +22,6 @@ using costing::OpenRecordFile;
 using costing::OpenRecords;
 
 constexpr int kWarehouses = 9;
-
-void ShowProgress(common::Library& library, int warehouse, int64_t i, int64_t count) {
-  library.Locate(23, 61);
-  library.Print(common::FormatPicture("ALM #  ###.##%", {double(warehouse), i * 100.0 / count}));
-}
 
 }  // namespace
 
@@ -92,8 +88,9 @@ void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& r
     TitleRecord title = files.Titles.Get(TitleRecord::kFirstWarehouseRecord - 1 + w);
     if (title.IsBlank()) continue;
     run.Document.Clear();
+    common::RecordWalk walk(library, WarehouseProgress(w, count));
     for (int64_t i = 1; i <= count; ++i) {
-      ShowProgress(library, w, i, count);
+      walk.ShowProgress(i);
       costing::IngredientRecord ingredient = files.Ingredients.Get(i);
       if (ingredient.IsDeleted()) continue;
       costing::IngredientWarehouseUseRecord use = files.WarehouseUse.Get(i);

@@ -7,6 +7,8 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/progress.h"
+#include "common/report_line.h"
 #include "common/report_page.h"
 #include "costing/day_records.h"
 #include "costing/item_codes.h"
@@ -65,9 +67,9 @@ namespace {
 
 using common::FormatPicture;
 using common::Library;
+using common::ReportLine;
 
 constexpr int kWarehouses = 9;
-constexpr int kLinesPerPage = 50;
 
 std::string TypeTitleOf(char type) {
   if (type == '1') return "MATERIA PRIMA";
@@ -84,7 +86,11 @@ class OutflowReport {
  public:
   OutflowReport(Library& library, const OutflowReportVariant& variant,
                 const OutflowReportInput& input)
-      : lib_(library), variant_(variant), input_(input), printer_(library.env().printer()) {}
+      : lib_(library),
+        variant_(variant),
+        input_(input),
+        printer_(library.env().printer()),
+        pages_(library, [this] { PageHeader(); }) {}
 
   void Print();
 
@@ -98,13 +104,11 @@ class OutflowReport {
   void PrintEndPart();
   void PageHeader();
 
-  void At(int column, std::string_view bytes) { printer_.PrintAt(column, bytes); }
-  void EndLine() { printer_.NewLine(); }
-
   Library& lib_;
   const OutflowReportVariant& variant_;
   const OutflowReportInput& input_;
   platform::PrinterPort& printer_;
+  common::ReportPages pages_;  // on the library's counts
 
   int OutflowUnitMode = 1;
   std::string UnitTitle;
@@ -127,35 +131,24 @@ class OutflowReport {
 
 void OutflowReport::Print() {
   lib_.ShowPrinting();
-  common::ModuleState& state = lib_.state;
-  state.LineCount = 51;
-  state.PageNumber = 0;
-  state.PagesPrinted = 0;
-  state.FirstPageDone = 0;
+  pages_.Start();
 
   bool purchase_units =
       variant_.UnitRule == OutflowUnitRule::kBySwitch && input_.OutflowReportUnitSwitch == '1';
   OutflowUnitMode = purchase_units ? 2 : 1;
   UnitTitle = purchase_units ? "UNIDAD DE COMPRA  " : "UNIDAD DE ANALISIS";
 
-  std::function<void()> saved = std::exchange(lib_.PageHeader, [this] { PageHeader(); });
   ListIngredients();
   PrintEndPart();
-  lib_.PageHeader = std::move(saved);
   lib_.NotifyPrintFinished();
 }
 
 void OutflowReport::ListIngredients() {
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
+  common::RecordWalk walk(lib_, common::PercentProgress(70, "###.#%", count));
   for (int64_t i = 1; i <= count; ++i) {
     ingredient_ = input_.Ingredients->Get(i);
-    lib_.CheckPrintPause();
-    if (lib_.state.PrintControl == 1) return;
-    lib_.ColourWhiteOnRed();
-    lib_.Locate(23, 70);
-    lib_.Print(FormatPicture("###.#%", {i * 100.0 / count}));
-    lib_.ColourNormal();
-    lib_.SetBrightText();
+    if (walk.Cancelled(i)) return;
     if (ingredient_.IsDeleted()) continue;
     if (variant_.Listed == ListedIngredients::kOnlyWithUpcCode) {
       stock_ = input_.Stock->Get(i);
@@ -167,7 +160,7 @@ void OutflowReport::ListIngredients() {
       LastType = code[0];
       if (LinePrinted && TypeCount != 0) {
         PrintTypeTotal();
-        lib_.state.LineCount += 2;
+        pages_.AddLines(2);
         TypeTitle = TypeTitleOf(code[0]);
         TypeCount = 0;
         LastGroup = "00";
@@ -214,79 +207,72 @@ bool OutflowReport::TakeUse(int64_t i) {
 }
 
 void OutflowReport::PrintGroupTitle() {
-  // A title does not stand alone at the foot of a page.
-  if (lib_.state.LineCount + 3 > kLinesPerPage) lib_.state.LineCount = 51;
-  lib_.CountReportLine();
-  EndLine();
-  lib_.state.LineCount += 1;
-  printer_.SelectMode(8);
-  At(7, GroupTitle);
-  EndLine();
+  pages_.KeepTogether(3);
+  pages_.CountLine();
+  ReportLine(printer_).End();
+  pages_.AddLines(1);
+  ReportLine(printer_).Mode(8).At(7, GroupTitle).End();
   GroupTitlePending = false;
 }
 
 void OutflowReport::PrintIngredientLine() {
   const OutflowLineColumns& c = variant_.Columns;
-  lib_.CountReportLine();
-  printer_.SelectMode(4);
-  At(c.Code, ingredient_.IngredientCode);
-  if (c.UpcCode != 0) At(c.UpcCode, stock_.UpcCode);
-  At(c.Description, common::Mid(ingredient_.IngredientDescription, 1, c.DescriptionWidth));
-  At(c.Unit, OutflowUnitMode == 2 ? ingredient_.PurchaseUnit : ingredient_.RecipeUnit);
+  pages_.CountLine();
+  ReportLine line(printer_);
+  line.Mode(4).At(c.Code, ingredient_.IngredientCode);
+  if (c.UpcCode != 0) line.At(c.UpcCode, stock_.UpcCode);
+  line.At(c.Description, common::Mid(ingredient_.IngredientDescription, 1, c.DescriptionWidth))
+      .At(c.Unit, OutflowUnitMode == 2 ? ingredient_.PurchaseUnit : ingredient_.RecipeUnit);
   for (int w = 1; w <= kWarehouses; ++w) {
-    double v = UseByWarehouse[w - 1];
-    if (v != 0) At(c.FirstWarehouse + 9 * (w - 1), FormatPicture("######.##", {v}));
+    line.FigureIfNotZero(c.FirstWarehouse + 9 * (w - 1), "######.##", UseByWarehouse[w - 1]);
   }
-  At(c.Total, FormatPicture("#######.##", {UnitTotal}));
-  EndLine();
+  line.Figure(c.Total, "#######.##", UnitTotal).End();
 }
 
 void OutflowReport::PrintTypeTotal() {
-  printer_.SelectMode(4);
-  printer_.Print(" ");
-  EndLine();
-  printer_.Print(FormatPicture("TOTAL         :    #####  ", {double(TypeCount)}));
-  printer_.Print(TypeTitle + " EN " + UnitTitle + " " + " ");
-  EndLine();
+  ReportLine(printer_).Mode(4).Text(" ").End();
+  ReportLine(printer_)
+      .Text(FormatPicture("TOTAL         :    #####  ", {double(TypeCount)}))
+      .Text(TypeTitle + " EN " + UnitTitle + " " + " ")
+      .End();
 }
 
 void OutflowReport::PrintEndPart() {
-  common::ModuleState& state = lib_.state;
   if (LinePrinted && TypeCount != 0) {
     PrintTypeTotal();
-    state.LineCount += 2;
+    pages_.AddLines(2);
   }
   if (!LinePrinted || GlobalCount == 0) return;
 
-  printer_.SelectMode(4);
-  printer_.Print(" ");
-  EndLine();
-  printer_.Print(FormatPicture("TOTAL GLOBAL  :    #####  INSUMOS", {double(GlobalCount)}));
-  EndLine();
+  ReportLine(printer_).Mode(4).Text(" ").End();
+  ReportLine(printer_)
+      .Text(FormatPicture("TOTAL GLOBAL  :    #####  INSUMOS", {double(GlobalCount)}))
+      .End();
   if (variant_.Totals == EndTotals::kCostOfSalesAndDamagedCount) {
-    printer_.Print(FormatPicture("COSTO DE VENTA:  $ ###,###,###.##", {OutflowCostOfSales}));
-    EndLine();
-    state.LineCount += 3;
+    ReportLine(printer_)
+        .Text(FormatPicture("COSTO DE VENTA:  $ ###,###,###.##", {OutflowCostOfSales}))
+        .End();
+    pages_.AddLines(3);
     if (input_.DamagedCount != 0) {
-      EndLine();
-      printer_.Print(FormatPicture(
-          Library::T("Se encontraron ##### registros dañados. Se grabó un cero para corregir."),
-          {double(input_.DamagedCount)}));
-      EndLine();
-      state.LineCount += 2;
+      ReportLine(printer_).End();
+      ReportLine(printer_)
+          .Text(FormatPicture(
+              Library::T("Se encontraron ##### registros dañados. Se grabó un cero para corregir."),
+              {double(input_.DamagedCount)}))
+          .End();
+      pages_.AddLines(2);
     }
   } else {
     double sales = input_.UpcSalesTotal / (input_.SalesTaxPercent / 100.0 + 1);
     double share = sales == 0 ? 0 : OutflowCostOfSales * 100 / sales;
-    printer_.Print(FormatPicture("TOTAL DE VENTA:  $ ###,###,###.##", {sales}));
-    EndLine();
-    printer_.Print(
-        FormatPicture("COSTO DE VENTA:  $ ###,###,###.##  ###.#%", {OutflowCostOfSales, share}));
-    EndLine();
-    state.LineCount += 4;
+    ReportLine(printer_).Text(FormatPicture("TOTAL DE VENTA:  $ ###,###,###.##", {sales})).End();
+    ReportLine(printer_)
+        .Text(
+            FormatPicture("COSTO DE VENTA:  $ ###,###,###.##  ###.#%", {OutflowCostOfSales, share}))
+        .End();
+    pages_.AddLines(4);
   }
-  int fill = (state.PagesPrinted == 1 ? 58 : 57) - state.LineCount;
-  for (int n = 0; n < fill; ++n) EndLine();
+  pages_.FillPage();
 }
 
 void OutflowReport::PageHeader() {
@@ -301,15 +287,13 @@ void OutflowReport::PageHeader() {
   const std::string& day = from_parameters ? input_.LastSalesDay : input_.DaySalesDay;
   const std::string& month = from_parameters ? input_.LastSalesMonthName : input_.DaySalesMonthName;
   const std::string& year = from_parameters ? input_.LastSalesYear : input_.DaySalesYear;
-  At(26, "Ventas del dia " + day + "-" + month + "-" + year);
   TypeTitle = TypeTitleOf(ingredient_.IngredientCode[0]);
-  At(65, TypeTitle);
-  printer_.SelectMode(4);
-  EndLine();
-  for (const char* line : variant_.BoxLines) {
-    printer_.Print(Library::T(line));
-    EndLine();
-  }
+  ReportLine(printer_)
+      .At(26, "Ventas del dia " + day + "-" + month + "-" + year)
+      .At(65, TypeTitle)
+      .Mode(4)
+      .End();
+  common::PrintBoxLines(printer_, variant_.BoxLines);
 }
 
 }  // namespace

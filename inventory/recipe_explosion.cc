@@ -2,6 +2,8 @@
 
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/progress.h"
+#include "common/report_line.h"
 #include "costing/day_records.h"
 #include "platform/printer.h"
 
@@ -15,17 +17,15 @@ using costing::RecipeRecord;
 
 constexpr int kWarehouses = 9;
 
-void ShowPercent(common::Library& library, int64_t k, int64_t count) {
-  library.ColourWhiteOnRed();
-  library.Locate(23, 65);
-  library.Print(common::FormatPicture("###.##%", {k * 100.0 / count}));
+// The percentage of record k at row 23, column 65, left in white on red.
+common::RecordWalk PercentWalk(common::Library& library, int64_t count) {
+  return common::RecordWalk(
+      library, common::PercentProgress(65, "###.##%", count, common::ProgressColour::kWhiteOnRed));
 }
 
 // A line on the printer, ended.
 void PrintLine(common::Library& library, std::string_view bytes) {
-  platform::PrinterPort& printer = library.env().printer();
-  printer.Print(bytes);
-  printer.NewLine();
+  common::ReportLine(library.env().printer()).Text(bytes).End();
 }
 
 // Outside the limits; a value that is no number at all counts as damaged too.
@@ -101,8 +101,9 @@ void ClearWarehouseDayUse(
   int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
   if (count <= 0) return;
   library.ColourWhiteOnRed();
+  common::RecordWalk walk = PercentWalk(library, count);
   for (int64_t k = 1; k <= count; ++k) {
-    ShowPercent(library, k, count);
+    walk.ShowProgress(k);
     // Only the day block changes; the month totals go back as read.
     costing::IngredientWarehouseUseRecord use = warehouse_use.Get(k);
     use.DayTotals.fill(0);
@@ -113,11 +114,10 @@ void ClearWarehouseDayUse(
 ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles& files,
                                  ExplosionRun& run) {
   int64_t count = costing::ConceptRecordCount(library.state.CodeStructure);
+  common::RecordWalk walk = PercentWalk(library, count);
   for (int64_t k = 1; k <= count; ++k) {
     ConceptRecord concept_record = files.Concepts->Get(k);
-    library.CheckPrintPause();
-    if (library.state.PrintControl == 1) return ExplosionEnd::kPrintCancelled;
-    ShowPercent(library, k, count);
+    if (walk.Cancelled(k)) return ExplosionEnd::kPrintCancelled;
     if (concept_record.IsDeleted()) continue;
 
     costing::ConceptCentreSalesRecord sales = files.ConceptSales->Get(k);

@@ -5,10 +5,13 @@
 #include "common/basic_text.h"
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/progress.h"
+#include "common/report_line.h"
 #include "common/report_page.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
 #include "inventory/inventory_records.h"
+#include "inventory/warehouse_progress.h"
 #include "platform/printer.h"
 
 namespace inventory {
@@ -17,8 +20,8 @@ namespace {
 
 using common::FormatPicture;
 using common::Library;
+using common::ReportLine;
 
-constexpr int kLinesPerPage = 50;
 constexpr char kDoubleRule = '\xCD';  // ═
 constexpr char kSingleRule = '\xC4';  // ─
 constexpr double kNoOpeningCount = IngredientStockRecord::kNoOpeningCount;
@@ -39,7 +42,10 @@ const char kPrintingNotice[] = "Imprimiendo existencias por almacen, favor de es
 class StockReport {
  public:
   StockReport(Library& library, const StockReportInput& input)
-      : lib_(library), input_(input), printer_(library.env().printer()) {}
+      : lib_(library),
+        input_(input),
+        printer_(library.env().printer()),
+        pages_(printer_, [this] { PageHeader(); }) {}
 
   void Print();
 
@@ -49,19 +55,12 @@ class StockReport {
   void PrintGroupTitle();
   void PrintIngredientLine();
   void PrintEndPart();
-  void CountLine();
   void PageHeader();
-
-  void At(int column, std::string_view bytes) { printer_.PrintAt(column, bytes); }
-  void EndLine() { printer_.NewLine(); }
 
   Library& lib_;
   const StockReportInput& input_;
   platform::PrinterPort& printer_;
-
-  int page_number_ = 0;
-  int line_count_ = 51;
-  bool first_page_done_ = false;
+  common::ReportPages pages_;  // on counts of the report's own
 
   int StockSection = 0;
   double OpeningStock = 0, MonthInflow = 0, MonthOutflow = 0, FinalStock = 0, StockValue = 0;
@@ -82,6 +81,7 @@ class StockReport {
 
 void StockReport::Print() {
   StockSection = StockSectionOf(input_.StockSectionByWarehouse);
+  pages_.Start();
   ListIngredients();
   PrintEndPart();
   lib_.NotifyPrintFinished();
@@ -98,12 +98,10 @@ void StockReport::ListIngredients() {
   const int w = input_.Warehouse;
   const int m = input_.SalesMonth;
   int64_t count = costing::IngredientRecordCount(lib_.state.CodeStructure);
+  common::RecordWalk walk(lib_, WarehouseProgress(w, count));
   for (int64_t i = 1; i <= count; ++i) {
     ingredient_ = input_.Ingredients->Get(i);
-    lib_.CheckPrintPause();
-    if (lib_.state.PrintControl == 1) return;
-    lib_.Locate(23, 61);
-    lib_.Print(FormatPicture("ALM #  ###.##%", {double(w), i * 100.0 / count}));
+    if (walk.Cancelled(i)) return;
     if (ingredient_.IsDeleted()) continue;
     stock_ = input_.Stock->Get(i);
     if (StockSection != 0 && stock_.StockSectionFlags[StockSection - 1] != '1') continue;
@@ -158,89 +156,63 @@ void StockReport::ListIngredients() {
 }
 
 void StockReport::PrintTypeTotal() {
-  printer_.SelectMode(4);
-  EndLine();
-  printer_.Print(FormatPicture("TOTAL: ##### INSUMOS", {double(StockTypeCount)}));
-  EndLine();
-  line_count_ += 2;
+  ReportLine(printer_).Mode(4).End();
+  ReportLine(printer_).Text(FormatPicture("TOTAL: ##### INSUMOS", {double(StockTypeCount)})).End();
+  pages_.AddLines(2);
 }
 
 void StockReport::PrintGroupTitle() {
-  CountLine();
-  EndLine();
-  CountLine();
-  printer_.SelectMode(8);
-  At(13, StockGroupTitle);
-  EndLine();
+  pages_.CountLine();
+  ReportLine(printer_).End();
+  pages_.CountLine();
+  ReportLine(printer_).Mode(8).At(13, StockGroupTitle).End();
   StockGroupTitlePending = false;
 }
 
 void StockReport::PrintIngredientLine() {
   bool counted = OpeningStock != kNoOpeningCount;
-  CountLine();
-  printer_.SelectMode(4);
-  At(2, ingredient_.IngredientCode);
-  At(10, stock_.UpcCode);
-  At(23, common::Mid(ingredient_.IngredientDescription, 1, 32));
-  if (counted) At(56, FormatPicture("#######.##", {OpeningStock}));
-  At(66, FormatPicture("#######.##", {MonthInflow}));
-  At(76, FormatPicture("#######.##", {MonthOutflow}));
-  if (counted) At(86, FormatPicture("#######.##", {FinalStock}));
-  At(97, FormatPicture("###,###.##", {stock_.StockUnitCost}));
-  if (counted) At(107, FormatPicture("##,###,###.##", {StockValue}));
-  At(121, std::string(6, kSingleRule));
-  At(128, ingredient_.PurchaseUnit);
-  EndLine();
+  pages_.CountLine();
+  ReportLine line(printer_);
+  line.Mode(4)
+      .At(2, ingredient_.IngredientCode)
+      .At(10, stock_.UpcCode)
+      .At(23, common::Mid(ingredient_.IngredientDescription, 1, 32));
+  if (counted) line.Figure(56, "#######.##", OpeningStock);
+  line.Figure(66, "#######.##", MonthInflow).Figure(76, "#######.##", MonthOutflow);
+  if (counted) line.Figure(86, "#######.##", FinalStock);
+  line.Figure(97, "###,###.##", stock_.StockUnitCost);
+  if (counted) line.Figure(107, "##,###,###.##", StockValue);
+  line.At(121, std::string(6, kSingleRule)).At(128, ingredient_.PurchaseUnit).End();
 }
 
 void StockReport::PrintEndPart() {
   if (!StockLinePrinted) return;
-  printer_.SelectMode(4);
-  At(69, std::string(51, kDoubleRule));
-  EndLine();
-  printer_.Print(FormatPicture(" TOTALES: ##### INSUMOS", {double(StockLineCount)}));
-  At(66, FormatPicture("#######.##", {InflowTotal}));
-  At(76, FormatPicture("#######.##", {OutflowTotal}));
-  At(105, FormatPicture("###,###,###.##", {ExistenceAtCost}));
-  EndLine();
-  line_count_ += 2;
-  int fill = (page_number_ == 1 ? 58 : 57) - line_count_;
-  for (int n = 0; n < fill; ++n) EndLine();
-}
-
-// The page break of the library's rule on the report's own counts.
-void StockReport::CountLine() {
-  if (!first_page_done_) {
-    first_page_done_ = true;
-  } else if (line_count_ < kLinesPerPage) {
-    ++line_count_;
-    return;
-  } else {
-    printer_.EjectPage();
-  }
-  ++page_number_;
-  PageHeader();
-  line_count_ = 1;
+  ReportLine(printer_).Mode(4).At(69, std::string(51, kDoubleRule)).End();
+  ReportLine(printer_)
+      .Text(FormatPicture(" TOTALES: ##### INSUMOS", {double(StockLineCount)}))
+      .Figure(66, "#######.##", InflowTotal)
+      .Figure(76, "#######.##", OutflowTotal)
+      .Figure(105, "###,###,###.##", ExistenceAtCost)
+      .End();
+  pages_.AddLines(2);
+  pages_.FillPage();
 }
 
 void StockReport::PageHeader() {
   common::PrintReportPageTop(lib_, printer_,
                              {.width = 76,
                               .page_column = 68,
-                              .page_number = page_number_,
+                              .page_number = pages_.page_number(),
                               .title_column = 16,
                               .title = "EXISTENCIAS"});
-  At(28, FormatPicture("ALM: # ", {double(input_.Warehouse)}) + input_.WarehouseName);
-  At(56, FormatPicture("S:##", {double(StockSection)}));
-  At(62, "MES: " + input_.MonthName);
-  printer_.SelectMode(4);
-  EndLine();
-  for (const char* line : kBoxLines) {
-    printer_.Print(Library::T(line));
-    EndLine();
-  }
-  printer_.SelectMode(0);
-  EndLine();
+  ReportLine(printer_)
+      .At(28, FormatPicture("ALM: # ", {double(input_.Warehouse)}) + input_.WarehouseName)
+      .Figure(56, "S:##", StockSection)
+      .At(62, "MES: " + input_.MonthName)
+      .Mode(4)
+      .End();
+  common::PrintBoxLines(printer_, kBoxLines);
+  ReportLine(printer_).Mode(0).End();
 }
 
 }  // namespace

@@ -91,6 +91,36 @@ TEST_F(DosNamesTest, RaisesTheNameErrors) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(names_, c.name), c.code) << '"' << c.name << '"';
 }
 
+// As in DOS, ".." at the root of a drive stays at the root: a name taken
+// from a data file cannot reach a host path outside its drive.
+TEST_F(DosNamesTest, DotDotStopsAtTheRootOfTheDrive) {
+  dir_.Write("cdrive/work2/inner.dat", "");
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"F:..\\..\\ESC.DT", dir_ / "fdrive/ESC.DT"},
+      {"F:\\..\\DATA\\..\\..\\CONCOR01.DAT", dir_ / "fdrive/concor01.dat"},
+      {"F:DATA\\..\\X.DAT", dir_ / "fdrive/X.DAT"},
+      {"F:.\\DATA\\.\\X.DAT", dir_ / "fdrive/Data/x.dat"},
+      {"\\..\\..\\ROOT.DAT", dir_ / "cdrive/ROOT.DAT"},
+      // The working directory is not inside C:'s directory here: it is
+      // its own floor.
+      {"..\\..\\ORDER1.QUE", dir_ / "work/Order1.que"},
+      {"SUBDIR\\..\\..\\CORCRT.GRL", dir_ / "work/CORCRT.GRL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(names_.HostPath(c.name), c.path);
+  }
+  // A working directory inside C:'s directory may climb to that root.
+  DosNames inside({{'C', dir_ / "cdrive"}}, dir_ / "cdrive/work2");
+  EXPECT_EQ(inside.HostPath("..\\ROOT.DAT"), dir_ / "cdrive/ROOT.DAT");
+  EXPECT_EQ(inside.HostPath("..\\..\\..\\ROOT.DAT"), dir_ / "cdrive/ROOT.DAT");
+  EXPECT_EQ(inside.HostPath("INNER.DAT"), dir_ / "cdrive/work2/inner.dat");
+}
+
 TEST_F(DosNamesTest, CWithoutAMappingIsTheWorkingDirectory) {
   DosNames names({{'F', dir_ / "fdrive"}}, dir_ / "work");
   EXPECT_EQ(names.HostPath("\\CORCRT.GRL"), dir_ / "work/CORCRT.GRL");

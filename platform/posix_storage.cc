@@ -101,7 +101,7 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
                                                  std::source_location where,
                                                  RunJournal* journal) {
   int fd;
-  bool created = false;
+  std::shared_ptr<RunJournal::File> created;
   for (;;) {
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd >= 0 || errno == EINTR) {
@@ -109,12 +109,24 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
       continue;
     }
     if (errno != ENOENT) break;
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      created = true;
-      break;
+    // A restore removes what this run created: said before it is done.
+    if (journal != nullptr && !created) {
+      try {
+        created = journal->WillCreate(path);
+      } catch (RunTimeError& error) {
+        error.set_where(where);
+        throw;
+      }
     }
-    if (errno != EEXIST && errno != EINTR) break;
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) break;
+    // Made by another program in between: not ours to remove.
+    if (created) journal->KeepSize(*created);
+    created.reset();
+  }
+  if (fd < 0 && created) {
+    journal->KeepSize(*created);
+    created.reset();
   }
   if (fd < 0) {
     // A file the host refuses (EACCES, EPERM) is an access error, not a
@@ -146,10 +158,11 @@ std::unique_ptr<PosixStorage> PosixStorage::Open(const std::string& path,
     error.set_where(where);
     throw;
   }
-  return std::unique_ptr<PosixStorage>(new PosixStorage(fd, path, created, journal));
+  return std::unique_ptr<PosixStorage>(new PosixStorage(fd, path, std::move(created), journal));
 }
 
-PosixStorage::PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal)
+PosixStorage::PosixStorage(int fd, const std::string& path,
+                           std::shared_ptr<RunJournal::File> created, RunJournal* journal)
     : fd_(fd),
       journal_(journal),
       cache_(
@@ -163,7 +176,9 @@ PosixStorage::PosixStorage(int fd, const std::string& path, bool created, RunJou
     device_ = st.st_dev;
     inode_ = st.st_ino;
   }
-  if (journal_ != nullptr) journal_file_ = journal_->Opened(device_, inode_, path, created);
+  if (journal_ != nullptr) {
+    journal_file_ = journal_->Opened(device_, inode_, path, std::move(created));
+  }
   struct flock marker = Range(F_RDLCK, kPresenceOffset, 1);
   if (::fcntl(fd_, F_OFD_SETLK, &marker) != 0) always_shared_ = true;
   Opens().push_back(this);
@@ -191,13 +206,7 @@ void PosixStorage::Tick() {
     next_due = kNever;
     for (PosixStorage* other : Opens()) {
       if (other->dirty_.empty()) continue;
-      if (other != this && now >= other->hold_deadline_) {
-        try {
-          other->Flush();
-        } catch (const RunTimeError&) {
-          other->hold_deadline_ = now + kHoldNanoseconds;
-        }
-      }
+      if (other != this && now >= other->hold_deadline_) other->TryFlush();
       if (!other->dirty_.empty()) next_due = std::min(next_due, other->hold_deadline_);
     }
   }
@@ -257,6 +266,7 @@ void PosixStorage::Fill(int64_t offset, char* block) {
 }
 
 size_t PosixStorage::ReadDisk(int64_t offset, char* buffer, size_t n) const {
+  ++disk_reads_;
   size_t got = 0;
   while (got < n) {
     ssize_t r = ::pread(fd_, buffer + got, n - got, offset + static_cast<int64_t>(got));
@@ -314,14 +324,15 @@ void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
   // room, and nothing of this put may be half recorded when it does.
   scratch_.resize(n);
   cache_.Read(offset, scratch_.data(), n);
-  auto old = [&](int64_t from, char* out, size_t length) {
-    std::memcpy(out, scratch_.data() + (from - offset), length);
-  };
   if (Journaled(offset, static_cast<int64_t>(n))) {
-    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_, old);
+    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_,
+                      [&](int64_t from, char* out, size_t length) {
+                        std::memcpy(out, scratch_.data() + (from - offset), length);
+                      });
   }
-  int64_t inside = std::min(end, disk_size_);
-  if (offset < inside && !dirty_.Covers(offset, inside)) {
+  bool held = dirty_.Covers(offset, end);
+  if (!held) {
+    int64_t inside = std::min(end, disk_size_);
     dirty_.ForEachGap(offset, inside, [&](int64_t from, int64_t to) {
       size_t length = static_cast<size_t>(to - from);
       saved_.push_back({from, length, old_bytes_.size()});
@@ -329,6 +340,7 @@ void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
     });
   }
   cache_.Write(offset, bytes, n);
+  if (held) return;
   if (dirty_.empty()) {
     hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
     next_due = std::min(next_due, hold_deadline_);
@@ -386,10 +398,43 @@ void PosixStorage::NoteChange() {
   if (::fstat(fd_, &st) == 0) seen_change_ = ChangeTime(st);
 }
 
+void PosixStorage::KeepOutOfJournal() {
+  if (journal_file_ == nullptr) return;
+  journal_->KeepSize(*journal_file_);
+  journal_file_.reset();
+}
+
 void PosixStorage::Flush() {
   if (dirty_.empty()) return;
   CheckOpen();
-  WriteBatch();
+  try {
+    WriteBatch();
+  } catch (const RunTimeError& error) {
+    // A full disk or an I/O error ends the run (its journal puts back the
+    // rest); only a lock elsewhere is waited out with the puts held.
+    if (error.code() != kPermissionDenied) DropHeld();
+    throw;
+  }
+}
+
+bool PosixStorage::TryFlush() {
+  if (dirty_.empty() || fd_ < 0) return true;
+  try {
+    WriteBatch();
+    return true;
+  } catch (const RunTimeError&) {
+    hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
+    return false;
+  }
+}
+
+void PosixStorage::DropHeld() {
+  dirty_.clear();
+  saved_.clear();
+  old_bytes_.clear();
+  cache_.Clear();
+  size_ = disk_size_;
+  hold_deadline_ = kNever;
 }
 
 void PosixStorage::WriteBatch() {
@@ -522,20 +567,14 @@ void PosixStorage::FlushQuietly(bool only_due) {
   next_due = kNever;
   for (PosixStorage* open : std::vector<PosixStorage*>(Opens())) {
     if (open->dirty_.empty()) continue;
-    if (!only_due || now >= open->hold_deadline_) {
-      try {
-        open->Flush();
-      } catch (const RunTimeError&) {
-        open->hold_deadline_ = now + kHoldNanoseconds;
-      }
-    }
+    if (!only_due || now >= open->hold_deadline_) open->TryFlush();
     if (!open->dirty_.empty()) next_due = std::min(next_due, open->hold_deadline_);
   }
 }
 
 void PosixStorage::ForgetCaches() {
   for (PosixStorage* open : Opens()) {
-    if (!open->dirty_.empty()) continue;  // nothing held may be lost
+    if (!open->TryFlush()) continue;  // nothing held may be lost
     open->cache_.Clear();
     open->last_probe_ = 0;
   }

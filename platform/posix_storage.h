@@ -20,8 +20,10 @@
 // is kHoldNanoseconds old (checked at every operation on any file of the
 // process and at every keyboard poll). When another open holds a lock on a
 // range of the batch, the flush raises 70 and the puts stay held, so that
-// the error handler's retry writes them. Otherwise, and always under a
-// lock of this open, a put is written through at once.
+// the error handler's retry writes them; a full disk or an I/O error
+// raises 61 or 57 at the statement that meets it (a flush at a key wait or
+// a poll keeps the puts for the file's next statement). Otherwise, and
+// always under a lock of this open, a put is written through at once.
 //
 // What another program may therefore see late: a put of ours reaches the
 // file up to kHoldNanoseconds after it was made while this program works
@@ -90,9 +92,11 @@ class PosixStorage : public RecordStorage {
   void Write(int64_t offset, const char* bytes, size_t n) override;
   void Lock(int64_t offset, int64_t n) override;
   void Unlock(int64_t offset, int64_t n) override;
-  // Writes the held puts; raises 70 (they stay held) or 61, 57.
+  // Writes the held puts; raises 70 (they stay held for the statement
+  // tried again) or 61, 57 (the file is left as it was before them and they
+  // are dropped: the run ends there).
   void Flush() override;
-  void KeepOutOfJournal() override { journal_file_.reset(); }
+  void KeepOutOfJournal() override;
   // Writes the held puts and closes. When a lock elsewhere stops them (70)
   // the file stays open with them held; any other failure closes it all
   // the same (they are lost) and raises.
@@ -102,6 +106,8 @@ class PosixStorage : public RecordStorage {
   bool shared() const { return shared_; }
   // Whether puts are held back, not yet written.
   bool holding() const { return !dirty_.empty(); }
+  // Reads from the disk so far (blocks filled and direct reads).
+  int64_t disk_reads() const { return disk_reads_; }
 
   // The opens of this process, together:
   // every held put written (raises the first failure after trying all);
@@ -115,7 +121,8 @@ class PosixStorage : public RecordStorage {
   static void SyncAll();
 
  private:
-  PosixStorage(int fd, const std::string& path, bool created, RunJournal* journal);
+  PosixStorage(int fd, const std::string& path, std::shared_ptr<RunJournal::File> created,
+               RunJournal* journal);
 
   void CheckOpen() const;
   // At every operation: a due probe, a due flush of this file and of the
@@ -127,6 +134,10 @@ class PosixStorage : public RecordStorage {
   void WriteThrough(int64_t offset, const char* bytes, size_t n);
   // Puts the held ranges on disk (the caller made sure there are some).
   void WriteBatch();
+  // A flush that no statement waits for: a failure keeps the puts held
+  // (for the file's next operation to raise) and returns false.
+  bool TryFlush();
+  void DropHeld();
   void CheckBatchLocks() const;
   // Raises 70 when another open holds a lock that conflicts with a lock of
   // type (F_RDLCK to read, F_WRLCK to write) on the range.
@@ -173,6 +184,7 @@ class PosixStorage : public RecordStorage {
   // Written since the last fdatasync (the run journal needs it on disk
   // before it is removed).
   bool unsynced_ = false;
+  mutable int64_t disk_reads_ = 0;
   BlockCache cache_;
 };
 

@@ -18,10 +18,15 @@ void CheckRecordNumber(int64_t n, const std::source_location& where) {
 
 void OpenFileRegistry::CloseAll() {
   auto files = files_;
-  for (RandomFile* file : files) {
-    if (file->storage_) file->storage_->Flush();
-  }
   std::optional<RunTimeError> failure;
+  for (RandomFile* file : files) {
+    try {
+      if (file->storage_) file->storage_->Flush();
+    } catch (const RunTimeError& error) {
+      if (error.code() == kPermissionDenied) throw;
+      if (!failure) failure = error;
+    }
+  }
   for (RandomFile* file : files) {
     try {
       file->CloseStorage();
@@ -102,8 +107,8 @@ void RandomFile::Unlock(int64_t n, std::source_location where) {
   });
 }
 
-void RandomFile::KeepOutOfJournal() {
-  if (storage_) storage_->KeepOutOfJournal();
+void RandomFile::KeepOutOfJournal(std::source_location where) {
+  Attempt(where, [&] { storage(where).KeepOutOfJournal(); });
 }
 
 int64_t RandomFile::RecordCount(std::source_location where) {

@@ -79,7 +79,7 @@ class RandomFile {
 
   // Keeps every later put of this open out of the run's journal: for
   // records that a program makes safe to run again by itself.
-  void KeepOutOfJournal();
+  void KeepOutOfJournal(std::source_location where = std::source_location::current());
 
   // The last Get went past the end of the file.
   bool eof() const { return eof_; }

@@ -102,6 +102,19 @@ TEST_P(RandomFileTest, RecordNumbersStartAtOne) {
   auto file = files_->OpenRandom("DATA.DAT", 8);
   EXPECT_EQ(ErrorOf([&] { file->Get(0); }), kBadRecordNumber);
   EXPECT_EQ(ErrorOf([&] { file->Put(-1, "X"); }), kBadRecordNumber);
+  EXPECT_EQ(ErrorOf([&] { file->Lock(-5); }), kBadRecordNumber);
+  EXPECT_EQ(ErrorOf([&] { file->Unlock(0); }), kBadRecordNumber);
+}
+
+// Each statement's error carries its own line, RecordCount's too.
+TEST_P(RandomFileTest, ErrorsCarryTheStatementsLine) {
+  auto file = files_->OpenRandom("DATA.DAT", 8);
+  file->Close();
+  int line = __LINE__ + 1;
+  try { file->RecordCount(); } catch (const RunTimeError& error) { EXPECT_EQ(error.line(), line); }
+  line = __LINE__ + 1;
+  try { file->Lock(0); } catch (const RunTimeError& error) { EXPECT_EQ(error.line(), line); }
+  EXPECT_EQ(ErrorOf([&] { file->RecordCount(); }), kBadFileNumber);
 }
 
 TEST_P(RandomFileTest, ALockThroughAnotherOpenRefusesThatRecordOnly) {

@@ -14,7 +14,7 @@ namespace {
 
 // The bytes of a record put together by hand, at 1-based positions.
 std::string At(std::string bytes, int position, const void* value, size_t n) {
-  std::memcpy(bytes.data() + position - 1, value, n);
+  bytes.replace(position - 1, n, static_cast<const char*>(value), n);
   return bytes;
 }
 

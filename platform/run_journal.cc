@@ -241,11 +241,11 @@ std::string RestoreJournal(int journal_fd, const std::string& journal_path) {
     } else if (it->type == 'F' && payload.size() >= 20) {
       const FileInfo& info = files[GetU64(payload, 0)];
       paths.insert(info.path);
-      if (info.created) {
+      if (info.created && !info.keep_size) {
         forget(info.path);
         if (::unlink(info.path.c_str()) != 0 && errno != ENOENT) fail("cannot remove", info.path);
         directories.insert(DirectoryOf(info.path));
-      } else if (!info.keep_size) {
+      } else if (!info.created && !info.keep_size) {
         int fd = descriptor(info.path);
         struct stat st;
         if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > info.old_size &&
@@ -320,9 +320,24 @@ std::unique_ptr<RunJournal> RunJournal::ForThisProcess(const std::string& workin
                                       std::to_string(::getpid()));
 }
 
+std::shared_ptr<RunJournal::File> RunJournal::WillCreate(const std::string& path) {
+  auto file = std::make_shared<File>();
+  file->id = (uint64_t{static_cast<uint32_t>(::getpid())} << 32) | next_id_++;
+  file->path = path;
+  file->created = true;
+  Describe(*file, 0);
+  Sync();
+  return file;
+}
+
 std::shared_ptr<RunJournal::File> RunJournal::Opened(dev_t device, ino_t inode,
-                                                     const std::string& path, bool created) {
+                                                     const std::string& path,
+                                                     std::shared_ptr<File> created) {
   auto& file = files_[{device, inode}];
+  if (created) {
+    file = std::move(created);
+    return file;
+  }
   // The same inode under another name is another file that reused it.
   if (file && file->path != path) file.reset();
   if (!file) {
@@ -330,7 +345,6 @@ std::shared_ptr<RunJournal::File> RunJournal::Opened(dev_t device, ino_t inode,
     file->id = (uint64_t{static_cast<uint32_t>(::getpid())} << 32) | next_id_++;
     file->path = path;
   }
-  if (created) file->created = true;
   return file;
 }
 
@@ -373,7 +387,7 @@ void RunJournal::Protect(File& file, int64_t offset, int64_t n, int64_t size,
 }
 
 void RunJournal::KeepSize(File& file) {
-  if (!file.described || file.size_kept || file.created) return;
+  if (!file.described || file.size_kept) return;
   std::string payload;
   PutU64(payload, file.id);
   Append('K', payload);

@@ -76,16 +76,21 @@ class RunJournal {
   // ".velor-journal-PID" in the working directory.
   static std::unique_ptr<RunJournal> ForThisProcess(const std::string& working_directory);
 
-  // The state of a host file (by device and inode) opened in this run.
+  // Before a missing file is created: the entry that has a restore remove
+  // it is made and on disk. Raises RunTimeError as Sync does.
+  std::shared_ptr<File> WillCreate(const std::string& path);
+  // The state of a host file (by device and inode) opened in this run;
+  // created is what WillCreate returned when this open created it.
   std::shared_ptr<File> Opened(dev_t device, ino_t inode, const std::string& path,
-                               bool created);
+                               std::shared_ptr<File> created);
 
   // Before [offset, offset + n) of the file is changed: the old bytes of
   // its part inside the file's length at the run's first write, where they
   // are not kept yet, become an entry. size: the file's length now.
   void Protect(File& file, int64_t offset, int64_t n, int64_t size, const ReadOld& read_old);
-  // A write that stays out of the journal is making a journaled file longer:
-  // a restore keeps its length.
+  // A write that stays out of the journal is making a journaled file longer,
+  // or the file is kept out from now on: a restore keeps its length (and a
+  // file the run created).
   void KeepSize(File& file);
   // Every entry made so far is written and on disk. Raises RunTimeError
   // (61 on a full disk, 57 for other failures); the entries stay pending.

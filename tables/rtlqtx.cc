@@ -4,9 +4,10 @@
 //
 // Each changed record is written back whole with one put at its own place:
 // a record of 128 bytes never crosses a page or sector boundary of the host
-// file, so a run cut short (killed, disk full) leaves every record either as
-// it was or fully rewritten. The file is never extended: a short record at
-// its end is left as it is.
+// file, so a run cut short (killed, disk full) leaves every record either
+// as it was or fully rewritten, and the run journal of the file layer puts
+// such a run back at the next program's start. The file is never extended:
+// a short record at its end is left as it is.
 #include "common/basic_text.h"
 #include "common/number_format.h"
 #include "costing/master_file_set.h"

@@ -2,6 +2,7 @@
 // rewritten and how, where the rewrite stops, and that a run cut short
 // leaves every record as it was or fully rewritten.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,12 +135,18 @@ TEST_F(RtlqtxTest, NeverExtendsTheFile) {
   EXPECT_EQ(site.ReadFile(kSales), "");
 }
 
-// Starts RTLQTX on the site and kills it after the delay; returns whether
-// it was still running then.
-bool KillAfter(const test_support::Site& site, std::chrono::microseconds delay) {
+// Starts RTLQTX headless on the site as a child process. A file size limit
+// above 0 stands for a full disk: no file can grow past it, and a write
+// past it fails instead of ending the process.
+pid_t StartRtlqtx(const test_support::Site& site, rlim_t file_size_limit = 0) {
   pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(site.path().c_str()) != 0) _exit(127);
+    if (file_size_limit > 0) {
+      struct rlimit limit = {file_size_limit, file_size_limit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, SIG_IGN);
+    }
     std::string program = std::string(VELOR_BIN_DIR) + "/RTLQTX";
     ::setenv("VELOR_KEYS", "", 1);
     ::setenv("VELOR_DRIVE_C", site.path().c_str(), 1);
@@ -148,49 +155,91 @@ bool KillAfter(const test_support::Site& site, std::chrono::microseconds delay) 
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::this_thread::sleep_for(delay);
-  bool running = ::waitpid(pid, nullptr, WNOHANG) == 0;
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  return running;
+  return pid;
 }
 
-TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWritten) {
-  // Every record lies in the window; a kill at any moment leaves each one
-  // as it was or rewritten, and a full run afterwards completes them all.
-  constexpr int kRecords = 200000;
-  Window("0000", "2359");
-  std::string day = DayRecord(' ', "0000", 0);
-  std::vector<std::string> originals;
-  for (int n = 2; n <= kRecords + 1; ++n) {
-    originals.push_back(DayRecord(n % 2 ? '1' : '0', "1200", n));
-    day += originals.back();
+// A day of records that all lie in the window 0000-2359.
+struct BigDay {
+  explicit BigDay(int records) {
+    bytes = DayRecord(' ', "0000", 0);
+    for (int n = 2; n <= records + 1; ++n) {
+      originals.push_back(DayRecord(n % 2 ? '1' : '0', "1200", n));
+      bytes += originals.back();
+    }
   }
-  site.WriteText(kSales, day);
-  int cut = 0;
-  for (int ms : {50, 100, 200, 350, 550}) {
-    if (KillAfter(site, std::chrono::milliseconds(ms))) ++cut;
-    std::string now = site.ReadFile(kSales);
-    ASSERT_EQ(now.size(), day.size());
-    // The rewrite goes in record order: rewritten records, then the
-    // records it has not reached, each whole.
+  // How many records from record 2 on the file holds rewritten; every
+  // record after them must be as it was.
+  int RewrittenPrefix(const std::string& now) const {
+    EXPECT_EQ(now.size(), bytes.size());
+    int count = static_cast<int>(originals.size());
     int rewritten = 0;
-    while (rewritten < kRecords &&
+    while (rewritten < count &&
            now.substr(128 * (rewritten + 1), 128) == Rewritten(originals[rewritten], "07", '3')) {
       ++rewritten;
     }
-    for (int i = rewritten; i < kRecords; ++i) {
-      ASSERT_EQ(now.substr(128 * (i + 1), 128), originals[i]) << "record " << i + 2 << " at " << ms;
+    for (int i = rewritten; i < count; ++i) {
+      if (now.substr(128 * (i + 1), 128) != originals[i]) {
+        ADD_FAILURE() << "record " << i + 2 << " is neither as it was nor rewritten";
+        break;
+      }
     }
+    return rewritten;
+  }
+
+  std::string bytes;
+  std::vector<std::string> originals;
+};
+
+TEST_F(RtlqtxTest, AKilledRunLeavesNoRecordHalfWrittenAndIsPutBack) {
+  // A kill at any moment leaves each record as it was or rewritten, in
+  // record order; the next program's start (SDCQTX, which only reads) puts
+  // the cut run back, and a full run then rewrites them all.
+  const BigDay day(200000);
+  Window("0000", "2359");
+  site.WriteText(kSales, day.bytes);
+  int cut = 0;
+  int cut_after_writes = 0;
+  for (int ms : {50, 100, 200, 350, 550}) {
+    pid_t pid = StartRtlqtx(site);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (::waitpid(pid, nullptr, WNOHANG) == 0) ++cut;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    int rewritten = day.RewrittenPrefix(site.ReadFile(kSales));
     RecordProperty("rewritten_at_" + std::to_string(ms), rewritten);
+    if (rewritten == 0 || rewritten == static_cast<int>(day.originals.size())) continue;
+    ++cut_after_writes;
+    RunResult check = RunWith("SDCQTX", "x");
+    EXPECT_EQ(check.exit_status, 0) << check.Describe();
+    EXPECT_NE(check.stderr_text.find("changed by a run cut short"), std::string::npos)
+        << check.stderr_text;
+    ASSERT_EQ(site.ReadFile(kSales), day.bytes) << "at " << ms;
   }
   EXPECT_GT(cut, 0) << "no kill came while the rewrite ran";
+  RecordProperty("cut_after_writes", cut_after_writes);
   RunResult result = RunWith("RTLQTX", "");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
-  std::string done = site.ReadFile(kSales);
-  for (int i = 0; i < kRecords; ++i) {
-    ASSERT_EQ(done.substr(128 * (i + 1), 128), Rewritten(originals[i], "07", '3')) << i + 2;
-  }
+  EXPECT_EQ(day.RewrittenPrefix(site.ReadFile(kSales)), static_cast<int>(day.originals.size()));
+}
+
+TEST_F(RtlqtxTest, AFullDiskEndsTheRewriteWithWholeRecordsAndIsPutBack) {
+  // No file may grow past 4.7 MB: the run's journal fills up part of the way
+  // through the 5 MB day, the error handler ends the run, and the next
+  // start puts back what it had rewritten.
+  const BigDay day(40000);
+  Window("0000", "2359");
+  site.WriteText(kSales, day.bytes);
+  pid_t pid = StartRtlqtx(site, 4700 << 10);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  int rewritten = day.RewrittenPrefix(site.ReadFile(kSales));
+  EXPECT_LT(rewritten, static_cast<int>(day.originals.size()));
+  RecordProperty("rewritten_when_full", rewritten);
+  RunResult check = RunWith("SDCQTX", "x");
+  EXPECT_EQ(check.exit_status, 0) << check.Describe();
+  EXPECT_EQ(site.ReadFile(kSales), day.bytes);
 }
 
 }  // namespace

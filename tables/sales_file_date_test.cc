@@ -78,6 +78,7 @@ TEST_F(SalesFileDateTest, ShowsTheDayFoundAsTheDayInterfaceFindsIt) {
       {"no ticket: the header", {{1, Header("070426")}, {2, SaleLine()}}, "04-Jul-26"},
       {"nothing valid", {{1, Header("000026")}, {2, Ticket("991526")}}, ""},
       {"an empty file", {}, ""},
+      {"a file shorter than its header", {{1, Header("030626").substr(0, 50)}}, "06-Mar-26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_stats.h"
 #include "tools/demo_tables.h"
 
 namespace tools {
@@ -338,7 +339,9 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
         PutDouble(&r, 666, price / 1.20);
         char plu[32];
         int super_category = beverage ? 5 + n % 2 : 1 + n % 4;
-        std::snprintf(plu, sizeof plu, "%d%04d", super_category, (100 + n) % 10000);
+        // Digits 2 and 3 are never 0, so that every PLU counts in the PLU statistics.
+        std::snprintf(plu, sizeof plu, "%d%d%d%02d", super_category, 1 + (n - 1) / 900 % 9,
+                      1 + (n - 1) / 100 % 9, (n - 1) % 100);
         PutText(&lcc, 1, 5, plu);
         if (bad_class) {
           class_x_plu = plu;
@@ -508,6 +511,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
 
   WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
   WriteDemoTables(directory);
+  WriteDemoStatistics(directory);
   return summary;
 }
 

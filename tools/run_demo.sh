@@ -27,6 +27,6 @@ run() {
   fi
 }
 
-for program in DCPQTX3 QINQTX KDXQTX; do run "$program"; done
+for program in DCPQTX3 QINQTX KDXQTX WSRQTX; do run "$program"; done
 (site="$site/ESTACION"; for program in FWPQTX FHRQTX REXQTX RLVQTX; do run "$program"; done)
 echo "the site is in $site"

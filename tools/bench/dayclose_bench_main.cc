@@ -10,13 +10,7 @@
 #include "tools/demo_site.h"
 
 int main(int argc, char** argv) {
-  tools::SiteSize size;
-  size.concept_groups = 30;
-  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
-  size.ingredient_groups = 10;
-  size.ingredients_per_group = 30;
-  size.tickets = argc > 1 ? std::atoi(argv[1]) : 50000;
-  size.max_lines_per_ticket = 7;  // about 4 lines a ticket: 200,000 sale lines
+  tools::SiteSize size = bench::LargeDay(argc > 1 ? std::atoi(argv[1]) : 50000);
   std::string site = std::filesystem::temp_directory_path() / "velor-bench-site";
   std::filesystem::remove_all(site);
   std::filesystem::create_directories(site);

@@ -21,6 +21,39 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
+tools::SiteSize LargeDay(int tickets) {
+  tools::SiteSize size;
+  size.concept_groups = 30;
+  size.concepts_per_group = 101;  // 3,000 concepts with PLUs
+  size.ingredient_groups = 10;
+  size.ingredients_per_group = 30;
+  size.tickets = tickets;
+  size.max_lines_per_ticket = 7;
+  return size;
+}
+
+tools::SiteSummary WriteSiteApart(const std::string& site,
+                                  const std::function<tools::SiteSummary()>& write_site) {
+  std::filesystem::remove_all(site);
+  std::filesystem::create_directories(site);
+  int ends[2];
+  if (pipe(ends) != 0) std::exit(1);
+  pid_t writer = fork();
+  if (writer == 0) {
+    tools::SiteSummary written = write_site();
+    _exit(write(ends[1], &written, sizeof written) == sizeof written ? 0 : 1);
+  }
+  tools::SiteSummary summary;
+  bool read_whole = read(ends[0], &summary, sizeof summary) == sizeof summary;
+  int status = 0;
+  waitpid(writer, &status, 0);
+  if (!read_whole || status != 0) {
+    std::fprintf(stderr, "the site could not be written\n");
+    std::exit(1);
+  }
+  return summary;
+}
+
 TimedRun RunTimed(const std::string& program, const std::string& site) {
   std::string bin = std::filesystem::canonical("/proc/self/exe").parent_path().string();
   TimedRun result;

@@ -2,9 +2,25 @@
 #ifndef TOOLS_BENCH_TIMED_RUN_H_
 #define TOOLS_BENCH_TIMED_RUN_H_
 
+#include <functional>
 #include <string>
 
+#include "tools/demo_site.h"
+
 namespace bench {
+
+// The demo site's shape at the size the benchmarks measure: 3,000 concepts
+// with PLUs and about 4 sale lines a ticket (200,000 sale lines for 50,000
+// tickets).
+tools::SiteSize LargeDay(int tickets);
+
+// Makes the site directory afresh and has write_site fill it in a process
+// of its own, so that the memory the writing takes is not counted in the
+// measured program's peak (a forked program starts with its parent's
+// pages). Returns what write_site returned; ends the benchmark when it
+// failed.
+tools::SiteSummary WriteSiteApart(const std::string& site,
+                                  const std::function<tools::SiteSummary()>& write_site);
 
 struct TimedRun {
   int exit_status = -1;

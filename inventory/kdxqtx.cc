@@ -1,0 +1,81 @@
+#include "inventory/kdxqtx.h"
+
+#include <string>
+
+#include "costing/master_file_set.h"
+#include "costing/master_records.h"
+#include "costing/program_start.h"
+#include "inventory/inventory_posting.h"
+#include "inventory/inventory_records.h"
+#include "inventory/stock_report.h"
+
+namespace inventory {
+
+namespace {
+
+void ClearStatusRow(common::Library& lib) {
+  lib.Locate(23, 2);
+  lib.Print(std::string(77, ' '));
+}
+
+// The stock report of every warehouse with a name whose parameter asks
+// for it.
+void PrintStockReports(common::Library& lib, InventoryFiles& files,
+                       const costing::ParameterRecord& parameters, const PostingRun& run) {
+  const std::string& month_name = MonthName(run.SalesMonth);
+  for (int w = 1; w <= 9; ++w) {
+    TitleRecord title = files.Titles.Get(TitleRecord::kFirstWarehouseRecord - 1 + w);
+    if (title.IsBlank() || parameters.StockReportByWarehouse[w - 1] != '1') continue;
+    StockReportInput report;
+    report.Warehouse = w;
+    report.WarehouseName = title.Title;
+    report.MonthName = month_name;
+    report.SalesMonth = run.SalesMonth;
+    report.StockSectionByWarehouse = parameters.StockSectionByWarehouse[w - 1];
+    report.Ingredients = &files.Ingredients;
+    report.Stock = &files.Stock;
+    PrintStockReport(lib, report);
+  }
+}
+
+}  // namespace
+
+void RunKdxqtx(common::Library& lib) {
+  // The day to post: the last sales date that a day interface posted.
+  costing::ProgramStartOptions options;
+  options.last_sales_date = costing::LastSalesDateCheck::kStatusRowMessage;
+  costing::MasterFileSet set;
+  costing::ProgramStart start = costing::StartCostProgram(lib, options, &set);
+  const costing::ParameterRecord parameters = set.parameter_record;
+  PostingRun run;
+  run.LastSalesDate = start.LastSalesDate;
+  run.SalesMonth = start.SalesMonth;
+
+  // Only the parameter record was needed from the masters.
+  set = costing::MasterFileSet();
+  InventoryFiles files = OpenInventoryFiles(lib.env().files());
+  run.ControlValue = files.Control.Get(1).ControlValue;
+
+  lib.SetUpScreen("INTERFASE VELOR", "Costos-->Inventarios");
+  lib.state.StatusText = "Creando cardex en inventarios, favor de esperar...";
+  lib.ShowNotice();
+
+  PostOutflows(lib, files, run);
+
+  lib.state.StatusText = "Imprimiendo existencias por almacen, favor de esperar...";
+  lib.ShowNotice();
+  PrintStockReports(lib, files, parameters, run);
+  ClearStatusRow(lib);
+
+  // The inventory system's flags change only when this run wrote a document.
+  if (run.DocumentWritten) {
+    for (int flag : {97, 100, 101}) {
+      lib.state.SettingsFlagIndex = flag;
+      lib.ClearSettingsFlag();
+    }
+  }
+
+  lib.ShowEndMessage();
+}
+
+}  // namespace inventory

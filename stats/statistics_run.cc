@@ -1,0 +1,165 @@
+#include "stats/statistics_run.h"
+
+#include "common/basic_text.h"
+#include "common/number_format.h"
+#include "common/progress.h"
+#include "platform/coding.h"
+#include "platform/runtime_error.h"
+
+namespace stats {
+
+namespace {
+
+using common::Library;
+using common::Mid;
+
+constexpr int kDateWindowStart = 50;
+constexpr int kDateWindowEnd = 500;
+constexpr char kTicketType = '0';
+constexpr char kSaleLineType = '1';
+
+// Takes an MMDDYY text as the sales date; true when it is a date the run
+// can work with: the common date check, and a month and day whose values
+// name a day slot (the text check lets "0:" through as a month).
+bool TakeDate(Library& lib, std::string_view mmddyy, StatisticsRun& run) {
+  run.SalesDateText = std::string(mmddyy);
+  run.SalesMonth = static_cast<int>(platform::Val(Mid(mmddyy, 1, 2)));
+  run.SalesDay = static_cast<int>(platform::Val(Mid(mmddyy, 3, 2)));
+  run.SalesDate = Mid(mmddyy, 5, 2) + Mid(mmddyy, 1, 2) + Mid(mmddyy, 3, 2);
+  lib.state.CheckDate = run.SalesDate;
+  lib.ValidateDate();
+  return lib.state.ResultFlag == 0 && run.SalesMonth >= 1 && run.SalesMonth <= kMonths &&
+         run.SalesDay >= 1 && run.SalesDay <= 31;
+}
+
+}  // namespace
+
+void LoadStatisticsParameters(Library& lib, ParameterFile& parameters, StatisticsRun& run) {
+  run.parameters = parameters.Get(1);
+  run.StatisticsDrivePrefix = run.parameters.StatisticsDrive + ":";
+  run.TaxFactorPercent = platform::Val(run.parameters.TaxPercent);
+  // Cut after the last non-blank character; a name of blanks stays whole.
+  std::string_view name = platform::TrimRight(run.parameters.EstablishmentName);
+  run.ReportName = name.empty() ? run.parameters.EstablishmentName : std::string(name);
+  lib.state.CompanyName = run.ReportName;
+}
+
+bool IsYearStart(Library& lib) {
+  std::string date = lib.env().clock().Date();  // MM-DD-YYYY
+  int month = static_cast<int>(platform::Val(Mid(date, 1, 2)));
+  int day = static_cast<int>(platform::Val(Mid(date, 4, 2)));
+  return month == 1 && (day == 1 || day == 2);
+}
+
+void WriteFreeWaiterSlots(WaiterFile& waiters) {
+  const WaiterSalesRecord free_slot = FreeWaiterSlot();
+  for (int slot = 1; slot <= kWaiterSlots; ++slot) waiters.Put(slot, free_slot);
+}
+
+void WriteFreePluSlots(PluFile& plus) {
+  const PluSalesRecord free_slot = FreePluSlot();
+  for (int slot = 1; slot <= kPluSlots; ++slot) plus.Put(slot, free_slot);
+}
+
+void WriteZeroDayTotals(DayTotalsFile& day_totals) {
+  for (int slot = 1; slot <= kDaySlots; ++slot) {
+    DayTotalsRecord totals = day_totals.Get(slot);
+    totals.DayGrossSales = 0;
+    totals.DayCourtesies = 0;
+    day_totals.Put(slot, totals);
+  }
+}
+
+bool FindSalesDate(Library& lib, SalesFile* sales, StatisticsRun& run) {
+  *sales = OpenRecords<costing::SaleRecord>(lib, costing::kSalesFileName);
+  SalesFile& file = *sales;
+  // The first ticket of the window; without one, the date bytes of the last
+  // record read, whatever its type.
+  int record = kDateWindowStart;
+  while (record < kDateWindowEnd && file.Get(record).RecordType() != kTicketType) ++record;
+  bool valid = TakeDate(lib, file.Get(record).TicketDate(), run);
+  if (!valid) valid = TakeDate(lib, file.Get(1).FileHeaderDate(), run);
+  if (!valid) return false;
+  run.SalesSlot = (run.SalesMonth - 1) * 31 + run.SalesDay;
+  run.SalesDateDay = Mid(run.SalesDateText, 3, 2);
+  run.SalesDateYear = Mid(run.SalesDateText, 5, 2);
+  lib.state.CheckDate = run.SalesDate;
+  lib.GetMonthAbbreviation();
+  run.SalesDateMonthName = lib.state.DateMonth;
+  return true;
+}
+
+void PrintInvalidSalesDate(Library& lib, const StatisticsRun& run) {
+  platform::PrinterPort& printer = lib.env().printer();
+  printer.SelectMode(4);
+  printer.Print(">>> LA FECHA " + run.SalesDateText + " DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
+  printer.NewLine();
+}
+
+SalesFile OpenSalesDayOrEnd(Library& lib, StatisticsRun& run) {
+  SalesFile sales;
+  if (!FindSalesDate(lib, &sales, run)) {
+    PrintInvalidSalesDate(lib, run);
+    lib.EndProgram();
+  }
+  return sales;
+}
+
+void ReadSaleLines(Library& lib, SalesFile& sales,
+                   const std::function<void(const costing::SaleRecord&)>& on_line) {
+  for (int record = 2;; ++record) {
+    ShowProgress(lib, common::FormatPicture("Order       ##### ", {double(record)}));
+    costing::SaleRecord line = sales.Get(record);
+    if (sales->eof()) return;
+    char type = line.RecordType();
+    if (type == kSaleLineType) {
+      on_line(line);
+    } else if (type < '0' || type > '9') {
+      return;
+    }
+  }
+}
+
+std::optional<double> CountedAmount(const costing::SaleRecord& line, const StatisticsRun& run) {
+  if (line.IsVoided()) return std::nullopt;
+  double amount = line.LineAmountValue();
+  if (run.GrossUpByTax() && !IsCourtesyPlu(line.PluCode())) {
+    amount = (run.TaxFactorPercent / 100 + 1) * amount;
+  }
+  if (amount == 0) return std::nullopt;
+  return amount;
+}
+
+void EndForNoFreeSlot(Library& lib) {
+  constexpr char kNoSpace[] = "NO HAY ESPACIO...";
+  // As a PRINT does, a text that does not fit in the rest of the row starts
+  // on the next one.
+  if (lib.screen().col() + static_cast<int>(sizeof kNoSpace) - 2 > 80) lib.PrintLine();
+  lib.Print(kNoSpace);
+  lib.PrintLine();
+  lib.env().console().WaitByte();
+  lib.EndProgram();
+}
+
+void ShowProgress(Library& lib, std::string_view text) {
+  common::ShowProgressFigure(lib, kProgressColumn, text, common::ProgressColour::kWhiteOnRed);
+}
+
+void ShowNoticeInPlace(Library& lib, std::string_view text) {
+  lib.ColourBlinkYellowOnRed();
+  lib.Locate(23, 2);
+  lib.Print(text);
+  lib.ColourNormal();
+}
+
+DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot) {
+  DaysWithSales days;
+  for (int slot = 1; slot <= last_slot; ++slot) {
+    if (day_totals.Get(slot).DayGrossSales == 0) continue;
+    ++days.count;
+    if (days.first_slot == 0) days.first_slot = slot;
+  }
+  return days;
+}
+
+}  // namespace stats

@@ -1,0 +1,45 @@
+// A library on fake services with the statistics files in memory, for the
+// unit tests of this folder.
+#ifndef STATS_STATS_TEST_FIXTURE_H_
+#define STATS_STATS_TEST_FIXTURE_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/library.h"
+#include "platform/cp437.h"
+#include "platform/env.h"
+#include "stats/statistics_run.h"
+
+namespace stats {
+
+struct StatsFixture {
+  StatsFixture() : lib(*fake.env, common::Edition::kA) {
+    run.StatisticsDrivePrefix = "C:";
+    run.parameters.SuperCategoryClasses = "BBBAABBB";
+    run.SalesMonth = 3;
+  }
+
+  // Record n (from 1) of a fake file, written at its offset.
+  void PutRecord(std::string_view name, int n, const std::string& bytes) {
+    std::string& contents = fake.files->Contents(name);
+    size_t offset = (n - 1) * bytes.size();
+    if (contents.size() < offset + bytes.size()) contents.resize(offset + bytes.size(), '\0');
+    contents.replace(offset, bytes.size(), bytes);
+  }
+  std::string Record(std::string_view name, int n, int length) {
+    return fake.files->Contents(name).substr((n - 1) * length, length);
+  }
+  // The screen text as UTF-8.
+  std::string Text(int row, int col = 1, int width = 80) {
+    return platform::Cp437ToUtf8(fake.env->screen().Text(row, col, width));
+  }
+
+  platform::FakeEnv fake;
+  common::Library lib;
+  StatisticsRun run;
+};
+
+}  // namespace stats
+
+#endif  // STATS_STATS_TEST_FIXTURE_H_

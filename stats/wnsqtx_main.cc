@@ -1,0 +1,9 @@
+// WNSQTX: copies the waiter names of "POS-B" into the waiter statistics.
+// Started without arguments; no frame, no error handler, no end message.
+#include "common/program_frame.h"
+#include "stats/wnsqtx.h"
+
+int main() {
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
+                            stats::RunWnsqtx);
+}
