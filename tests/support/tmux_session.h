@@ -44,6 +44,10 @@ class TmuxSession {
 // A text quoted for /bin/sh.
 std::string ShellQuoted(const std::string& text);
 
+// The UTF-8 text of width cells from (row, col) of a captured pane; cells
+// past the end of a line read as blanks.
+std::string PaneCells(const std::string& capture, int row, int col, int width);
+
 }  // namespace test_support
 
 #endif  // TESTS_SUPPORT_TMUX_SESSION_H_
