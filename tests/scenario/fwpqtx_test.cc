@@ -250,6 +250,17 @@ TEST_F(FwpqtxTest, PostsTheFuelDay) {
   EXPECT_EQ(fuel_site::UnshadedWorkRows(result.screen), "");
 }
 
+TEST_F(FwpqtxTest, ADispenserLineOfOneUnitPostsItsLitres) {
+  fuel_site::WriteDay(
+      site, "031526",
+      {fuel_site::TicketRecord("031526"), FuelLine("0700", "  1", " 35.250", "  400.00", "10001")},
+      /*pad_to_50=*/false);
+  ASSERT_EQ(site.ReadRecord(fuel_site::kSales, 3, 128).substr(28, 1), "1");  // UnitCount
+  ASSERT_EQ(Run().exit_status, 0);
+  EXPECT_DOUBLE_EQ(DayUnits(2, 3), 35.25);
+  EXPECT_DOUBLE_EQ(MarchUnits(2, 3), 40 + 35.25);
+}
+
 TEST_F(FwpqtxTest, ASecondRunOfTheDayDoublesTheMonth) {
   fuel_site::WriteDay(site, "031526", StationDay(), /*pad_to_50=*/false);
   ASSERT_EQ(Run().exit_status, 0);
