@@ -1,9 +1,10 @@
 // YYMMDD date texts, month abbreviations, day numbers and the rounding of
 // money to 2 and 4 decimals.
+#include "common/dates.h"
+
 #include <cmath>
 
 #include "common/basic_text.h"
-#include "common/library.h"
 #include "common/rounding.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
@@ -26,43 +27,43 @@ int CheckDateParts(const std::string& year, const std::string& month, const std:
 
 }  // namespace
 
-void Library::ValidateDate() {
+void Dates::ValidateDate() {
   state.DateYear = Mid(state.CheckDate, 1, 2);
   state.DateMonth = Mid(state.CheckDate, 3, 2);
   state.DateDay = Mid(state.CheckDate, 5, 2);
   state.ResultFlag = CheckDateParts(state.DateYear, state.DateMonth, state.DateDay);
 }
 
-void Library::ValidateDateMonthFirst() {
+void Dates::ValidateDateMonthFirst() {
   state.DateYear = Mid(state.CheckDate, 5, 2);
   state.DateMonth = Mid(state.CheckDate, 1, 2);
   state.DateDay = Mid(state.CheckDate, 3, 2);
   state.ResultFlag = CheckDateParts(state.DateYear, state.DateMonth, state.DateDay);
 }
 
-void Library::GetMonthAbbreviation() {
+void Dates::GetMonthAbbreviation() {
   state.DateMonth = Mid(state.CheckDate, 3, 2);
   state.MonthNumber = static_cast<int>(platform::Val(state.DateMonth));
   GetMonthAbbreviationOf(state.MonthNumber);
 }
 
-void Library::GetMonthAbbreviationFromNumber() { GetMonthAbbreviationOf(state.MonthNumber); }
+void Dates::GetMonthAbbreviationFromNumber() { GetMonthAbbreviationOf(state.MonthNumber); }
 
 // Month 13 and above run past the table and give empty text; a month of 0
 // or less is an illegal function call (error 5).
-void Library::GetMonthAbbreviationOf(int month) {
+void Dates::GetMonthAbbreviationOf(int month) {
   if (month <= 0) throw platform::RunTimeError(5, "Illegal function call");
   state.DateMonth = Mid(kMonthTable, 3 * month - 2, 3);
 }
 
-void Library::YearsBetween() {
+void Dates::YearsBetween() {
   double difference = platform::Val(state.TodayDate) - platform::Val(state.CheckDate);
   state.YearsResult = static_cast<int>(std::floor(difference / 10000));
 }
 
 // Every year divisible by 4 counts as a leap year; the products are formed
 // in 4-byte reals, whose rounding decides the whole parts.
-void Library::DayNumberFrom(int century, double k) {
+void Dates::DayNumberFrom(int century, double k) {
   int year = century + static_cast<int>(platform::Val(Mid(state.SerialDate, 1, 2)));
   int month = static_cast<int>(platform::Val(Mid(state.SerialDate, 3, 2)));
   int day = static_cast<int>(platform::Val(Mid(state.SerialDate, 5, 2)));
@@ -74,13 +75,13 @@ void Library::DayNumberFrom(int century, double k) {
                     std::floor(static_cast<double>(month_days) - 29.95) - 2 * a + day + b;
 }
 
-void Library::DayNumber1900s() { DayNumberFrom(1900, 720272.25); }
+void Dates::DayNumber1900s() { DayNumberFrom(1900, 720272.25); }
 
-void Library::DayNumber2000s() { DayNumberFrom(2000, 730499.25); }
+void Dates::DayNumber2000s() { DayNumberFrom(2000, 730499.25); }
 
-void Library::RoundCents() { state.RoundValue = RoundCentsScaled(state.RoundValue); }
+void Dates::RoundCents() { state.RoundValue = RoundCentsScaled(state.RoundValue); }
 
-void Library::RoundTenThousandths() {
+void Dates::RoundTenThousandths() {
   state.RoundValue = RoundTenThousandthsScaled(state.RoundValue);
 }
 

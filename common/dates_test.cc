@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/dates.h"
 #include "common/library_test_fixture.h"
 #include "platform/runtime_error.h"
 
@@ -184,6 +185,17 @@ TEST(RoundingTest, ThroughRoundValue) {
       EXPECT_FALSE(std::signbit(f.lib.state.RoundValue)) << "negative zero";
     }
   }
+}
+
+// The component on its own, without the routines that build on it.
+TEST(DatesComponentTest, ChecksAndNamesADateByItself) {
+  platform::FakeEnv fake;
+  Dates dates(*fake.env, Edition::kA);
+  dates.state.CheckDate = "990231";
+  dates.ValidateDate();
+  EXPECT_EQ(dates.state.ResultFlag, 0);
+  dates.GetMonthAbbreviation();
+  EXPECT_EQ(dates.state.DateMonth, "Feb");
 }
 
 }  // namespace

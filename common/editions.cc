@@ -51,9 +51,7 @@ constexpr EditionTraits kMixedSet{
 
 }  // namespace
 
-Library::Library(platform::Env& env, Edition edition) : env_(env), edition_(edition) {}
-
-const EditionTraits& Library::traits() const {
+const EditionTraits& LibraryCore::traits() const {
   switch (edition_) {
     case Edition::kA:
       return kEditionA;
@@ -67,65 +65,6 @@ const EditionTraits& Library::traits() const {
       return kMixedSet;
   }
   return kEditionA;
-}
-
-std::string Library::T(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
-
-void Library::Locate(int row, int col) { screen().Locate(row, col); }
-
-void Library::Print(std::string_view bytes) { screen().Write(bytes); }
-
-void Library::PrintLine(std::string_view bytes) { screen().WriteLine(bytes); }
-
-void Library::PlaceAt(int row, int col) {
-  if (traits().place_through_cursor) {
-    state.ScreenRow = row;
-    state.ScreenCol = col;
-    PositionCursor();
-  } else {
-    screen().Locate(row, col);
-  }
-}
-
-void Library::WriteAt(int row, int col, std::string_view bytes) {
-  PlaceAt(row, col);
-  screen().Write(bytes);
-}
-
-void Library::DrawAt(int row, int col, std::string_view bytes) {
-  state.ScreenRow = row;
-  state.ScreenCol = col;
-  PositionCursor();
-  screen().Write(bytes);
-}
-
-void Library::SetColour(int fg, int bg) { screen().SetColour(fg, bg); }
-
-std::string Library::WaitKey() {
-  std::string key(1, static_cast<char>(env_.console().WaitByte()));
-  if (key[0] == 0) key.push_back(static_cast<char>(env_.console().WaitByte()));
-  return key;
-}
-
-std::string Library::PollKey() {
-  auto byte = env_.console().PollByte();
-  if (!byte) return {};
-  std::string key(1, static_cast<char>(*byte));
-  if (*byte == 0) {
-    if (auto scan = env_.console().PollByte()) key.push_back(static_cast<char>(*scan));
-  }
-  return key;
-}
-
-void Library::PaceCountedStep(int step, int total) {
-  if (env_.headless()) return;
-  // Forty slices of 50 ms: about two seconds for the whole count.
-  constexpr int kSlices = 40;
-  int every = std::max(1, total / kSlices);
-  if (step % every == 0) {
-    env_.console().Refresh();
-    env_.clock().SleepMilliseconds(2000 / kSlices);
-  }
 }
 
 }  // namespace common

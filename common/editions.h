@@ -2,7 +2,7 @@
 #ifndef COMMON_EDITIONS_H_
 #define COMMON_EDITIONS_H_
 
-#include "common/library.h"
+#include "common/library_core.h"
 
 namespace common {
 

@@ -1,7 +1,8 @@
 // The one field input of the suite: keys one by one, echoed, Backspace to
 // erase, ended by Enter, Esc, the command keys or a full field.
+#include "common/field_input.h"
+
 #include "common/editions.h"
-#include "common/library.h"
 
 namespace common {
 
@@ -23,7 +24,7 @@ bool Accepts(int field_type, char c) {
 
 }  // namespace
 
-void Library::ReadFieldKeys(bool command_keys, bool until_enter) {
+void FieldInput::ReadFieldKeys(bool command_keys, bool until_enter) {
   if (command_keys) env_.console().SetCommandKeys(true);
   ModuleState& s = state;
   s.FieldText.clear();
@@ -61,18 +62,18 @@ void Library::ReadFieldKeys(bool command_keys, bool until_enter) {
   }
 }
 
-void Library::InputField() {
+void FieldInput::InputField() {
   if (traits().field_input_b) return InputFieldB();
   ReadFieldKeys(true, false);
 }
 
-void Library::InputFieldUntilEnter() {
+void FieldInput::InputFieldUntilEnter() {
   if (traits().field_input_b) return InputFieldUntilEnterB();
   ReadFieldKeys(true, true);
 }
 
-void Library::InputFieldB() { ReadFieldKeys(false, false); }
+void FieldInput::InputFieldB() { ReadFieldKeys(false, false); }
 
-void Library::InputFieldUntilEnterB() { ReadFieldKeys(false, true); }
+void FieldInput::InputFieldUntilEnterB() { ReadFieldKeys(false, true); }
 
 }  // namespace common

@@ -1,7 +1,8 @@
 // A field editor that edits an existing text in place: the cursor moves
 // inside the text, characters are inserted or overwritten, and the key that
 // ended the edit is reported so that the caller can move between fields.
-#include "common/library.h"
+#include "common/line_editor.h"
+
 #include "platform/coding.h"
 #include "platform/console.h"
 
@@ -12,7 +13,7 @@ constexpr int kExitEnter = 13;
 constexpr int kExitEsc = 27;
 }  // namespace
 
-void Library::EditLine(int& column, int& row, int& width, std::string& text, int& exit_code) {
+void LineEditor::EditLine(int& column, int& row, int& width, std::string& text, int& exit_code) {
   platform::TextScreen& s = screen();
   text = std::string(platform::TrimRight(text));
   int& exit = line_editor.ExitCode;

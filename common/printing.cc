@@ -1,8 +1,9 @@
 // The print pause check, the page break, the form feed and the
 // printer-ready box.
+#include "common/printing.h"
+
 #include "common/basic_text.h"
 #include "common/editions.h"
-#include "common/library.h"
 #include "common/report_page.h"
 
 namespace common {
@@ -36,14 +37,14 @@ constexpr BoxRow kPrinterReadyBox[] = {
 
 // A pause is asked for only by a capital P waiting in the keyboard buffer;
 // any other waiting key is consumed.
-bool Library::PauseAsked() {
+bool Printing::PauseAsked() {
   state.PolledKey = PollKey();
   if (state.PolledKey == "P") return true;
   state.PrintControl = 3;
   return false;
 }
 
-void Library::CheckPrintPause() {
+void Printing::CheckPrintPause() {
   if (traits().pause_check_b) return CheckPrintPauseB();
   if (!PauseAsked()) return;
   // The red bar is the full 78 columns also in the short status-line set.
@@ -56,7 +57,7 @@ void Library::CheckPrintPause() {
   FinishPauseCheck();
 }
 
-void Library::CheckPrintPauseB() {
+void Printing::CheckPrintPauseB() {
   if (!PauseAsked()) return;
   ClearStatusLineB();
   SetForeground(30);
@@ -67,7 +68,7 @@ void Library::CheckPrintPauseB() {
   FinishPauseCheck();
 }
 
-void Library::FinishPauseCheck() {
+void Printing::FinishPauseCheck() {
   if (state.KeyAnswer == "C") {
     state.PrintControl = 1;
     NotifyPrintCancelled();
@@ -77,7 +78,7 @@ void Library::FinishPauseCheck() {
   }
 }
 
-void Library::CheckPrintPauseInline() {
+void Printing::CheckPrintPauseInline() {
   if (!PauseAsked()) return;
   screen().NewLine();
   ColourWhiteOnBlue();
@@ -92,7 +93,7 @@ void Library::CheckPrintPauseInline() {
   }
 }
 
-void Library::CheckPrintPauseNoNotice() {
+void Printing::CheckPrintPauseNoNotice() {
   if (!PauseAsked()) return;
   ClearStatusLine();
   ColourWhiteOnBlue();
@@ -111,11 +112,9 @@ void Library::CheckPrintPauseNoNotice() {
 
 // Called before each counted report line: the first call of the run prints
 // the first page header without a form feed; after 50 lines a new page.
-void Library::CountReportLine() { ReportPages(*this).CountLine(); }
+void Printing::CountReportLine() { ReportPages(*this).CountLine(); }
 
-void Library::EjectPage() { env_.printer().EjectPage(); }
-
-void Library::DrawPrinterReadyBox() {
+void Printing::DrawPrinterReadyBox() {
   for (const BoxRow& line : kPrinterReadyBox) WriteAt(line.row, 10, T(line.utf8));
   SetBrightText();
   WriteAt(15, 18, T("Para detener la impresión, oprima una <P>."));
@@ -126,7 +125,7 @@ void Library::DrawPrinterReadyBox() {
   state.FieldType = 3;
 }
 
-void Library::ShowPrinterReadyBox() {
+void Printing::ShowPrinterReadyBox() {
   if (traits().status == StatusForm::kB) return ShowPrinterReadyBoxB();
   SetNormalText();
   ColourWhiteOnRed();
@@ -136,7 +135,7 @@ void Library::ShowPrinterReadyBox() {
   ColourNormal();
 }
 
-void Library::ShowPrinterReadyBoxB() {
+void Printing::ShowPrinterReadyBoxB() {
   SetNormalText();
   DrawPrinterReadyBox();
   InputFieldB();

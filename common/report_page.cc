@@ -43,7 +43,7 @@ void PrintBoxLine(platform::PrinterPort& printer, const char* utf8) {
   printer.NewLine();
 }
 
-ReportPages::ReportPages(Library& lib)
+ReportPages::ReportPages(LibraryCore& lib)
     : printer_(lib.env().printer()),
       lib_(&lib),
       line_count_(&lib.state.LineCount),
@@ -51,7 +51,7 @@ ReportPages::ReportPages(Library& lib)
       pages_printed_(&lib.state.PagesPrinted),
       first_page_done_(&lib.state.FirstPageDone) {}
 
-ReportPages::ReportPages(Library& lib, std::function<void()> page_top) : ReportPages(lib) {
+ReportPages::ReportPages(LibraryCore& lib, std::function<void()> page_top) : ReportPages(lib) {
   saved_page_header_ = std::exchange(lib.PageHeader, std::move(page_top));
   installed_ = true;
 }

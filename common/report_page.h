@@ -56,8 +56,8 @@ class ReportPages {
  public:
   // On the library's values. With a page top, it stands as lib.PageHeader
   // while this object lives.
-  explicit ReportPages(Library& lib);
-  ReportPages(Library& lib, std::function<void()> page_top);
+  explicit ReportPages(LibraryCore& lib);
+  ReportPages(LibraryCore& lib, std::function<void()> page_top);
   // On counts of the report's own.
   ReportPages(platform::PrinterPort& printer, std::function<void()> page_top);
   ~ReportPages();
@@ -95,7 +95,7 @@ class ReportPages {
   };
 
   platform::PrinterPort& printer_;
-  Library* lib_ = nullptr;  // whose PageHeader is the page top, when on its values
+  LibraryCore* lib_ = nullptr;  // whose PageHeader is the page top, when on its values
   std::function<void()> page_top_;
   std::function<void()> saved_page_header_;
   bool installed_ = false;

@@ -2,8 +2,9 @@
 // style of printed reports in bytes 1-2 and one-character flags after them.
 // Each routine opens and closes the file, so consecutive calls always read
 // what the previous one wrote.
+#include "common/settings_file.h"
+
 #include "common/basic_text.h"
-#include "common/library.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<platform::RandomFile> OpenSettingsFile(
 }  // namespace
 
 // A missing file opens empty and reads as zero bytes: the double rule.
-void Library::ReadRuleStyle() {
+void SettingsFlags::ReadRuleStyle() {
   auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   int style = static_cast<int>(platform::Val(Mid(record, 1, 2)));
@@ -40,7 +41,7 @@ void Library::ReadRuleStyle() {
 }
 
 // Only the one byte is changed; the other 103 go back as they were read.
-void Library::WriteSettingsFlag(char value) {
+void SettingsFlags::WriteSettingsFlag(char value) {
   auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   int index = state.SettingsFlagIndex;
@@ -51,11 +52,11 @@ void Library::WriteSettingsFlag(char value) {
   file->Close();
 }
 
-void Library::SetSettingsFlag() { WriteSettingsFlag('1'); }
+void SettingsFlags::SetSettingsFlag() { WriteSettingsFlag('1'); }
 
-void Library::ClearSettingsFlag() { WriteSettingsFlag('0'); }
+void SettingsFlags::ClearSettingsFlag() { WriteSettingsFlag('0'); }
 
-void Library::ReadSettingsFlag() {
+void SettingsFlags::ReadSettingsFlag() {
   auto file = OpenSettingsFile(env_);
   std::string record = file->Get(1);
   state.SettingsFlagIndex =

@@ -1,13 +1,14 @@
 // The standard start-up and end of a program: the header date, the standard
 // screen, the start-up screens with the version line and the end message.
+#include "common/startup.h"
+
 #include "common/basic_text.h"
 #include "common/editions.h"
-#include "common/library.h"
 #include "platform/runtime_error.h"
 
 namespace common {
 
-void Library::BuildHeaderDate() {
+void Startup::BuildHeaderDate() {
   std::string date = env_.clock().Date();  // MM-DD-YYYY
   state.TodayDate = Mid(date, 9, 2) + Mid(date, 1, 2) + Mid(date, 4, 2);
   state.CheckDate = state.TodayDate;
@@ -25,7 +26,7 @@ void Library::BuildHeaderDate() {
   state.HeaderYear = state.DateYear;
 }
 
-void Library::SetUpScreen(int shade_width) {
+void Startup::SetUpScreen(int shade_width) {
   ClearScreen();
   DrawFrame80();
   DrawScreenHeader();
@@ -37,13 +38,14 @@ void Library::SetUpScreen(int shade_width) {
   SetNormalText();
 }
 
-void Library::SetUpScreen(std::string_view title, std::string_view subtitle, int shade_width) {
+void Startup::SetUpScreen(std::string_view title, std::string_view subtitle,
+                          int shade_width) {
   state.ScreenTitle = std::string(title);
   state.ScreenSubtitle = std::string(subtitle);
   SetUpScreen(shade_width);
 }
 
-void Library::ShowEndMessage() {
+void Startup::ShowEndMessage() {
   ColourNormal();
   WriteAt(23, 2, Repeat(' ', 78));
   ColourWhiteOnRed();
@@ -53,7 +55,7 @@ void Library::ShowEndMessage() {
   env_.files().CloseAll();
 }
 
-void Library::EndProgram() {
+void Startup::EndProgram() {
   env_.files().CloseAll();
   throw platform::ProgramExit{0};
 }
@@ -62,7 +64,7 @@ void Library::EndProgram() {
 
 // The emblem of the first screen and the text of the second, inside the
 // blue area (edition A) or the block frame (edition B).
-void Library::DrawEmblem(bool first) {
+void Startup::DrawEmblem(bool first) {
   if (!traits().startup_screens_b) ColourWhiteOnBlue();
   const std::string rule = Repeat('\xCD', 40);  // ═
   WriteAt(6, 21, '\xC9' + rule + '\xBB');       // ╔ ╗
@@ -80,20 +82,20 @@ void Library::DrawEmblem(bool first) {
   }
 }
 
-void Library::StartupScreenA(bool first) {
+void Startup::StartupScreenA(bool first) {
   ClearScreen();
   FillScreenBlue();
   DrawEmblem(first);
   ColourNormal();
 }
 
-void Library::StartupScreenB(bool first) {
+void Startup::StartupScreenB(bool first) {
   ClearScreen();
   DrawBlockFrameB();
   DrawEmblem(first);
 }
 
-void Library::ShowStartupScreens() {
+void Startup::ShowStartupScreens() {
   if (traits().startup_screens_b) {
     StartupScreenB(true);
     constexpr int kSteps = 4000;

@@ -1,8 +1,9 @@
 // Row 23: prompts, progress notices, timed notices, error notices, the bell
 // and the waits.
+#include "common/status_line.h"
+
 #include "common/basic_text.h"
 #include "common/editions.h"
-#include "common/library.h"
 
 namespace common {
 
@@ -12,22 +13,22 @@ constexpr int kDotColumn = 70;
 constexpr int kTimedNoticeSteps = 4000;
 }  // namespace
 
-void Library::Beep() {
+void StatusLine::Beep() {
   if (traits().beep_b) return BeepB();
   screen().Locate(2, 2);
   screen().WriteLine("\a");
 }
 
-void Library::BeepB() {
+void StatusLine::BeepB() {
   state.ScreenRow = 2;
   state.ScreenCol = 2;
   PositionCursor();
   screen().Write("\a");
 }
 
-void Library::ClearStatusColumns(int count) { WriteAt(kStatusRow, 2, Repeat(' ', count)); }
+void StatusLine::ClearStatusColumns(int count) { WriteAt(kStatusRow, 2, Repeat(' ', count)); }
 
-void Library::ClearStatusLine() {
+void StatusLine::ClearStatusLine() {
   switch (traits().status) {
     case StatusForm::kB:
       return ClearStatusLineB();
@@ -39,13 +40,13 @@ void Library::ClearStatusLine() {
   ClearStatusColumns(78);
 }
 
-void Library::ClearStatusLineB() { ClearStatusColumns(78); }
+void StatusLine::ClearStatusLineB() { ClearStatusColumns(78); }
 
-void Library::ClearStatusLineShort() { ClearStatusColumns(75); }
+void StatusLine::ClearStatusLineShort() { ClearStatusColumns(75); }
 
 // --- Notices ----------------------------------------------------------------
 
-void Library::ShowErrorAndWait() {
+void StatusLine::ShowErrorAndWait() {
   switch (traits().status) {
     case StatusForm::kB:
       return ShowErrorAndWaitB();
@@ -63,18 +64,18 @@ void Library::ShowErrorAndWait() {
   ClearStatusLine();
 }
 
-void Library::ShowErrorAndWaitB() {
+void StatusLine::ShowErrorAndWaitB() {
   ClearStatusLineB();
   WaitOnStatusTextB();
   ClearStatusLineB();
 }
 
-void Library::ShowErrorAndWaitShort() {
+void StatusLine::ShowErrorAndWaitShort() {
   WaitOnStatusTextB();
   ClearStatusLineShort();
 }
 
-void Library::WaitOnStatusTextB() {
+void StatusLine::WaitOnStatusTextB() {
   BeepB();
   SetForeground(30);
   WriteAt(kStatusRow, 2, state.StatusText + " ");
@@ -82,15 +83,15 @@ void Library::WaitOnStatusTextB() {
   SetForeground(15);
 }
 
-void Library::ShowStatusText() {
+void StatusLine::ShowStatusText() {
   if (traits().status == StatusForm::kB) return ShowStatusTextB();
   WriteAt(kStatusRow, 2, state.StatusText);
   ColourNormal();
 }
 
-void Library::ShowStatusTextB() { WriteAt(kStatusRow, 2, state.StatusText); }
+void StatusLine::ShowStatusTextB() { WriteAt(kStatusRow, 2, state.StatusText); }
 
-void Library::ShowNotice() {
+void StatusLine::ShowNotice() {
   switch (traits().status) {
     case StatusForm::kB:
       return ShowNoticeB();
@@ -105,12 +106,12 @@ void Library::ShowNotice() {
   ColourNormal();
 }
 
-void Library::ShowNoticeB() {
+void StatusLine::ShowNoticeB() {
   ClearStatusLineB();
   ShowNoticeNoClear();
 }
 
-void Library::ShowNoticeNoClear() {
+void StatusLine::ShowNoticeNoClear() {
   SetForeground(30);
   WriteAt(kStatusRow, 2, state.StatusText);
   SetForeground(7);
@@ -118,7 +119,7 @@ void Library::ShowNoticeNoClear() {
 
 // The delay is counted in dot writes (edition B and the short set count
 // empty steps), paced on a terminal so that it can be read.
-void Library::ShowTimedNotice() {
+void StatusLine::ShowTimedNotice() {
   switch (traits().status) {
     case StatusForm::kB:
       return ShowTimedNoticeB();
@@ -132,17 +133,17 @@ void Library::ShowTimedNotice() {
   ColourNormal();
 }
 
-void Library::ShowTimedNoticeB() {
+void StatusLine::ShowTimedNoticeB() {
   ShowTimedNoticeSteps(false);
   ClearStatusLineB();
 }
 
-void Library::ShowTimedNoticeShort() {
+void StatusLine::ShowTimedNoticeShort() {
   ShowTimedNoticeSteps(false);
   ClearStatusLineShort();
 }
 
-void Library::ShowTimedNoticeSteps(bool dots) {
+void StatusLine::ShowTimedNoticeSteps(bool dots) {
   WriteAt(kStatusRow, 2, state.StatusText);
   for (state.LoopRow = 1; state.LoopRow <= kTimedNoticeSteps; ++state.LoopRow) {
     if (dots) WriteAt(kStatusRow, kDotColumn, ".");
@@ -150,7 +151,7 @@ void Library::ShowTimedNoticeSteps(bool dots) {
   }
 }
 
-void Library::ShowMessageOnRed() {
+void StatusLine::ShowMessageOnRed() {
   ColourWhiteOnRed();
   ClearStatusLine();
   WriteAt(kStatusRow, 2, state.MessageText);
@@ -159,7 +160,7 @@ void Library::ShowMessageOnRed() {
 }
 
 // Polls without waiting; Enter ends the wait at once, other keys are dropped.
-void Library::WaitForEnterCounted(int polls, bool dots) {
+void StatusLine::WaitForEnterCounted(int polls, bool dots) {
   env_.console().BeginTimedWait();
   for (state.LoopRow = 1; state.LoopRow <= polls; ++state.LoopRow) {
     state.PolledKey = PollKey();
@@ -170,23 +171,23 @@ void Library::WaitForEnterCounted(int polls, bool dots) {
   Beep();
 }
 
-void Library::WaitForEnter() {
+void StatusLine::WaitForEnter() {
   if (traits().wait_for_enter_b) return WaitForEnterB();
   WaitForEnterCounted(5000, true);
 }
 
-void Library::WaitForEnterB() { WaitForEnterCounted(4000, false); }
+void StatusLine::WaitForEnterB() { WaitForEnterCounted(4000, false); }
 
-void Library::WaitForEnterC() { WaitForEnterCounted(5000, true); }
+void StatusLine::WaitForEnterC() { WaitForEnterCounted(5000, true); }
 
 // --- Error notices ------------------------------------------------------------
 
-void Library::ShowErrorNotice(const char* utf8_text) {
+void StatusLine::ShowErrorNotice(const char* utf8_text) {
   state.StatusText = T(utf8_text);
   ShowErrorAndWait();
 }
 
-void Library::ShowCheckPrinter() {
+void StatusLine::ShowCheckPrinter() {
   switch (traits().status) {
     case StatusForm::kB:
       return ShowCheckPrinterB();
@@ -200,38 +201,38 @@ void Library::ShowCheckPrinter() {
   ShowErrorNotice("Verifique el impresor...");
 }
 
-void Library::ShowCheckPrinterB() {
+void StatusLine::ShowCheckPrinterB() {
   state.StatusText = T("Verifique el impresor...");
   ShowErrorAndWaitB();
   ShowPrinting();
 }
 
-void Library::ShowCheckPrinterShort() {
+void StatusLine::ShowCheckPrinterShort() {
   ClearStatusLineShort();
   state.StatusText = T("Verifique el impresor...");
   ShowErrorAndWaitShort();
 }
 
-void Library::ShowNoSpace() { ShowErrorNotice("No hay espacio"); }
-void Library::ShowAlreadyExists() { ShowErrorNotice("Ya existe..."); }
-void Library::ShowDoesNotExist() { ShowErrorNotice("No existe..."); }
-void Library::ShowInvoiceCancelled() { ShowErrorNotice("Factura cancelada..."); }
-void Library::ShowInvoiceRemoved() { ShowErrorNotice("Factura dada de baja..."); }
-void Library::ShowInvalid() { ShowErrorNotice("Invalido..."); }
-void Library::ShowOutOfStock() { ShowErrorNotice("No hay en existencia..."); }
-void Library::ShowAlreadyTransmitted() { ShowErrorNotice("Registro transmitido..."); }
-void Library::ShowPriceNotAuthorised() { ShowErrorNotice("Precio no autorizado..."); }
-void Library::ShowDateOutOfPeriod() { ShowErrorNotice("Fecha fuera de periodo..."); }
-void Library::ShowHasMovements() { ShowErrorNotice("Tiene movimientos en el año..."); }
+void StatusLine::ShowNoSpace() { ShowErrorNotice("No hay espacio"); }
+void StatusLine::ShowAlreadyExists() { ShowErrorNotice("Ya existe..."); }
+void StatusLine::ShowDoesNotExist() { ShowErrorNotice("No existe..."); }
+void StatusLine::ShowInvoiceCancelled() { ShowErrorNotice("Factura cancelada..."); }
+void StatusLine::ShowInvoiceRemoved() { ShowErrorNotice("Factura dada de baja..."); }
+void StatusLine::ShowInvalid() { ShowErrorNotice("Invalido..."); }
+void StatusLine::ShowOutOfStock() { ShowErrorNotice("No hay en existencia..."); }
+void StatusLine::ShowAlreadyTransmitted() { ShowErrorNotice("Registro transmitido..."); }
+void StatusLine::ShowPriceNotAuthorised() { ShowErrorNotice("Precio no autorizado..."); }
+void StatusLine::ShowDateOutOfPeriod() { ShowErrorNotice("Fecha fuera de periodo..."); }
+void StatusLine::ShowHasMovements() { ShowErrorNotice("Tiene movimientos en el año..."); }
 
-void Library::ShowPleaseWait() {
+void StatusLine::ShowPleaseWait() {
   if (traits().status != StatusForm::kA) return ShowPleaseWaitB();
   ColourBlinkYellowOnRed();
   state.StatusText = T("Favor de esperar...");
   ShowStatusText();
 }
 
-void Library::ShowPleaseWaitB() {
+void StatusLine::ShowPleaseWaitB() {
   state.StatusText = T("Favor de esperar...");
   ShowStatusTextB();
 }
@@ -239,51 +240,55 @@ void Library::ShowPleaseWaitB() {
 // --- Progress notices -----------------------------------------------------------
 // The texts are padded so that a shorter notice covers a longer one.
 
-void Library::ShowProgressNotice(const char* utf8_text) {
+void StatusLine::ShowProgressNotice(const char* utf8_text) {
   state.StatusText = T(utf8_text);
   ShowNotice();
 }
 
-void Library::ShowInitialising() {
+void StatusLine::ShowInitialising() {
   ShowProgressNotice("Está inicializando, Favor de esperar...    ");
 }
-void Library::ShowCreatingBarcodeFile() {
+void StatusLine::ShowCreatingBarcodeFile() {
   ShowProgressNotice("Está creando archivo EBARRA.ING, Favor de esperar...    ");
 }
-void Library::ShowCalculating() {
+void StatusLine::ShowCalculating() {
   ShowProgressNotice("Está calculando, Favor de esperar...       ");
 }
-void Library::ShowPrinting() { ShowProgressNotice("Está imprimiendo, Favor de esperar...      "); }
-void Library::ShowCalculatingStatistics() {
+void StatusLine::ShowPrinting() {
+  ShowProgressNotice("Está imprimiendo, Favor de esperar...      ");
+}
+void StatusLine::ShowCalculatingStatistics() {
   ShowProgressNotice("Calculando estadística, Favor de esperar...");
 }
-void Library::ShowSorting() { ShowProgressNotice("Está ordenando, Favor de esperar...        "); }
+void StatusLine::ShowSorting() {
+  ShowProgressNotice("Está ordenando, Favor de esperar...        ");
+}
 
 // --- Timed notices ----------------------------------------------------------------
 
-void Library::ShowTimedNoticeText(const char* utf8_text) {
+void StatusLine::ShowTimedNoticeText(const char* utf8_text) {
   state.StatusText = T(utf8_text);
   Beep();
   ShowTimedNotice();
 }
 
-void Library::NotifyPrintFinished() {
+void StatusLine::NotifyPrintFinished() {
   ShowTimedNoticeText("La impresión terminó, Gracias...           ");
 }
 
-void Library::NotifyPrintCancelled() {
+void StatusLine::NotifyPrintCancelled() {
   if (traits().cancel_ejects_page) return NotifyPrintCancelledB();
   ShowTimedNoticeText("La impresión fué cancelada...              ");
 }
 
-void Library::NotifyPrintCancelledB() {
+void StatusLine::NotifyPrintCancelledB() {
   state.StatusText = T("La impresión fué cancelada...              ");
   BeepB();
   EjectPage();
   ShowTimedNotice();
 }
 
-void Library::NotifyProcessFinished() {
+void StatusLine::NotifyProcessFinished() {
   ShowTimedNoticeText("El proceso terminó, Gracias...             ");
 }
 
@@ -291,7 +296,7 @@ void Library::NotifyProcessFinished() {
 // One key through the field input at row 23 and the answer column, kept in
 // KeyAnswer for the caller to compare.
 
-void Library::InputAnswerKey(int answer_col, bool form_b) {
+void StatusLine::InputAnswerKey(int answer_col, bool form_b) {
   state.ScreenRow = kStatusRow;
   state.ScreenCol = answer_col;
   state.FieldLength = 1;
@@ -304,7 +309,7 @@ void Library::InputAnswerKey(int answer_col, bool form_b) {
   state.KeyAnswer = state.LastKey;
 }
 
-void Library::AskA(const char* utf8_prompt, int answer_col, bool bright_after) {
+void StatusLine::AskA(const char* utf8_prompt, int answer_col, bool bright_after) {
   ClearStatusLine();
   ColourWhiteOnRed();
   WriteAt(kStatusRow, 2, T(utf8_prompt));
@@ -314,7 +319,7 @@ void Library::AskA(const char* utf8_prompt, int answer_col, bool bright_after) {
   ClearStatusLine();
 }
 
-void Library::AskB(const char* utf8_prompt, int answer_col) {
+void StatusLine::AskB(const char* utf8_prompt, int answer_col) {
   ClearStatusLineB();
   SetForeground(30);
   WriteAt(kStatusRow, 2, T(utf8_prompt));
@@ -323,7 +328,7 @@ void Library::AskB(const char* utf8_prompt, int answer_col) {
   ClearStatusLineB();
 }
 
-void Library::AskShort(const char* utf8_prompt, int answer_col) {
+void StatusLine::AskShort(const char* utf8_prompt, int answer_col) {
   SetForeground(30);
   WriteAt(kStatusRow, 2, T(utf8_prompt));
   screen().NewLine();
@@ -332,7 +337,7 @@ void Library::AskShort(const char* utf8_prompt, int answer_col) {
   ClearStatusLineShort();
 }
 
-void Library::AskInForm(const char* utf8_prompt, int answer_col, bool bright_after) {
+void StatusLine::AskInForm(const char* utf8_prompt, int answer_col, bool bright_after) {
   switch (traits().status) {
     case StatusForm::kB:
       return AskB(utf8_prompt, answer_col);
@@ -350,16 +355,16 @@ constexpr char kContinueCancelOrBack[] = "<CR> continuar   <C> cancelar   <ESC> 
 constexpr char kTransmit[] = " <1> para transmitir ";
 }  // namespace
 
-void Library::AskContinueOrCancel() { AskInForm(kContinueOrCancel, 39, true); }
-void Library::AskContinueCancelOrBack() { AskInForm(kContinueCancelOrBack, 50, true); }
-void Library::AskTransmit() { AskInForm(kTransmit, 23, false); }
+void StatusLine::AskContinueOrCancel() { AskInForm(kContinueOrCancel, 39, true); }
+void StatusLine::AskContinueCancelOrBack() { AskInForm(kContinueCancelOrBack, 50, true); }
+void StatusLine::AskTransmit() { AskInForm(kTransmit, 23, false); }
 
-void Library::AskContinueOrCancelB() { AskB(kContinueOrCancel, 39); }
-void Library::AskContinueCancelOrBackB() { AskB(kContinueCancelOrBack, 50); }
-void Library::AskTransmitB() { AskB(kTransmit, 23); }
-void Library::AskStart() { AskB(" <1> para iniciar ", 20); }
-void Library::AskContinueOrCancelShort() { AskShort(kContinueOrCancel, 39); }
-void Library::AskContinueCancelOrBackShort() { AskShort(kContinueCancelOrBack, 50); }
-void Library::AskTransmitShort() { AskShort(kTransmit, 23); }
+void StatusLine::AskContinueOrCancelB() { AskB(kContinueOrCancel, 39); }
+void StatusLine::AskContinueCancelOrBackB() { AskB(kContinueCancelOrBack, 50); }
+void StatusLine::AskTransmitB() { AskB(kTransmit, 23); }
+void StatusLine::AskStart() { AskB(" <1> para iniciar ", 20); }
+void StatusLine::AskContinueOrCancelShort() { AskShort(kContinueOrCancel, 39); }
+void StatusLine::AskContinueCancelOrBackShort() { AskShort(kContinueCancelOrBack, 50); }
+void StatusLine::AskTransmitShort() { AskShort(kTransmit, 23); }
 
 }  // namespace common

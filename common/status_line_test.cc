@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "common/library_test_fixture.h"
+#include "common/status_line.h"
+#include "platform/cp437.h"
 #include "platform/runtime_error.h"
 
 namespace common {
@@ -254,6 +256,15 @@ TEST(PromptsTest, ReadOneKeyAtTheAnswerColumn) {
       EXPECT_EQ(f.lib.state.KeyAnswer, "\x02");
     }
   }
+}
+
+// The component on its own, without the routines that build on it.
+TEST(StatusLineComponentTest, ShowsANoticeByItself) {
+  platform::FakeEnv fake;
+  StatusLine status(*fake.env, Edition::kA);
+  status.state.StatusText = "Procesando...";
+  status.ShowNotice();
+  EXPECT_EQ(platform::Cp437ToUtf8(fake.env->screen().Text(23, 2, 13)), "Procesando...");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The text-file viewer and printer of edition B: one screen or one printed
 // page of a text file from a given line.
+#include "common/text_file.h"
+
 #include "common/basic_text.h"
-#include "common/library.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<platform::TextReader> OpenTextFile(
 
 }  // namespace
 
-void Library::ShowTextFilePage() {
+void TextFiles::ShowTextFilePage() {
   auto reader = OpenTextFile(env_, state.TextFileName);
   ClearScreen();
   SetForeground(7);
@@ -48,7 +49,7 @@ void Library::ShowTextFilePage() {
   SetForeground(15);
 }
 
-void Library::PrintTextFile() {
+void TextFiles::PrintTextFile() {
   auto reader = OpenTextFile(env_, state.TextFileName);
   EjectPage();
   state.TextLineCount = 0;

@@ -57,6 +57,18 @@ enum class CdcColumns {
   kWholeQuantities,  // every quantity with the whole-number pictures
 };
 
+// What the day is accumulated by: the accumulator file, the slot (1-9) of a
+// line's units and sales, and the word that the notices and the reports use
+// for the slot.
+enum class SalesAccumulator {
+  kByCentre,    // the LCC file, by the routing record's centre ("CDC")
+  kByLocation,  // the VPL file, by the line's LocationNumber ("LOC")
+};
+
+// The sales analysis that ends the report chain, in place of the analysis by
+// consumption centre with its day history record; empty = that analysis.
+using SalesAnalysisStep = std::function<void(DaySession& day)>;
+
 // A later build's own check of the concept of a line, made once the PLU is
 // found and LineConceptRecord is set from the index: it may replace
 // LineConceptRecord, or refuse the line by returning the message of its
@@ -116,9 +128,14 @@ struct DayInterfaceRules {
   bool ticket_tax_is_sales_tax = false;
 
   // Posting.
+  SalesAccumulator accumulator = SalesAccumulator::kByCentre;
   PriceWriteBack price_write_back = PriceWriteBack::kByOption6;
   bool adjustment_cost_times_quantity = false;
   bool add_month_slot = true;
+  // The adjustment table "AJUSTEAB.QUE": cleared at the start, the lines'
+  // adjustment values booked into it and its costs in the reports. Without
+  // it the proration only reduces the line's amount.
+  bool adjustment_table = true;
 
   // Run.
   // The introduction and its confirmation before the run; anything but "1"
@@ -148,6 +165,11 @@ struct DayInterfaceRules {
   // The system named on the fifth line of the report pages.
   const char* system_name = "INTERFASE VELOR";
   int index_record_length = 14;
+  // The option characters (1-10) that choose the concept listing and the
+  // sales analysis.
+  int listing_option = 1;
+  int analysis_option = 2;
+  SalesAnalysisStep sales_analysis;
 };
 
 // The rules of DCPQTX3.

@@ -20,6 +20,13 @@ void ShowRecordNumber(DaySession& day, int n) {
                              day.rules.status_row.figure_colour());
 }
 
+bool IsExcluded(const DayRun& run, int n) {
+  for (int excluded : run.ExcludedRecords) {
+    if (excluded == n) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ResetDayTotals(DayRun& run) {
@@ -32,12 +39,21 @@ void ResetDayTotals(DayRun& run) {
 
 void ReadDay(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
-  ShowStepNotice(day.lib, "Acumulando ventas por CDC, favor de esperar...", /*clear_first=*/false,
-                 rules.status_row);
+  ShowStepNotice(day.lib,
+                 rules.accumulator == SalesAccumulator::kByLocation
+                     ? "Acumulando ventas por LOC, favor de esperar..."
+                     : "Acumulando ventas por CDC, favor de esperar...",
+                 /*clear_first=*/false, rules.status_row);
   auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
   for (int n = 2; !past_end; ++n) {
+    // An excluded record is not read; the end of the file comes first.
+    if (IsExcluded(day.run, n)) {
+      if (n > sales->RecordCount()) break;
+      ShowRecordNumber(day, n);
+      continue;
+    }
     if (!rules.progress_after_read) ShowRecordNumber(day, n);
     costing::SaleRecord record = sales.Get(n);
     past_end = sales->eof();

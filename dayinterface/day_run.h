@@ -12,7 +12,8 @@
 
 namespace dayinterface {
 
-// Per-centre arrays hold centres 1-9 at index 0-8 and the total at index 9.
+// Per-centre arrays hold centres 1-9 at index 0-8 and the total at index 9;
+// a day accumulated by location holds its locations there.
 inline constexpr int kCentres = 9;
 inline constexpr int kTotalSlot = 9;
 
@@ -44,6 +45,9 @@ struct DayRun {
   // alternate concept.
   int AlternateSwitch = 0;
   int AlternateLocation = 0;
+  // Record numbers of the day sales file that the reading passes over
+  // without reading them (0 and 1 exclude nothing).
+  std::array<int, 10> ExcludedRecords{};
 };
 
 // The sale line in hand, from its intake to its posting.
@@ -63,6 +67,7 @@ struct LineInHand {
   std::string LineAdjustmentName;
   int RoutingRecordNumber = 0;
   int LineCentre = 0;
+  int LineLocation = 0;  // 1-9, for a day accumulated by location
   int LineConceptRecord = 0;
 };
 

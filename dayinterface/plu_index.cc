@@ -1,6 +1,7 @@
 #include "dayinterface/plu_index.h"
 
-#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "common/library.h"
 #include "common/number_format.h"
@@ -8,6 +9,7 @@
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "dayinterface/day_notices.h"
+#include "dayinterface/sorted_index.h"
 #include "platform/runtime_error.h"
 
 namespace dayinterface {
@@ -19,6 +21,7 @@ const char kSortNotice[] = "Ordenando indice PLU-CONCEPTO, favor de esperar...";
 const char kSortFailedMessage[] =
     "*** ERROR AL ORDENAR ARCHIVO INDICE PLU/CONCEPTO...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE";
 const char kBlankPlu[] = "     ";
+constexpr int kPluKeyLength = 5;
 
 // Five blanks: the concept is sold under no PLU. An accumulator record that
 // was never written (zero bytes, or past the end of the file) holds none
@@ -35,12 +38,6 @@ costing::PluConceptIndexRecord DefaultIndexRecord(
   // A record number past 32767 does not fit the field: error 6, not a wrapped number.
   record.IndexConceptRecord = platform::ToInt16(static_cast<double>(record_number));
   return record;
-}
-
-// -1, 0, 1 as a is below, equal to or above b, byte by byte unsigned.
-int ComparePlu(std::string_view a, std::string_view b) {
-  int n = std::memcmp(a.data(), b.data(), 5);
-  return n < 0 ? -1 : n > 0 ? 1 : 0;
 }
 
 std::string FivePlu(std::string_view plu) {
@@ -66,95 +63,59 @@ PluIndexBuildSpec AlternatePluIndexBuildSpec(
 }
 
 std::string PluIndexSortSpecification(std::string_view index_name, int record_length) {
-  std::string f(index_name);
-  std::string length = std::to_string(record_length);
-  std::string last_two = std::to_string(record_length - 1);
-  return "2\\1\\0\\0\\" + f + "\\" + f + "\\0\\" + length + "\\N\\N\\0\\1\\5\\A\\H\\0\\Y\\D\\" +
-         last_two + "\\2\\I\\E\\0\\0";
+  return SortedIndexSpecification(index_name, record_length, kPluKeyLength);
 }
 
 void ShowSortFailure(common::Library& lib, int status) {
-  lib.PrintLine();
-  lib.PrintLine(std::string(kSortFailedMessage) +
-                common::PlainNumber(status, common::NumberPrecision::kSingle));
+  ShowSortFailureMessage(lib, kSortFailedMessage, status);
 }
 
 PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterFileSet& set,
                                           const PluIndexBuildSpec& spec) {
-  PluIndexBuildOutcome outcome;
-  platform::FileSystem& files = lib.env().files();
-  ShowStepNotice(lib, common::Library::T(kBuildNotice), true, spec.status_row);
-
-  // The index of the previous run goes, even when the new one ends empty.
-  std::string index_name = set.DerivedName(costing::DerivedFile::kPlc);
-  set.plu_index_record_length = spec.record_length;
-  if (set.plu_index) set.plu_index->Close();
-  costing::DeleteFileIfExists(files, index_name);
-  costing::OpenPluConceptIndex(files, set);
-  set.IndexCount = 0;
-
-  const common::ModuleState& state = lib.state;
-  int64_t total = costing::ConceptRecordCount(state.CodeStructure);
-  common::RecordWalk walk(
-      lib, common::PercentProgress(65, "###.##%", total, spec.status_row.figure_colour()));
-  for (int64_t n = 1; n <= total; ++n) {
+  SortedIndexBuild build;
+  build.name = set.DerivedName(costing::DerivedFile::kPlc);
+  build.record_length = spec.record_length;
+  build.key_length = kPluKeyLength;
+  build.build_notice = kBuildNotice;
+  build.sort_notice = kSortNotice;
+  build.sort_failed_message = kSortFailedMessage;
+  build.status_row = spec.status_row;
+  build.count = costing::ConceptRecordCount(lib.state.CodeStructure);
+  build.record_of = [&](int64_t n) -> std::optional<std::string> {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
-    if (walk.Cancelled(n)) {
-      outcome.result = PluIndexBuildResult::kCancelled;
-      outcome.IndexCount = set.IndexCount;
-      return outcome;
-    }
-    if (concept_record.IsDeleted()) continue;
+    if (concept_record.IsDeleted()) return std::nullopt;
     costing::ConceptCentreSalesRecord sales_record = set.lcc.Get(n);
-    if (HasNoPlu(sales_record.ConceptPlu)) continue;
-    ++set.IndexCount;
-    common::ShowProgressFigure(
-        lib, 59, common::FormatPicture("#####", {static_cast<double>(set.IndexCount)}),
-        spec.status_row.figure_colour());
+    if (HasNoPlu(sales_record.ConceptPlu)) return std::nullopt;
     costing::PluConceptIndexRecord record =
         spec.make_record ? spec.make_record(n, concept_record, sales_record)
                          : DefaultIndexRecord(spec.record_length, n, concept_record, sales_record);
     record.record_length = spec.record_length;
-    set.plu_index.Put(set.IndexCount, record);
-  }
-  outcome.IndexCount = set.IndexCount;
+    return record.Encode();
+  };
 
-  ShowStepNotice(lib, common::Library::T(kSortNotice), true, spec.status_row);
-  set.plu_index->Close();
-  platform::SortResult sorted =
-      lib.env().sort_kit().Sort(PluIndexSortSpecification(index_name, spec.record_length));
-  outcome.sort_status = sorted.status;
-  if (sorted.status != 0) {
-    ShowSortFailure(lib, sorted.status);
-    outcome.result = PluIndexBuildResult::kSortFailed;
-    return outcome;
+  set.plu_index_record_length = spec.record_length;
+  if (set.plu_index) set.plu_index->Close();
+  SortedIndex index = BuildSortedIndex(lib, build);
+  set.IndexCount = index.IndexCount;
+  if (index.file) {
+    set.plu_index = platform::RecordFile<costing::PluConceptIndexRecord>(std::move(index.file));
   }
-  costing::OpenPluConceptIndex(files, set);
+
+  PluIndexBuildOutcome outcome;
+  outcome.IndexCount = index.IndexCount;
+  outcome.sort_status = index.sort_status;
+  outcome.result = index.result;
   return outcome;
 }
 
 bool SearchPluIndex(common::ModuleState& state, platform::RandomFile& index, int index_count,
                     std::string_view plu, costing::PluConceptIndexRecord* found) {
-  std::string key = FivePlu(plu);
-  int low = 1, high = index_count;
-  while (low <= high) {
-    int middle = (low + high) / 2;
-    const std::string& bytes = index.Get(middle);
-    int order = ComparePlu(key, bytes);
-    if (order == 0) {
-      state.ResultFlag = 1;
-      if (found != nullptr)
-        *found = costing::PluConceptIndexRecord::Decode(bytes, index.record_length());
-      return true;
-    }
-    if (order < 0) {
-      high = middle - 1;
-    } else {
-      low = middle + 1;
-    }
+  const std::string* bytes = SearchSortedIndex(index, index_count, FivePlu(plu));
+  state.ResultFlag = bytes != nullptr ? 1 : 0;
+  if (bytes != nullptr && found != nullptr) {
+    *found = costing::PluConceptIndexRecord::Decode(*bytes, index.record_length());
   }
-  state.ResultFlag = 0;
-  return false;
+  return bytes != nullptr;
 }
 
 bool SearchPluIndex(common::ModuleState& state, costing::MasterFileSet& set, std::string_view plu,

@@ -16,6 +16,7 @@
 #include "costing/day_records.h"
 #include "costing/master_records.h"
 #include "dayinterface/day_notices.h"
+#include "dayinterface/sorted_index.h"
 #include "platform/random_file.h"
 #include "platform/record_file.h"
 
@@ -56,11 +57,10 @@ std::string PluIndexSortSpecification(std::string_view index_name, int record_le
 // status, on the screen at the cursor.
 void ShowSortFailure(common::Library& lib, int status);
 
-enum class PluIndexBuildResult {
-  kDone,
-  kCancelled,   // print cancel at a concept: the caller ends the run
-  kSortFailed,  // the message is on the screen: the caller closes all files and ends
-};
+// kCancelled: a print cancel at a concept, the caller ends the run;
+// kSortFailed: the message is on the screen, the caller closes all files
+// and ends.
+using PluIndexBuildResult = IndexBuildResult;
 
 struct PluIndexBuildOutcome {
   PluIndexBuildResult result = PluIndexBuildResult::kDone;

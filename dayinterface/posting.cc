@@ -44,22 +44,25 @@ void CheckMonth(int month) {
 
 void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record) {
   DayRun& run = day.run;
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
+  const int slot = by_location ? line.LineLocation : line.LineCentre;
   switch (concept_record.SalesClass()) {
     case 'N':
       run.OtherSalesTotal += line.LineNetAmount;
       return;
     case 'A':
-      run.FoodSalesByCentre[line.LineCentre - 1] += line.LineNetAmount;
+      run.FoodSalesByCentre[slot - 1] += line.LineNetAmount;
       break;
     case 'B':
-      run.BeverageSalesByCentre[line.LineCentre - 1] += line.LineNetAmount;
+      run.BeverageSalesByCentre[slot - 1] += line.LineNetAmount;
       break;
     default:
       PrintSaleLineError(day, line, SaleLineError::kNoSalesClass, concept_record.ConceptCode);
       return;
   }
-  BookAdjustment(day, line, concept_record);
+  if (day.rules.adjustment_table) BookAdjustment(day, line, concept_record);
   WriteBackNetUnitPrice(day, line, concept_record);
+  if (by_location) return WriteLocationQuantities(day, line);
   WriteCentreQuantities(day, line);
   if (day.rules.add_month_slot) AddQuantityToMonthSlot(day, line);
 }
@@ -117,6 +120,15 @@ void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line) {
   lcc.Put(line.LineConceptRecord, record);
 }
 
+void WriteLocationQuantities(DaySession& day, const LineInHand& line) {
+  CheckMonth(day.run.SalesMonth);
+  auto& vpl = day.files.set.vpl;
+  costing::ConceptLocationSalesRecord record = vpl.Get(line.LineConceptRecord);
+  record.Day(line.LineLocation) += line.LineQuantity;
+  record.Month(line.LineLocation, day.run.SalesMonth) += line.LineQuantity;
+  vpl.Put(line.LineConceptRecord, record);
+}
+
 void ClearAdjustmentAmounts(DaySession& day) {
   auto& table = day.files.adjustments;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
@@ -132,27 +144,41 @@ void ClearAdjustmentAmounts(DaySession& day) {
 void ClearDayBlock(DaySession& day) {
   common::Library& lib = day.lib;
   const StatusRowForm& form = day.rules.status_row;
-  ShowStepNotice(lib, "Inicializando centros de consumo, favor de esperar...", true, form);
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
+  ShowStepNotice(lib,
+                 by_location ? "Inicializando localizaciones, favor de esperar..."
+                             : "Inicializando centros de consumo, favor de esperar...",
+                 true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
-  auto& lcc = day.files.set.lcc;
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
-    costing::ConceptCentreSalesRecord record = lcc.Get(n);
+    if (by_location) {
+      costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
+      record.DayTotals.fill(0);
+      day.files.set.vpl.Put(n, record);
+      continue;
+    }
+    costing::ConceptCentreSalesRecord record = day.files.set.lcc.Get(n);
     record.Totals.DayTotals.fill(0);
-    lcc.Put(n, record);
+    day.files.set.lcc.Put(n, record);
   }
+}
+
+bool LoadDayQuantities(const costing::CentreDayMonthTotals& totals,
+                       std::array<float, 9>* quantities) {
+  bool any = false;
+  for (int c = 1; c <= 9; ++c) {
+    float quantity = static_cast<float>(totals.Day(c));
+    (*quantities)[c - 1] = quantity;
+    if (quantity != 0) any = true;
+  }
+  return any;
 }
 
 bool LoadCentreDayQuantities(const costing::ConceptCentreSalesRecord& record,
                              std::array<float, 9>* centre_quantities) {
-  bool any = false;
-  for (int c = 1; c <= 9; ++c) {
-    float quantity = static_cast<float>(record.Totals.Day(c));
-    (*centre_quantities)[c - 1] = quantity;
-    if (quantity != 0) any = true;
-  }
-  return any;
+  return LoadDayQuantities(record.Totals, centre_quantities);
 }
 
 }  // namespace dayinterface

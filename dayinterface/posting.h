@@ -37,17 +37,27 @@ void WriteCentreQuantities(DaySession& day, const LineInHand& line);
 // The line's units added to month SalesMonth of LineCentre, and written.
 void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line);
 
+// The line's units added to the day total and to month SalesMonth of
+// LineLocation in the concept's record of the accumulator by location, and
+// written once.
+void WriteLocationQuantities(DaySession& day, const LineInHand& line);
+
 // Records 1-15 of the adjustment table: the four amounts set to 0; PLU and
 // name stay.
 void ClearAdjustmentAmounts(DaySession& day);
 
-// The notice "Inicializando centros de consumo, favor de esperar..." and
+// The notice "Inicializando centros de consumo, favor de esperar..." (or
+// "Inicializando localizaciones, ..." for the accumulator by location) and
 // the day block of every concept record of the code structure set to zero,
-// with the progress on row 23.
+// with the progress on row 23; the month blocks stay.
 void ClearDayBlock(DaySession& day);
 
-// The nine day totals of an accumulator record as the centre quantities;
+// The nine day totals of a day-and-month block as 4-byte quantities;
 // returns whether any of them is not 0.
+bool LoadDayQuantities(const costing::CentreDayMonthTotals& totals,
+                       std::array<float, 9>* quantities);
+
+// The same for the block of an accumulator record by consumption centre.
 bool LoadCentreDayQuantities(const costing::ConceptCentreSalesRecord& record,
                              std::array<float, 9>* centre_quantities);
 

@@ -32,6 +32,8 @@ constexpr const char* kColumnHeads[] = {
     "│CDC│ A y B  │CONC│ UNID│    VENTA   │    COSTO   │ UTILIDAD │ VENTA%│ COSTO%│",
     "└───┴────────┴────┴─────┴────────────┴────────────┴──────────┴───────┴───────┘",
 };
+constexpr char kLocationColumnHead[] =
+    "│LOC│ A y B  │CONC│ UNID│    VENTA   │    COSTO   │ UTILIDAD │ VENTA%│ COSTO%│";
 // clang-format on
 
 using common::ReportLine;
@@ -79,7 +81,10 @@ void PrintAnalysisHeader(DaySession& day) {
       .Text(" ")
       .End();
   ReportLine(printer).Text(common::Library::T(kColumnHeads[0])).End();
-  ReportLine(printer).Text(common::Library::T(kColumnHeads[1])).End();
+  const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
+  ReportLine(printer)
+      .Text(common::Library::T(by_location ? kLocationColumnHead : kColumnHeads[1]))
+      .End();
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   EmptyLine(printer);
 }
@@ -227,7 +232,8 @@ void PrintSalesAnalysis(DaySession& day) {
 
   // A page of its own after the centre report; its header lines are not
   // counted.
-  common::ReportPages(day.lib).BeginOwnPage(day.parameters().ReportOption(1) == '1');
+  common::ReportPages(day.lib).BeginOwnPage(
+      day.parameters().ReportOption(day.rules.listing_option) == '1');
   PrintAnalysisHeader(day);
 
   AnalysisTotals totals;

@@ -29,8 +29,9 @@ struct AnalysisTotals {
 // summary, and writes the day history record.
 void PrintSalesAnalysis(DaySession& day);
 
-// The header of "ANALISIS DE LA VENTA" with the rules' system name, down
-// to the empty line under the column heads.
+// The header of "ANALISIS DE LA VENTA" with the rules' system name (and
+// "LOC" for "CDC" in the column heads of a day accumulated by location),
+// down to the empty line under the column heads.
 void PrintAnalysisHeader(DaySession& day);
 
 // Element 10 of the per-centre arrays (concepts, units, sales and cost of

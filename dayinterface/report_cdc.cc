@@ -37,6 +37,11 @@ constexpr const char* kColumnHeads[] = {
     "│CONCEP│ PLU │            D E S C R I P C I O N             │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │",
     "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
 };
+constexpr const char* kLocationColumnHeads[] = {
+    "╒══════╤═════╤══════════════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╕",
+    "│CONCEP│ PLU │            D E S C R I P C I O N             │ LOC 1│ LOC 2│ LOC 3│ LOC 4│ LOC 5│ LOC 6│ LOC 7│ LOC 8│ LOC 9│ TOTAL │",
+    "└──────┴─────┴──────────────────────────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴───────┘",
+};
 constexpr const char* kIdealColumnHeads[] = {
     "╒══════╤═════╤════════════════════════════════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤══════╤═══════╤══════╤══════╕",
     "│CONCEP│ PLU │     D E S C R I P C I O N      │ CDC 1│ CDC 2│ CDC 3│ CDC 4│ CDC 5│ CDC 6│ CDC 7│ CDC 8│ CDC 9│ TOTAL │%COSTO│%IDEAL│",
@@ -69,7 +74,22 @@ bool IsWhole(double value) { return value == std::floor(value); }
 bool OptionIsOne(const DaySession& day, int k) { return day.parameters().ReportOption(k) == '1'; }
 
 bool ListingPrinted(const DaySession& day) {
-  return day.rules.cdc_always_printed || OptionIsOne(day, 1);
+  return day.rules.cdc_always_printed || OptionIsOne(day, day.rules.listing_option);
+}
+
+bool AnalysisChosen(const DaySession& day) { return OptionIsOne(day, day.rules.analysis_option); }
+
+bool ByLocation(const DaySession& day) {
+  return day.rules.accumulator == SalesAccumulator::kByLocation;
+}
+
+// The day units of concept n per slot from its accumulator record (the PLU
+// always comes from the record by consumption centre).
+bool LoadConceptDayQuantities(DaySession& day, int n,
+                              const costing::ConceptCentreSalesRecord& centre_sales) {
+  std::array<float, kCentres>& quantities = day.report.CentreQuantities;
+  if (!ByLocation(day)) return LoadCentreDayQuantities(centre_sales, &quantities);
+  return LoadDayQuantities(day.files.set.vpl.Get(n), &quantities);
 }
 
 // The unit cost of the report state in currency units.
@@ -218,7 +238,7 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
   report = CdcReportState{};
   report.CurrentGroup = "00";
   report.ClassSelection = ' ';
-  SumAdjustmentCosts(day);
+  if (day.rules.adjustment_table) SumAdjustmentCosts(day);
   const bool print = ListingPrinted(day);
 
   int64_t total = costing::ConceptRecordCount(state.CodeStructure);
@@ -257,7 +277,7 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
 
     costing::ConceptCentreSalesRecord sales = set.lcc.Get(n);
     report.ConceptUnits = 0;
-    if (!LoadCentreDayQuantities(sales, &report.CentreQuantities)) continue;
+    if (!LoadConceptDayQuantities(day, n, sales)) continue;
     if (!print) {
       for (int c = 1; c <= kCentres; ++c) {
         float quantity = report.CentreQuantities[c - 1];
@@ -298,15 +318,16 @@ void WalkConcepts(DaySession& day, const CdcLayout& layout) {
 // The page header with the column heads of a layout.
 void PrintPageHeaderWith(DaySession& day, const char* const (&column_heads)[3]) {
   platform::PrinterPort& printer = day.printer();
+  const std::string title = ByLocation(day) ? "VENTAS POR LOC" : "VENTAS POR CDC";
   common::PrintReportPageTop(day.lib, printer,
                              {.width = 77,
                               .page_column = 69,
                               .page_number = day.lib.state.PageNumber,
                               .title_column = 15,
-                              .title = "VENTAS POR CDC",
+                              .title = title,
                               .system_name = day.rules.system_name});
   common::ReportLine(printer)
-      .At(50, "VENTAS POR CDC DEL " + SalesDateTitle(day.run))
+      .At(50, title + " DEL " + SalesDateTitle(day.run))
       .Mode(4)
       .Text(" ")
       .End();
@@ -340,7 +361,9 @@ void PrintSalesByCdcWithIdeal(DaySession& day) { WalkConcepts(day, kIdealCostLay
 
 bool PrintCdcListing(DaySession& day) { return ListConcepts(day, LayoutOf(day.rules.cdc_columns)); }
 
-void PrintCdcPageHeader(DaySession& day) { PrintPageHeaderWith(day, kColumnHeads); }
+void PrintCdcPageHeader(DaySession& day) {
+  PrintPageHeaderWith(day, ByLocation(day) ? kLocationColumnHeads : kColumnHeads);
+}
 
 void PrintCdcPageHeaderWithIdeal(DaySession& day) { PrintPageHeaderWith(day, kIdealColumnHeads); }
 
@@ -365,13 +388,17 @@ void AddConceptToCentreTotals(DaySession& day, const costing::ConceptRecord& con
 }
 
 void PadPageWithBlankLines(DaySession& day) {
-  common::ReportPages(day.lib).FillPage(ListingPrinted(day) && OptionIsOne(day, 2) ? 1 : 0);
+  common::ReportPages(day.lib).FillPage(ListingPrinted(day) && AnalysisChosen(day) ? 1 : 0);
 }
 
 void PrintAnalysisIfSelected(DaySession& day) {
-  if (OptionIsOne(day, 2)) {
+  if (AnalysisChosen(day)) {
     day.lib.state.PageNumber = 1;
-    PrintSalesAnalysis(day);
+    if (day.rules.sales_analysis) {
+      day.rules.sales_analysis(day);
+    } else {
+      PrintSalesAnalysis(day);
+    }
     PadPageWithBlankLines(day);
   }
   FinishPrinting(day);

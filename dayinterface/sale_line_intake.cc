@@ -102,6 +102,11 @@ void AddLineToNotCostedTotal(DayRun& run, const LineInHand& line) {
   run.NotCostedTotal += line.LineNetAmount;
 }
 
+int LocationOf(const costing::SaleRecord& record) {
+  double location = record.LocationNumberValue();
+  return location >= 1 && location <= 9 ? static_cast<int>(location) : 1;
+}
+
 void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError error,
                         std::string_view concept_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
@@ -140,6 +145,7 @@ Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int re
   line.LineQuantity = LineQuantityOf(record, rules);
   if (rules.line_mark_m == MarkMRule::kZeroQuantity && mark == 'm') line.LineQuantity = 0;
   line.LineGrossAmount = line.LineNetAmount = record.LineAmountValue();
+  if (rules.accumulator == SalesAccumulator::kByLocation) line.LineLocation = LocationOf(record);
 
   if (rules.line_mark_rg_to_other_sales && (mark == 'R' || mark == 'G')) {
     // Sales outside the costing: prorated, counted as other sales, no more.
@@ -206,8 +212,10 @@ void ProrateLinkedAdjustments(DaySession& day, LineInHand& line) {
   }
   if (line.AdjustmentBase != 0) {
     line.AdjustmentShare = line.AdjustmentSum / line.AdjustmentBase;
-    line.AdjustmentValue =
-        platform::Divide(line.LineNetAmount * line.AdjustmentShare, day.TaxDivisor());
+    if (day.rules.adjustment_table) {
+      line.AdjustmentValue =
+          platform::Divide(line.LineNetAmount * line.AdjustmentShare, day.TaxDivisor());
+    }
   }
   line.LineNetAmount = (1 - line.AdjustmentShare) * line.LineNetAmount;
   // The walk in record order goes on from the line's own record.

@@ -49,9 +49,9 @@ Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int re
 // The proration of the adjustments linked to the line: AdjustmentBase from
 // the link record, AdjustmentSum, LineAdjustmentPlu and LineAdjustmentName
 // from the chain's unvoided "94" lines, then AdjustmentShare,
-// AdjustmentValue and the reduced LineNetAmount. The walk stops once
-// LinkCount passes kLinkLimit; the line's own record is read again at the
-// end.
+// AdjustmentValue (for the adjustment table) and the reduced LineNetAmount.
+// The walk stops once LinkCount passes kLinkLimit; the line's own record is
+// read again at the end.
 void ProrateLinkedAdjustments(DaySession& day, LineInHand& line);
 
 // The checks of terminal, super-category, warehouse, PLU and concept in
@@ -70,6 +70,10 @@ void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError e
 void PrintSaleLineError(DaySession& day, const LineInHand& line, std::string_view message);
 
 void AddLineToNotCostedTotal(DayRun& run, const LineInHand& line);
+
+// The location of a sale line: the numeric value of LocationNumber, with
+// any value outside 1-9 (a blank, "0") counting as location 1.
+int LocationOf(const costing::SaleRecord& record);
 
 // The footer of the error list: a rule and NotCostedTotal at column 47.
 void PrintNotCostedTotal(DaySession& day);

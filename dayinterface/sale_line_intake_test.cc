@@ -35,8 +35,8 @@ void StandardSite(DayTestSite& site) {
 
 // Takes in the sale line at record n of the day file.
 LineInHand TakeIn(DayTestSite& site, int n) {
-  return ProcessSaleLine(
-      site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, n)), n);
+  return ProcessSaleLine(site.day,
+                         costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, n)), n);
 }
 
 // The sale line at record n of the day file in hand, before its intake.

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "common/library.h"
-#include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/day_records.h"
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
+#include "costing/program_start.h"
 
 namespace inventory {
 
@@ -14,10 +15,10 @@ namespace {
 
 using common::Library;
 
-void ShowPercent(Library& lib, int64_t k, int64_t count) {
-  lib.ColourWhiteOnRed();
-  lib.Locate(23, 65);
-  lib.Print(common::FormatPicture("###.##%", {k * 100.0 / count}));
+// The percentage of record k at row 23, column 65, left in white on red.
+common::RecordWalk PercentWalk(Library& lib, int64_t count) {
+  return common::RecordWalk(
+      lib, common::PercentProgress(65, "###.##%", count, common::ProgressColour::kWhiteOnRed));
 }
 
 void ShowStep(Library& lib, const char* utf8_text) {
@@ -29,8 +30,9 @@ void ShowStep(Library& lib, const char* utf8_text) {
 // The concepts' day units by centre (after the PLU) and by location.
 void ClearConceptDays(Library& lib, costing::MasterFileSet& set) {
   int64_t count = costing::ConceptRecordCount(lib.state.CodeStructure);
+  common::RecordWalk walk = PercentWalk(lib, count);
   for (int64_t k = 1; k <= count; ++k) {
-    ShowPercent(lib, k, count);
+    walk.ShowProgress(k);
     costing::ConceptCentreSalesRecord by_centre = set.lcc.Get(k);
     by_centre.Totals.DayTotals.fill(0);
     set.lcc.Put(k, by_centre);
@@ -42,8 +44,9 @@ void ClearConceptDays(Library& lib, costing::MasterFileSet& set) {
 
 void ClearIngredientDays(Library& lib, costing::MasterFileSet& set) {
   int64_t count = costing::IngredientRecordCount(lib.state.CodeStructure);
+  common::RecordWalk walk = PercentWalk(lib, count);
   for (int64_t k = 1; k <= count; ++k) {
-    ShowPercent(lib, k, count);
+    walk.ShowProgress(k);
     costing::IngredientWarehouseUseRecord use = set.lci.Get(k);
     use.DayTotals.fill(0);
     set.lci.Put(k, use);
@@ -53,14 +56,12 @@ void ClearIngredientDays(Library& lib, costing::MasterFileSet& set) {
 }  // namespace
 
 void RunClaqtx(Library& lib) {
-  lib.env().printer().SetWidth(150);
-  lib.BuildHeaderDate();
-  costing::MasterFileOptions options;
-  options.lcc = options.vpl = options.lci = options.tit = options.tsa = true;
-  costing::MasterFileSet set = costing::OpenMasterFileSet(lib.env().files(), options);
-  costing::ReadParameterRecord(set, lib.state);
-  lib.ReadRuleStyle();
-  lib.SetUpScreen("INTERFASE VELOR", "Zero CDC LOC y alm");
+  costing::ProgramStartOptions options;
+  options.files.lcc = options.files.vpl = options.files.lci = true;
+  options.files.tit = options.files.tsa = true;
+  options.screen_subtitle = "Zero CDC LOC y alm";
+  costing::MasterFileSet set;
+  costing::StartCostProgram(lib, options, &set);
 
   ShowStep(lib, "Inicializando CDC y LOC, favor de esperar...");
   ClearConceptDays(lib, set);

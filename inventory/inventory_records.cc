@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/coding.h"
 #include "platform/record_layout.h"
 
 namespace inventory {
@@ -56,6 +57,10 @@ IngredientStockRecord IngredientStockRecord::Decode(std::string_view bytes) {
   return DecodeRecord<IngredientStockRecord>(bytes);
 }
 std::string IngredientStockRecord::Encode() const { return EncodeRecord(*this); }
+
+bool IngredientStockRecord::HasUpcCode() const {
+  return !platform::TrimRight(UpcCode).empty() && platform::Val(UpcCode) != 0;
+}
 
 StockCardRecord StockCardRecord::Decode(std::string_view bytes) {
   return DecodeRecord<StockCardRecord>(bytes);

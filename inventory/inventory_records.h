@@ -220,6 +220,10 @@ struct IngredientStockRecord {
     }
   }
 
+  // Whether UpcCode holds a bar code: neither 12 blanks nor a code of
+  // numeric value 0 (a field never written holds zero bytes, which is 0).
+  bool HasUpcCode() const;
+
   static IngredientStockRecord Decode(std::string_view bytes);
   std::string Encode() const;
 };

@@ -16,6 +16,7 @@
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/printer.h"
+#include "platform/runtime_error.h"
 
 namespace inventory {
 
@@ -75,10 +76,6 @@ std::string TypeTitleOf(char type) {
   if (type == '1') return "MATERIA PRIMA";
   if (type == '2') return "MANO DE OBRA ";
   return "EQUIPO       ";
-}
-
-bool HasUpcCode(const IngredientStockRecord& stock) {
-  return !platform::TrimRight(stock.UpcCode).empty() && platform::Val(stock.UpcCode) != 0;
 }
 
 // One printing of the report: its module values and its steps.
@@ -152,7 +149,7 @@ void OutflowReport::ListIngredients() {
     if (ingredient_.IsDeleted()) continue;
     if (variant_.Listed == ListedIngredients::kOnlyWithUpcCode) {
       stock_ = input_.Stock->Get(i);
-      if (!HasUpcCode(stock_)) continue;
+      if (!stock_.HasUpcCode()) continue;
     }
 
     const std::string& code = ingredient_.IngredientCode;
@@ -263,7 +260,7 @@ void OutflowReport::PrintEndPart() {
       pages_.AddLines(2);
     }
   } else {
-    double sales = input_.UpcSalesTotal / (input_.SalesTaxPercent / 100.0 + 1);
+    double sales = platform::Divide(input_.UpcSalesTotal, input_.SalesTaxPercent / 100.0 + 1);
     double share = sales == 0 ? 0 : OutflowCostOfSales * 100 / sales;
     ReportLine(printer_).Text(FormatPicture("TOTAL DE VENTA:  $ ###,###,###.##", {sales})).End();
     ReportLine(printer_)

@@ -44,7 +44,9 @@ enum class SalesDateSource {
 enum class EndTotals {
   // "COSTO DE VENTA" and then the count of corrected values.
   kCostOfSalesAndDamagedCount,
-  // "TOTAL DE VENTA" net of sales tax, then "COSTO DE VENTA" with its share.
+  // "TOTAL DE VENTA" net of sales tax, then "COSTO DE VENTA" with its share,
+  // and no count line: the UPC posting corrects damaged values one by one,
+  // each with its own printed line, and keeps no count of them.
   kSalesAndCostShare,
 };
 
@@ -78,7 +80,8 @@ extern const OutflowReportVariant kUpcOutflowReport;
 struct OutflowReportInput {
   platform::RecordFile<costing::IngredientRecord>* Ingredients = nullptr;  // the ingredient master
   platform::RecordFile<costing::IngredientWarehouseUseRecord>* WarehouseUse = nullptr;  // LCI
-  // The stock file; only for kOnlyWithUpcCode (opened by the caller).
+  // The stock file; only for kOnlyWithUpcCode (opened by the caller for the
+  // report and closed after it).
   platform::RecordFile<IngredientStockRecord>* Stock = nullptr;
   char OutflowReportUnitSwitch = ' ';
   // The sales dates as day "-" month abbreviation "-" year pieces.

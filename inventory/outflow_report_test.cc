@@ -5,6 +5,7 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "inventory/inventory_test_util.h"
+#include "platform/runtime_error.h"
 
 namespace inventory {
 namespace {
@@ -232,6 +233,69 @@ TEST_F(OutflowReportTest, UpcVariantListsOnlyIngredientsWithABarCode) {
   EXPECT_NE(FindLine(pages, "Ventas del dia 15-Mar-26"), nullptr);
   EXPECT_NE(FindLine(pages, "TOTAL DE VENTA:  $         100.00"), nullptr);
   EXPECT_NE(FindLine(pages, "COSTO DE VENTA:  $          10.00   10.0%"), nullptr);
+}
+
+TEST_F(OutflowReportTest, UpcVariantHeadingsTakeOnlyTheListedIngredients) {
+  auto stock = f_.Open<IngredientStockRecord>("EXI.DAT", 2941);
+  input_.Stock = stock.get();
+  input_.DaySalesDay = "15";
+  input_.DaySalesMonthName = "Mar";
+  input_.DaySalesYear = "26";
+  input_.UpcSalesTotal = 0;
+  input_.DamagedCount = 5;  // the UPC report prints no count of corrections
+  f_.lib.state.CompanyName = "RESTAURANTE";
+  auto bar_code = [&](int64_t record, const char* upc) {
+    f_.Put("EXI.DAT", record, RecordBuilder(2941).Text(2896, 12, upc).Bytes());
+  };
+  Ingredient(1, "1010001", "VINOS");  // a group title without a bar code
+  Ingredient(2, "1010002", "VINO", {{1, 2}}, 5);
+  bar_code(2, "750100000017");
+  Ingredient(3, "1010003", "AGUA", {{1, 2}}, 1);
+  Ingredient(41, "2010001", "SERVICIOS");  // a group title with a bar code
+  bar_code(41, "750100000031");
+  Ingredient(42, "2010002", "LIMPIEZA", {{1, 2}}, 1);
+  Ingredient(62, "3010002", "GAS", {{3, 1.5}}, 2);
+  bar_code(62, "750100000062");
+  PrintOutflowReport(f_.lib, kUpcOutflowReport, input_);
+  std::vector<test_support::Page> pages = f_.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<std::string> lines = TrimmedLines(pages[0]);
+  ASSERT_GE(lines.size(), 20u);
+  EXPECT_THAT(
+      std::vector<std::string>(lines.begin() + 2, lines.begin() + 20),
+      ElementsAre(
+          std::string(9, ' ') + "SALIDAS POR ALMACEN UPCs", std::string(32, ' ') + "RESTAURANTE",
+          " INTERFASE VELOR" + std::string(9, ' ') + "Ventas del dia 15-Mar-26" +
+              std::string(15, ' ') + "MATERIA PRIMA",
+          "╒══════╤════════════╤══════════════════╤════╤════════╤════════╤════════╤════════╤"
+          "════════╤════════╤════════╤════════╤════════╤═════════╕",
+          "│INSUMO│     UPC    │    DESCRIPCION   │UNID│  ALM 1 │  ALM 2 │  ALM 3 │  ALM 4 │"
+          "  ALM 5 │  ALM 6 │  ALM 7 │  ALM 8 │  ALM 9 │  TOTAL  │",
+          "└──────┴────────────┴──────────────────┴────┴────────┴────────┴────────┴────────┴"
+          "────────┴────────┴────────┴────────┴────────┴─────────┘",
+          ::testing::StartsWith("1010002 750100000017 VINO"), "",
+          "TOTAL         :        1  MATERIA PRIMA EN UNIDAD DE ANALISIS", "", "      SERVICIOS",
+          ::testing::StartsWith("3010002 750100000062 GAS"), "",
+          // No total followed the type of SERVICIOS, so its title stands.
+          "TOTAL         :        1  MANO DE OBRA  EN UNIDAD DE ANALISIS", "",
+          "TOTAL GLOBAL  :        2  INSUMOS", "TOTAL DE VENTA:  $           0.00",
+          "COSTO DE VENTA:  $          13.00    0.0%"));
+  EXPECT_EQ(FindLine(pages, "SALIDAS POR ALMACEN UPCs")->ModeAt(12), 40);
+  EXPECT_EQ(lines.size(), 66u);
+}
+
+TEST_F(OutflowReportTest, UpcVariantWithoutASalesTaxDivisorIsError11) {
+  auto stock = f_.Open<IngredientStockRecord>("EXI.DAT", 2941);
+  input_.Stock = stock.get();
+  input_.SalesTaxPercent = -100;
+  Ingredient(2, "1010002", "VINO", {{1, 2}}, 5);
+  f_.Put("EXI.DAT", 2, RecordBuilder(2941).Text(2896, 12, "750100000017").Bytes());
+  try {
+    PrintOutflowReport(f_.lib, kUpcOutflowReport, input_);
+    FAIL() << "no error";
+  } catch (const platform::RunTimeError& error) {
+    EXPECT_EQ(error.code(), 11);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 //
 // The first write of a byte range of a file in a run keeps the range's old
 // bytes in the journal, and the journal is on disk (fdatasync) before the
-// range is overwritten. A file's first write also keeps its length, or
-// that the run created it; a delete keeps the file under a backup name. The
+// range is overwritten. A file's first write also keeps its length; a file
+// the run creates is journaled before it is made; a delete keeps the file
+// under a backup name. The
 // run's own end (exit 0, and before the program replaces itself) makes the
 // data files durable and then removes the journal. A start that finds a
 // journal of a run no longer running puts every range back, newest first,

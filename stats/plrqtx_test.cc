@@ -114,11 +114,10 @@ TEST_F(PlrqtxTest, BeveragesOnANewPageOnlyWhenAsked) {
 
 TEST_F(PlrqtxTest, NamesComeFromThePluNameFile) {
   PutPlu(1, {.plu = "01234"});  // in the file but in no ranking
-  site.WriteText("ASC-B",
-                 statistics_site::PluNameLine("01234", "NUNCA") +
-                     statistics_site::PluNameLine("41234", "PAN, DULCE", "V1234567") +
-                     statistics_site::PluNameLine("41234", "SEGUNDO") +
-                     "1,\"P 1234\",\"NBLANCO\",V0\r\n");
+  site.WriteText("ASC-B", statistics_site::PluNameLine("01234", "NUNCA") +
+                              statistics_site::PluNameLine("41234", "PAN, DULCE", "V1234567") +
+                              statistics_site::PluNameLine("41234", "SEGUNDO") +
+                              "1,\"P 1234\",\"NBLANCO\",V0\r\n");
   UseDay({Sale("41234", "   10.00"), Sale("45678", "   20.00"), Sale("01234", "   5.00")});
   RunResult result = Run("PLRQTX");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -165,10 +164,8 @@ TEST_F(PlrqtxTest, UnitsAndThePlusThatNeverEnterTheFile) {
   } cases[] = {
       {"41111", "3", "    2.50", 2.5},  // the point in byte 66
       {"42222", "3", "   2.500", 3},    // a point elsewhere: the one-digit quantity
-      {"43333", "4", "    0.00", 4},
-      {"44444", "x", "        ", 0},
-      {"91111", "1", "    0.00", -1},
-      {"94001", "1", "    0.00", -1},
+      {"43333", "4", "    0.00", 4},   {"44444", "x", "        ", 0},
+      {"91111", "1", "    0.00", -1},  {"94001", "1", "    0.00", -1},
       {"10111", "1", "    0.00", -1},  // "0" as second character
       {"11011", "1", "    0.00", -1},  // "0" as third character
   };
@@ -190,6 +187,23 @@ TEST_F(PlrqtxTest, UnitsAndThePlusThatNeverEnterTheFile) {
     ++slot;
   }
   EXPECT_EQ(static_cast<uint8_t>(Plu(slot)[0]), 255);
+}
+
+TEST_F(PlrqtxTest, UnitsWithoutAnAmountLeaveTheirGroupsEmpty) {
+  UseDay({Sale("41111", "   10.00"), Sale("41111", "  -10.00"), Sale("42222", "    8.00")});
+  RunResult result = Run("PLRQTX");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+  int page = 0, line = 0;
+  ASSERT_NE(FindLine(result.pages, "ALIMENTOS", &page, &line), nullptr);
+  EXPECT_EQ(DoubleAt(Plu(1), 39), 2);  // two units, no amount
+  // First by units, but no group prints, and the line ends with a printed
+  // blank.
+  EXPECT_EQ(result.pages[page].lines[line + 1].paper, "   1 ");
+  EXPECT_EQ(result.pages[page].lines[line + 2].At(7, 5), "42222");
+  const Line* totals = FindLine(result.pages, "TOTALES:");
+  EXPECT_EQ(totals->At(30, 5), "    3");
+  EXPECT_EQ(totals->At(35, 10), "         8");
 }
 
 TEST_F(PlrqtxTest, TheBatchFileRunsFirstAndMayBeMissing) {

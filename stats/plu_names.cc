@@ -23,8 +23,9 @@ struct PluNameEntry {
 
 // The first naming entry of each code.
 std::unordered_map<std::string, PluNameEntry> ReadPluNameFile(common::Library& lib) {
-  std::unique_ptr<platform::TextReader> reader = platform::Attempt(
-      std::source_location::current(), [&] { return lib.env().files().OpenText(kPluNameFileName); });
+  std::unique_ptr<platform::TextReader> reader =
+      platform::Attempt(std::source_location::current(),
+                        [&] { return lib.env().files().OpenText(kPluNameFileName); });
   std::unordered_map<std::string, PluNameEntry> entries;
   std::string line;
   for (int number = 1; reader->ReadLine(&line); ++number) {
@@ -50,10 +51,9 @@ void NamePlusFromPluFile(common::Library& lib, PluSlots& plus) {
       read = true;
     }
     auto it = entries.find(plus[slot].PluCode);
-    ShowProgress(lib, common::FormatPicture(
-                          "TraN ##### ###.##%",
-                          {double(it != entries.end() ? it->second.number : 0),
-                           slot * 100.0 / plus.size()}));
+    ShowProgress(lib, common::FormatPicture("TraN ##### ###.##%",
+                                            {double(it != entries.end() ? it->second.number : 0),
+                                             slot * 100.0 / plus.size()}));
     if (it == entries.end()) continue;
     PluSalesRecord record = plus[slot];
     record.PluName = it->second.name;

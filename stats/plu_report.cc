@@ -3,8 +3,8 @@
 #include "common/basic_text.h"
 #include "common/number_format.h"
 #include "common/report_line.h"
-#include "stats/statistics_report.h"
 #include "platform/coding.h"
+#include "stats/statistics_report.h"
 
 namespace stats {
 
@@ -45,8 +45,8 @@ struct PluFigures {
 PluFigures LookUpPlu(Library& lib, const StatisticsRun& run, const PluSlots& plus,
                      const std::string& plu, RankingPeriod period) {
   int slot = plus.Find(plu);
-  ShowProgress(lib, FormatPicture("   ###.##%", {(slot != 0 ? slot : plus.size()) * 100.0 /
-                                                  plus.size()}));
+  ShowProgress(
+      lib, FormatPicture("   ###.##%", {(slot != 0 ? slot : plus.size()) * 100.0 / plus.size()}));
   PluFigures figures;
   if (slot == 0) return figures;
   const PluSalesRecord& record = plus[slot];

@@ -43,8 +43,7 @@ class WorkFile {
     Open();
     file_->Close();
     // Deleted where it is opened and sorted: on the statistics drive.
-    platform::Attempt(std::source_location::current(),
-                      [&] { lib_.env().files().Delete(name_); });
+    platform::Attempt(std::source_location::current(), [&] { lib_.env().files().Delete(name_); });
     Open();
   }
 
@@ -114,8 +113,8 @@ void RankPeriod(Library& lib, const StatisticsRun& run, const RankingKind& kind,
 
   work.Sort(specification);
 
-  int positions = kind.load_every_position ? kRankingPositions
-                                           : std::min(work.written(), kRankingPositions);
+  int positions =
+      kind.load_every_position ? kRankingPositions : std::min(work.written(), kRankingPositions);
   for (int i = 1; i <= positions; ++i) {
     double percent = i * 100.0 / kRankingPositions;
     ShowProgress(lib, kind.progress_with_pass
@@ -198,9 +197,10 @@ void RankWaiters(Library& lib, const StatisticsRun& run, const WaiterSlots& wait
       *key = entry.WaiterNumber;
       *value = entry.RankValue;
     };
-    RankPeriod<WaiterRankingRecord>(lib, run, kWaiterRanking, kPassA, period, waiters,
-               WaiterRankingSortSpecification(run.OnStatisticsDrive(kWaiterRanking.work_file)),
-               make_entry, read_entry, rankings.Of(period));
+    RankPeriod<WaiterRankingRecord>(
+        lib, run, kWaiterRanking, kPassA, period, waiters,
+        WaiterRankingSortSpecification(run.OnStatisticsDrive(kWaiterRanking.work_file)), make_entry,
+        read_entry, rankings.Of(period));
   }
 }
 
@@ -222,9 +222,10 @@ void RankPlus(Library& lib, const StatisticsRun& run, const PluSlots& plus, Rank
       *key = entry.PluCode;
       *value = entry.RankValue;
     };
-    RankPeriod<PluRankingRecord>(lib, run, kPluRanking, pass, period, plus,
-               PluRankingSortSpecification(run.OnStatisticsDrive(kPluRanking.work_file), pass),
-               make_entry, read_entry, rankings.Of(period));
+    RankPeriod<PluRankingRecord>(
+        lib, run, kPluRanking, pass, period, plus,
+        PluRankingSortSpecification(run.OnStatisticsDrive(kPluRanking.work_file), pass), make_entry,
+        read_entry, rankings.Of(period));
   }
 }
 

@@ -205,13 +205,14 @@ TEST(RankingSortFailureTest, EndsTheProgramWithTheMessageAndTheStatus) {
   auto sort_kit = std::make_unique<platform::FakeSortKit>();
   sort_kit->result.status = 9;
   platform::FakeSortKit* kit = sort_kit.get();
-  platform::Env env(std::make_unique<platform::Console>(std::make_unique<platform::FakeDisplay>(),
-                                                        std::make_unique<platform::FakeKeySource>()),
-                    std::make_unique<platform::PrinterPort>(
-                        [] { return std::make_unique<platform::FakePrinterSink>(); }),
-                    std::make_unique<platform::FakeFileSystem>(),
-                    std::make_unique<platform::FakeProgramStarter>(),
-                    std::make_unique<platform::FakeClock>(), std::move(sort_kit));
+  platform::Env env(
+      std::make_unique<platform::Console>(std::make_unique<platform::FakeDisplay>(),
+                                          std::make_unique<platform::FakeKeySource>()),
+      std::make_unique<platform::PrinterPort>(
+          [] { return std::make_unique<platform::FakePrinterSink>(); }),
+      std::make_unique<platform::FakeFileSystem>(),
+      std::make_unique<platform::FakeProgramStarter>(), std::make_unique<platform::FakeClock>(),
+      std::move(sort_kit));
   common::Library lib(env, common::Edition::kA);
   StatisticsRun run;
   run.StatisticsDrivePrefix = "C:";

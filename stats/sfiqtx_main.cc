@@ -4,6 +4,5 @@
 #include "stats/sfiqtx.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
-                            stats::RunSfiqtx);
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone}, stats::RunSfiqtx);
 }

@@ -24,8 +24,10 @@ TEST_F(SfiqtxTest, CreatesTheFilesOfANewSite) {
   EXPECT_EQ(fresh.ReadFile("VTAPLU.QUE").size(), 3000u * 270);
   // The parameter record is created with 74 bytes, byte 74 unset.
   EXPECT_EQ(fresh.ReadFile("PRMPLU.QUE"),
-            "110045" "1BBBAABBB" "C" + std::string(35, ' ') + "CORVAVELOR01Ene9910.00" +
-                std::string(1, '\0'));
+            "110045"
+            "1BBBAABBB"
+            "C" +
+                std::string(35, ' ') + "CORVAVELOR01Ene9910.00" + std::string(1, '\0'));
   EXPECT_EQ(fresh.ReadFile("COLORS.DWK"), "");
   EXPECT_FALSE(result.printed);
 }
@@ -59,8 +61,11 @@ TEST_F(SfiqtxTest, OverFilesInUseEverythingStartsAgain) {
   EXPECT_EQ(day.substr(16), totals.substr(16));
   // Bytes 1-73 take the initial values; the name is blank again.
   std::string written = site.ReadFile("PRMPLU.QUE");
-  EXPECT_EQ(written.substr(0, 73), "110045" "1BBBAABBB" "C" + std::string(35, ' ') +
-                                       "CORVAVELOR01Ene9910.00");
+  EXPECT_EQ(written.substr(0, 73),
+            "110045"
+            "1BBBAABBB"
+            "C" +
+                std::string(35, ' ') + "CORVAVELOR01Ene9910.00");
   EXPECT_EQ(written.substr(73), parameters.substr(73));
 
   // The screen: the frame, the title, the subtitle and the end message.

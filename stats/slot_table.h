@@ -45,14 +45,10 @@ class SlotTable {
   }
 
   // The first slot in use whose key is key, or 0.
-  int FindInUse(std::string_view key) const {
-    return First(in_use_, key);
-  }
+  int FindInUse(std::string_view key) const { return First(in_use_, key); }
 
   // The first slot whose key is key, free or in use, or 0.
-  int Find(std::string_view key) const {
-    return First(all_, key);
-  }
+  int Find(std::string_view key) const { return First(all_, key); }
 
   // The first free slot, or 0.
   int FirstFree() const { return free_.empty() ? 0 : *free_.begin(); }

@@ -16,7 +16,8 @@ using test_support::FindLine;
 
 TEST(StatisticsDemoTest, WaiterAndPluReportsOfTheDemoDay) {
   test_support::Site site;
-  std::string make = std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
+  std::string make =
+      std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
 
   test_support::RunResult result =

@@ -60,7 +60,9 @@ TEST(StatisticsParameterRecordTest, InitialValuesOverBytes1To73) {
                                                      .gross_up = "1"});
   old.replace(100, 3, "zzz");
   std::string expected = RecordBuilder(128, ' ')
-                             .Text(1, 15, "110045" "1BBBAABBB")
+                             .Text(1, 15,
+                                   "110045"
+                                   "1BBBAABBB")
                              .Text(16, 1, "C")
                              .Text(52, 10, "CORVAVELOR")
                              .Text(62, 12, "01Ene9910.00")
@@ -145,7 +147,8 @@ TEST(SmallStatisticsRecordsTest, GoldenBytes) {
   EXPECT_EQ(ClosingDateRecord::Decode("260306").SalesDate, "260306");
   EXPECT_EQ(ColourSchemeRecord::Decode(std::string(40, '7')).ColourScheme, std::string(40, '7'));
 
-  std::string waiter_entry = RecordBuilder(14).Double(1, 88.5).Text(9, 4, "0042").Int16(13, 1).Bytes();
+  std::string waiter_entry =
+      RecordBuilder(14).Double(1, 88.5).Text(9, 4, "0042").Int16(13, 1).Bytes();
   EXPECT_EQ((WaiterRankingRecord{88.5, "0042", 1}.Encode()), waiter_entry);
   WaiterRankingRecord w = WaiterRankingRecord::Decode(waiter_entry);
   EXPECT_EQ(w.RankValue, 88.5);
@@ -172,8 +175,8 @@ TEST(PosWaiterRecordTest, WaiterViewOfTheMasterRecord) {
   EXPECT_EQ(r.ValueBytes(), "12");
   EXPECT_EQ(r.Encode(), bytes);
   for (const char* type : {"18", "20", "  ", "1", "AB"}) {
-    EXPECT_FALSE(PosWaiterRecord::Decode(statistics_site::PosBytes(type, "0042", "X", "", 0))
-                     .IsWaiter())
+    EXPECT_FALSE(
+        PosWaiterRecord::Decode(statistics_site::PosBytes(type, "0042", "X", "", 0)).IsWaiter())
         << type;
   }
 }

@@ -28,16 +28,22 @@ std::function<void()> PageTop(common::Library& lib, const StatisticsRun& run,
 const StatisticsReportLayout kWaiterReportLayout = {
     "VENTAS POR MESERO",
     14,
-    {"╒═══╤════╤═╤══════════════════════╤═════════╤════╤═╤══════════════════════╤═════════╤══╤════╤═╤══════════════════════╤═════════╤═══╕",
-     "│POS│NUME│C│  NOMBRE DEL MESERO   │$ VTA/DIA│NUME│C│  NOMBRE DEL MESERO   │$ VTA/MES│DT│NUME│C│  NOMBRE DEL MESERO   │$ VTA/AÑO│ DT│",
-     "└───┼────┴─┴──────────────────────┴─────────┼────┴─┴──────────────────────┴─────────┴──┼────┴─┴──────────────────────┴─────────┴───┘"}};
+    {"╒═══╤════╤═╤══════════════════════╤═════════╤════╤═╤══════════════════════╤═════════╤══╤════╤"
+     "═╤══════════════════════╤═════════╤═══╕",
+     "│POS│NUME│C│  NOMBRE DEL MESERO   │$ VTA/DIA│NUME│C│  NOMBRE DEL MESERO   │$ "
+     "VTA/MES│DT│NUME│C│  NOMBRE DEL MESERO   │$ VTA/AÑO│ DT│",
+     "└───┼────┴─┴──────────────────────┴─────────┼────┴─┴──────────────────────┴─────────┴──┼────┴"
+     "─┴──────────────────────┴─────────┴───┘"}};
 
 const StatisticsReportLayout kPluReportLayout = {
     "VENTAS POR PLU",
     15,
-    {"╒═══╤═════╤══════════════════╤═══╤═════════╤═════╤══════════════════╤════╤═════════╤══╤═════╤══════════════════╤═════╤═════════╤═══╕",
-     "│POS│ PLU │  NOMBRE DEL PLU  │UNI│$ VTA/DIA│ PLU │  NOMBRE DEL PLU  │UNID│$ VTA/MES│DV│ PLU │  NOMBRE DEL PLU  │ UNID│$ VTA/AÑO│ DV│",
-     "└───┼─────┴──────────────────┴───┴─────────┼─────┴──────────────────┴────┴─────────┴──┼─────┴──────────────────┴─────┴─────────┴───┘"}};
+    {"╒═══╤═════╤══════════════════╤═══╤═════════╤═════╤══════════════════╤════╤═════════╤══╤═════╤"
+     "══════════════════╤═════╤═════════╤═══╕",
+     "│POS│ PLU │  NOMBRE DEL PLU  │UNI│$ VTA/DIA│ PLU │  NOMBRE DEL PLU  │UNID│$ VTA/MES│DV│ PLU "
+     "│  NOMBRE DEL PLU  │ UNID│$ VTA/AÑO│ DV│",
+     "└───┼─────┴──────────────────┴───┴─────────┼─────┴──────────────────┴────┴─────────┴──┼─────┴"
+     "──────────────────┴─────┴─────────┴───┘"}};
 
 StatisticsReportPages::StatisticsReportPages(common::Library& lib, const StatisticsRun& run,
                                              const StatisticsReportLayout& layout)

@@ -3,6 +3,7 @@
 #include "common/basic_text.h"
 #include "common/number_format.h"
 #include "common/progress.h"
+#include "dayinterface/sales_date.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
 
@@ -13,24 +14,9 @@ namespace {
 using common::Library;
 using common::Mid;
 
-constexpr int kDateWindowStart = 50;
-constexpr int kDateWindowEnd = 500;
-constexpr char kTicketType = '0';
+// The first ticket of records 50-500, else the date bytes of record 500.
+constexpr dayinterface::SalesDateSearch kDateSearch{50, 500, 0, true};
 constexpr char kSaleLineType = '1';
-
-// Takes an MMDDYY text as the sales date; true when it is a date the run
-// can work with: the common date check, and a month and day whose values
-// name a day slot (the text check lets "0:" through as a month).
-bool TakeDate(Library& lib, std::string_view mmddyy, StatisticsRun& run) {
-  run.SalesDateText = std::string(mmddyy);
-  run.SalesMonth = static_cast<int>(platform::Val(Mid(mmddyy, 1, 2)));
-  run.SalesDay = static_cast<int>(platform::Val(Mid(mmddyy, 3, 2)));
-  run.SalesDate = Mid(mmddyy, 5, 2) + Mid(mmddyy, 1, 2) + Mid(mmddyy, 3, 2);
-  lib.state.CheckDate = run.SalesDate;
-  lib.ValidateDate();
-  return lib.state.ResultFlag == 0 && run.SalesMonth >= 1 && run.SalesMonth <= kMonths &&
-         run.SalesDay >= 1 && run.SalesDay <= 31;
-}
 
 }  // namespace
 
@@ -72,28 +58,24 @@ void WriteZeroDayTotals(DayTotalsFile& day_totals) {
 
 bool FindSalesDate(Library& lib, SalesFile* sales, StatisticsRun& run) {
   *sales = OpenRecords<costing::SaleRecord>(lib, costing::kSalesFileName);
-  SalesFile& file = *sales;
-  // The first ticket of the window; without one, the date bytes of the last
-  // record read, whatever its type.
-  int record = kDateWindowStart;
-  while (record < kDateWindowEnd && file.Get(record).RecordType() != kTicketType) ++record;
-  bool valid = TakeDate(lib, file.Get(record).TicketDate(), run);
-  if (!valid) valid = TakeDate(lib, file.Get(1).FileHeaderDate(), run);
-  if (!valid) return false;
+  dayinterface::SalesDateFound found = dayinterface::FindSalesDateIn(lib, *sales, kDateSearch);
+  run.SalesDateText = found.SalesDateText;
+  run.SalesMonth = found.SalesMonth;
+  run.SalesDay = static_cast<int>(platform::Val(Mid(found.SalesDateText, 3, 2)));
+  // The text check lets a day such as "0:" through, which would name the
+  // slot of the month before.
+  if (!found.valid || run.SalesDay < 1) return false;
+  run.SalesDate = found.SalesDate;
   run.SalesSlot = (run.SalesMonth - 1) * 31 + run.SalesDay;
-  run.SalesDateDay = Mid(run.SalesDateText, 3, 2);
-  run.SalesDateYear = Mid(run.SalesDateText, 5, 2);
-  lib.state.CheckDate = run.SalesDate;
-  lib.GetMonthAbbreviation();
-  run.SalesDateMonthName = lib.state.DateMonth;
+  run.SalesDateDay = found.SalesDateDay;
+  run.SalesDateMonthName = found.SalesDateMonthName;
+  run.SalesDateYear = found.SalesDateYear;
   return true;
 }
 
 void PrintInvalidSalesDate(Library& lib, const StatisticsRun& run) {
-  platform::PrinterPort& printer = lib.env().printer();
-  printer.SelectMode(4);
-  printer.Print(">>> LA FECHA " + run.SalesDateText + " DEL ARCHIVO ORDER1.QUE ES INCORRECTA");
-  printer.NewLine();
+  dayinterface::PrintInvalidSalesDateLine(lib.env().printer(), run.SalesDateText,
+                                          /*condensed=*/true);
 }
 
 SalesFile OpenSalesDayOrEnd(Library& lib, StatisticsRun& run) {

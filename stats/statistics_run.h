@@ -67,8 +67,7 @@ platform::RecordFile<R> OpenRecords(common::Library& lib, std::string_view dos_n
 
 // Reads record 1 of "PRMPLU.QUE" into the run. The report name also
 // becomes the library's CompanyName, which the report page tops centre.
-void LoadStatisticsParameters(common::Library& lib, ParameterFile& parameters,
-                              StatisticsRun& run);
+void LoadStatisticsParameters(common::Library& lib, ParameterFile& parameters, StatisticsRun& run);
 
 // The system date is January 1 or 2: the run starts the year afresh.
 bool IsYearStart(common::Library& lib);
@@ -81,8 +80,9 @@ void WriteZeroDayTotals(DayTotalsFile& day_totals);
 
 // Opens "ORDER1.QUE" into *sales and finds the sales date: the first ticket
 // of records 50-500, else the date bytes of record 500; when that is no
-// valid date, the header date of record 1. Fills the run's sales date
-// values and returns true on a valid date.
+// valid date, the header date of record 1. A date whose day has the value 0
+// is not valid either. Fills the run's sales date values and returns true
+// on a valid date.
 bool FindSalesDate(common::Library& lib, SalesFile* sales, StatisticsRun& run);
 
 // ">>> LA FECHA " the date " DEL ARCHIVO ORDER1.QUE ES INCORRECTA", condensed.
@@ -125,7 +125,6 @@ struct DaysWithSales {
   int first_slot = 0;
 };
 DaysWithSales RecordedSalesDays(DayTotalsFile& day_totals, int last_slot);
-
 
 }  // namespace stats
 

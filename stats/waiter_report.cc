@@ -35,9 +35,9 @@ const WaiterSalesRecord& LookUpWaiter(Library& lib, const WaiterSlots& waiters,
                                       const std::string& number) {
   static const WaiterSalesRecord kNone = FreeWaiterSlot();
   int slot = waiters.Find(number);
-  ShowProgress(lib, common::FormatPicture("Busca      ###.##%",
-                                          {(slot != 0 ? slot : waiters.size()) * 100.0 /
-                                           kWaiterSlots}));
+  ShowProgress(lib,
+               common::FormatPicture("Busca      ###.##%",
+                                     {(slot != 0 ? slot : waiters.size()) * 100.0 / kWaiterSlots}));
   return slot != 0 ? waiters[slot] : kNone;
 }
 

@@ -4,6 +4,5 @@
 #include "stats/wnsqtx.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
-                            stats::RunWnsqtx);
+  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone}, stats::RunWnsqtx);
 }

@@ -4,6 +4,7 @@
 #include "stats/wsrqtx.h"
 
 int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
-                            [](common::Library& lib) { stats::RunWsrqtx(lib, stats::kWsrqtxBuild); });
+  return common::RunProgram(
+      {common::Edition::kA, common::HandlerVariant::kDataMessage},
+      [](common::Library& lib) { stats::RunWsrqtx(lib, stats::kWsrqtxBuild); });
 }

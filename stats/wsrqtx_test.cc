@@ -237,8 +237,8 @@ TEST_F(WsrqtxTest, TheDateComesFromTheWindowOfRecords50To500) {
 }
 
 TEST_F(WsrqtxTest, AnInvalidDatePrintsItsLineAndEnds) {
-  // "0:" passes the text check of a month but names none.
-  for (const char* date : {"133126", "030026", "0:0126"}) {
+  // "0:" passes the text check of a day but names none.
+  for (const char* date : {"133126", "030026", "030:26"}) {
     SCOPED_TRACE(date);
     PutWaiter(1, {.number = "0001", .day = 40});
     UseDay({Sale("0001", "  100.00")}, date);
@@ -290,6 +290,18 @@ TEST_F(WsrqtxTest, ANegativeDayRanksAsZeroYetCountsADayWorked) {
   EXPECT_EQ(Rows(result), 1);
   EXPECT_EQ(Printed("VENTAS BRUTAS", result)->At(35, 11), "     100.00");
   EXPECT_EQ(DoubleAt(DayTotals(68), 1), 100);
+}
+
+TEST_F(WsrqtxTest, ARecordTypeThatIsNoDigitEndsTheData) {
+  SaleLine other = Sale("0001", "  900.00");
+  other.type = '2';
+  SaleLine end = Sale("0001", "  900.00");
+  end.type = 'X';
+  UseDay(
+      {Sale("0001", "   10.00"), other, Sale("0001", "    5.00"), end, Sale("0001", "  100.00")});
+  RunResult result = Run("WSRQTX");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_EQ(DoubleAt(Waiter(1), 40), 15);
 }
 
 TEST_F(WsrqtxTest, PrintedDaysAreCappedWhileTheStoredCountsGoOn) {

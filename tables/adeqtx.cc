@@ -2,6 +2,8 @@
 // 14 take a PLU beginning "94" and its name and are written as soon as they
 // are accepted, with their amounts cleared; row 15 is left to the day
 // interfaces, which book there every adjustment PLU without a row.
+#include "tables/adeqtx.h"
+
 #include <array>
 
 #include "costing/day_records.h"
@@ -9,7 +11,6 @@
 #include "costing/master_file_set.h"
 #include "platform/record_file.h"
 #include "tables/editor_frame.h"
-#include "tables/table_programs.h"
 
 namespace tables {
 

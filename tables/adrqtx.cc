@@ -1,9 +1,10 @@
 // ADRQTX: empties the adjustment PLU table "AJUSTEAB.QUE": all 15 rows get a
 // blank PLU and name and zero amounts. No screen, no question, no message.
+#include "tables/adrqtx.h"
+
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/master_file_set.h"
-#include "tables/table_programs.h"
 
 namespace tables {
 

@@ -1,6 +1,6 @@
 // ADRQTX: empties the adjustment PLU table "AJUSTEAB.QUE"; no screen, no handler.
 #include "common/program_frame.h"
-#include "tables/table_programs.h"
+#include "tables/adrqtx.h"
 
 int main() {
   return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},

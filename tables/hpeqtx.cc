@@ -1,13 +1,14 @@
 // HPEQTX: the editor of "POSPRM.QUE", the window of the day (start and end
 // time) whose tickets and sale lines RTLQTX moves to one terminal and one
 // location. An edition-B program with the start-up screens.
+#include "tables/hpeqtx.h"
+
 #include <array>
 
 #include "common/basic_text.h"
 #include "costing/master_file_set.h"
 #include "tables/editor_frame.h"
 #include "tables/substitution.h"
-#include "tables/table_programs.h"
 #include "tables/table_records.h"
 
 namespace tables {

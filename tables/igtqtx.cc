@@ -1,10 +1,11 @@
 // IGTQTX: the editor of "TERMPOS.QUE", the point-of-sale terminals whose
 // sale lines the day closing leaves out without an error line.
+#include "tables/igtqtx.h"
+
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "platform/coding.h"
 #include "tables/record_copy_editor.h"
-#include "tables/table_programs.h"
 
 namespace tables {
 

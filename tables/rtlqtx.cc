@@ -8,12 +8,14 @@
 // as it was or fully rewritten, and the run journal of the file layer puts
 // such a run back at the next program's start. The file is never extended:
 // a short record at its end is left as it is.
+#include "tables/rtlqtx.h"
+
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/progress.h"
 #include "costing/master_file_set.h"
 #include "costing/sales_records.h"
 #include "tables/substitution.h"
-#include "tables/table_programs.h"
 #include "tables/table_records.h"
 
 namespace tables {
@@ -54,8 +56,8 @@ void RunRtlqtx(Library& lib) {
     } else if (type != '2' && type != '3') {
       break;
     }
-    lib.Locate(23, 70);
-    lib.Print(common::FormatPicture("#####", {static_cast<double>(n)}));
+    common::ShowProgressFigure(lib, 70, common::FormatPicture("#####", {static_cast<double>(n)}),
+                               common::ProgressColour::kAsItIs);
     if (!whole) break;
   }
 

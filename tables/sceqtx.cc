@@ -1,7 +1,8 @@
 // SCEQTX: the editor of "TABLASUP.QUE", food ("A") or beverage ("B") for
 // each of the eight super-categories.
+#include "tables/sceqtx.h"
+
 #include "tables/record_copy_editor.h"
-#include "tables/table_programs.h"
 #include "tables/table_records.h"
 
 namespace tables {

@@ -1,9 +1,10 @@
 // SDCQTXX: asks for the number of a restored day sales file (ORDER1.QUE to
 // ORDER9.QUE) and shows the day it holds, or the warning.
+#include "tables/sdcqtxx.h"
+
 #include "common/number_format.h"
 #include "platform/coding.h"
 #include "tables/sales_file_date.h"
-#include "tables/table_programs.h"
 
 namespace tables {
 

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "tools/demo_stats.h"
 #include "tools/demo_tables.h"
+#include "tools/demo_variants.h"
 
 namespace tools {
 
@@ -512,6 +513,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
   WriteDemoTables(directory);
   WriteDemoStatistics(directory);
+  WriteDemoVariants(directory);
   return summary;
 }
 

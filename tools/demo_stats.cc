@@ -23,8 +23,8 @@ namespace tools {
 
 namespace {
 
-const char* const kWaiterNames[] = {"ANA LOPEZ", "BETO RUIZ", "CARLA DIAZ", "DANIEL SOTO",
-                                    "ELENA VEGA", "FELIPE CRUZ", "GABY MORA", "HUGO PAZ"};
+const char* const kWaiterNames[] = {"ANA LOPEZ",  "BETO RUIZ",   "CARLA DIAZ", "DANIEL SOTO",
+                                    "ELENA VEGA", "FELIPE CRUZ", "GABY MORA",  "HUGO PAZ"};
 
 std::string Number(const char* format, int n) {
   char text[24];
@@ -75,9 +75,8 @@ std::vector<DemoPlu> ReadPlus(const std::string& directory) {
   const size_t count = std::min(concepts.size() / costing::ConceptRecord::kLength,
                                 accumulators.size() / costing::ConceptCentreSalesRecord::kLength);
   for (size_t n = 0; n < count; ++n) {
-    auto concept_record = costing::ConceptRecord::Decode(
-        std::string_view(concepts).substr(n * costing::ConceptRecord::kLength,
-                                          costing::ConceptRecord::kLength));
+    auto concept_record = costing::ConceptRecord::Decode(std::string_view(concepts).substr(
+        n * costing::ConceptRecord::kLength, costing::ConceptRecord::kLength));
     auto accumulator = costing::ConceptCentreSalesRecord::Decode(
         std::string_view(accumulators)
             .substr(n * costing::ConceptCentreSalesRecord::kLength,

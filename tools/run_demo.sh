@@ -17,8 +17,9 @@ run() {
   fi
   echo "== $program"
   local status=0
-  (cd "$site" && VELOR_KEYS="" VELOR_NOW="2026-03-07 06:30" VELOR_PRINTER="$site/$program.PRN" \
-      VELOR_SCREEN="$site/$program.SCR" "$OLDPWD/$bin/$program") || status=$?
+  (cd "$site" && PATH="$OLDPWD/$bin:$PATH" VELOR_KEYS="" VELOR_NOW="2026-03-07 06:30" \
+      VELOR_PRINTER="$site/$program.PRN" VELOR_SCREEN="$site/$program.SCR" \
+      "$OLDPWD/$bin/$program") || status=$?
   echo "exit status $status; last screen:"
   sed -n '1,25p' "$site/$program.SCR" 2>/dev/null || true
   if [ -f "$site/$program.PRN" ]; then
@@ -27,6 +28,6 @@ run() {
   fi
 }
 
-for program in DCPQTX3 QINQTX KDXQTX WSRQTX; do run "$program"; done
+for program in DCPQTX3 QINQTX KDXQTX WSRQTX LCPQTX LCPQTXX CMXQTX; do run "$program"; done
 (site="$site/ESTACION"; for program in FWPQTX FHRQTX REXQTX RLVQTX; do run "$program"; done)
 echo "the site is in $site"

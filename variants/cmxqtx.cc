@@ -8,6 +8,7 @@
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/item_codes.h"
+#include "costing/program_start.h"
 #include "costing/recipe_costing.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
@@ -16,8 +17,6 @@
 namespace variants {
 
 namespace {
-
-constexpr int kPrinterLineWidth = 150;
 
 // The texts of the box: rows 11 and 12 from column 29.
 enum class BoxColour { kWhite, kRed, kBlue };
@@ -50,9 +49,8 @@ void CloseAllFiles(CsvClosing& run) {
 }
 
 void MarkLastRun(common::Library& lib, char result) {
-  auto file = costing::OpenRecordFile(lib.env().files(), kLastRunResultFileName,
-                                      LastRunResultRecord::kLength);
-  file->Put(1, LastRunResultRecord{result}.Encode());
+  auto file = costing::OpenRecords<LastRunResultRecord>(lib.env().files(), kLastRunResultFileName);
+  file.Put(1, LastRunResultRecord{result});
   file->Close();
 }
 
@@ -96,13 +94,11 @@ void RefuseDataLine(CsvClosing& run, std::string_view message) {
 // month blocks stay.
 void ClearCentreDayBlocks(CsvClosing& run) {
   int64_t total = costing::ConceptRecordCount(run.lib.state.CodeStructure);
-  platform::RandomFile& lcc = *run.set.lcc;
   for (int64_t n = 1; n <= total; ++n) {
     ShowInBox(run.lib, 11, 29, BoxColour::kWhite, Picture("Iniciando  ###.#%", 100.0 * n / total));
-    costing::ConceptCentreSalesRecord record =
-        costing::ConceptCentreSalesRecord::Decode(lcc.Get(n));
+    costing::ConceptCentreSalesRecord record = run.set.lcc.Get(n);
     record.Totals.DayTotals.fill(0);
-    lcc.Put(n, record.Encode());
+    run.set.lcc.Put(n, record);
   }
 }
 
@@ -110,9 +106,8 @@ void ClearCentreDayBlocks(CsvClosing& run) {
 
 void RunCmxqtx(common::Library& lib) {
   CsvClosing run(lib);
-  OpenCsvClosingFiles(run);       // 1
+  StartCsvClosing(run);           // 1, 3
   DrawCorbexBox(run);             // 2
-  LoadCodeStructure(run);         // 3
   switch (ImportCsvSales(run)) {  // 4-7
     case CsvImport::kRefused:
       return;
@@ -125,9 +120,11 @@ void RunCmxqtx(common::Library& lib) {
   FinishCsvClosing(run);        // 8.2-8.5
 }
 
-void OpenCsvClosingFiles(CsvClosing& run) {
-  run.lib.env().printer().SetWidth(kPrinterLineWidth);
-  run.set = costing::OpenMasterFileSet(run.lib.env().files(), costing::Dcpqtx3FileOptions());
+void StartCsvClosing(CsvClosing& run) {
+  costing::ProgramStartOptions options;
+  options.files = costing::Dcpqtx3FileOptions();
+  options.read_rule_style = false;
+  costing::StartCostProgram(run.lib, options, &run.set);
 }
 
 void DrawCorbexBox(CsvClosing& run) {
@@ -141,12 +138,6 @@ void DrawCorbexBox(CsvClosing& run) {
   lib.DrawSunkenBox();
   ShowInBox(lib, 11, 29, BoxColour::kWhite, "Interfase CORBEX ");
   ShowInBox(lib, 12, 29, BoxColour::kBlue, std::string(17, ' '));
-}
-
-void LoadCodeStructure(CsvClosing& run) {
-  run.set.parameter_record = costing::ParameterRecord::Decode(run.set.parameters->Get(1));
-  const auto& stored = run.set.parameter_record.CodeStructure;
-  for (size_t i = 0; i < stored.size(); ++i) run.lib.state.CodeStructure[i] = stored[i];
 }
 
 CsvImport ImportCsvSales(CsvClosing& run) {
@@ -170,7 +161,6 @@ CsvImport ImportCsvSales(CsvClosing& run) {
 bool TakeDateLine(CsvClosing& run, const CsvSaleLine& line) {
   using common::Mid;
   const std::string& date = line.date;
-  run.DateField = date;
   run.SalesDate = Mid(date, 3, 2) + Mid(date, 5, 2) + Mid(date, 7, 2);
   double day = platform::Val(Mid(date, 7, 2));
   double month = platform::Val(Mid(date, 5, 2));
@@ -196,21 +186,20 @@ bool TakeDateLine(CsvClosing& run, const CsvSaleLine& line) {
   run.DaySlot = costing::DailyAnalysisRecord::DaySlot(run.Month, run.Day);
 
   platform::FileSystem& files = run.lib.env().files();
-  auto closed_days = costing::OpenRecordFile(files, kClosedDaysFileName, ClosedDaysRecord::kLength);
-  ClosedDaysRecord days = ClosedDaysRecord::Decode(closed_days->Get(run.Year));
+  auto closed_days = costing::OpenRecords<ClosedDaysRecord>(files, kClosedDaysFileName);
+  ClosedDaysRecord days = closed_days.Get(run.Year);
   if (days.DayStatus(run.DaySlot) == '1') {
     EndUnclosed(run, {{11, 29, BoxColour::kWhite, "Ya hizo el cierre"},
                       {12, 29, BoxColour::kWhite, "del dia "},
                       {12, 37, BoxColour::kRed, date + " "}});
     return false;
   }
-  closed_days->Close();
+  closed_days.Close();
 
   costing::StoreLastSalesDate(run.set, run.SalesDate);
-  auto analysis_day =
-      costing::OpenRecordFile(files, kAnalysisDayFileName, AnalysisDayRecord::kLength);
-  analysis_day->Put(1, AnalysisDayRecord{date}.Encode());
-  analysis_day->Close();
+  auto analysis_day = costing::OpenRecords<AnalysisDayRecord>(files, kAnalysisDayFileName);
+  analysis_day.Put(1, AnalysisDayRecord{date});
+  analysis_day.Close();
   ClearCentreDayBlocks(run);
   return true;
 }
@@ -266,11 +255,9 @@ double CostCsvConcept(CsvClosing& run, const costing::ConceptRecord& concept_rec
 }
 
 void WriteCsvAnalysisRecord(CsvClosing& run) {
-  auto history = costing::OpenRecordFile(run.lib.env().files(),
-                                         run.set.DerivedName(costing::DerivedFile::kAna),
-                                         costing::DailyAnalysisRecord::kLength);
-  costing::DailyAnalysisRecord record =
-      costing::DailyAnalysisRecord::Decode(history->Get(run.DaySlot));
+  auto history = costing::OpenRecords<costing::DailyAnalysisRecord>(
+      run.lib.env().files(), run.set.DerivedName(costing::DerivedFile::kAna));
+  costing::DailyAnalysisRecord record = history.Get(run.DaySlot);
   record.FoodConceptCount = static_cast<float>(run.food.lines);
   record.FoodUnits = static_cast<float>(run.food.units);
   record.FoodSales = run.food.sales;
@@ -282,27 +269,26 @@ void WriteCsvAnalysisRecord(CsvClosing& run) {
   record.BeverageCost = run.beverage.cost;
   record.BeverageAdjustmentSales = record.BeverageAdjustmentCost = 0;
   record.OtherSales = record.NotCostedSales = record.SalesTax = 0;
-  history->Put(run.DaySlot, record.Encode());
-  history->Close();
+  history.Put(run.DaySlot, record);
+  history.Close();
 }
 
 void FinishCsvClosing(CsvClosing& run) {
   common::Library& lib = run.lib;
   platform::FileSystem& files = lib.env().files();
-  auto print_switch =
-      costing::OpenRecordFile(files, kPrintSwitchFileName, PrintSwitchRecord::kLength);
-  char print_analysis = PrintSwitchRecord::Decode(print_switch->Get(1)).PrintAnalysis;
+  auto print_switch = costing::OpenRecords<PrintSwitchRecord>(files, kPrintSwitchFileName);
+  char print_analysis = print_switch.Get(1).PrintAnalysis;
   lib.Beep();
   CloseAllFiles(run);
 
-  auto closed_days = costing::OpenRecordFile(files, kClosedDaysFileName, ClosedDaysRecord::kLength);
-  ClosedDaysRecord days = ClosedDaysRecord::Decode(closed_days->Get(run.Year));
+  auto closed_days = costing::OpenRecords<ClosedDaysRecord>(files, kClosedDaysFileName);
+  ClosedDaysRecord days = closed_days.Get(run.Year);
   // Line 2 is always posted or in error, so a run without errors posted.
   if (run.CsvErrorCount == 0 && run.CsvPostedCount > 0) {
     if (print_analysis == '1') lib.RunChildProgram(kDayAnalysisProgram);
     days.SetDayStatus(run.DaySlot, '1');
-    closed_days->Put(run.Year, days.Encode());
-    closed_days->Close();
+    closed_days.Put(run.Year, days);
+    closed_days.Close();
     ShowInBox(lib, 12, 29, BoxColour::kRed, " Fin de proceso  ");
     MarkLastRunSucceeded(lib);
     CloseAllFiles(run);
@@ -312,8 +298,8 @@ void FinishCsvClosing(CsvClosing& run) {
   ShowInBox(lib, 12, 29, BoxColour::kRed, Picture(" Errores   ##### ", run.CsvErrorCount));
   MarkLastRunFailed(lib);
   days.SetDayStatus(run.DaySlot, '0');
-  closed_days->Put(run.Year, days.Encode());
-  closed_days->Close();
+  closed_days.Put(run.Year, days);
+  closed_days.Close();
   lib.Locate(14, 29);
   WaitForKey(lib);
   CloseAllFiles(run);

@@ -44,7 +44,6 @@ struct CsvClosing {
   CsvClassTotals food;
   CsvClassTotals beverage;
 
-  std::string DateField;  // field 10 of line 2
   std::string SalesDate;  // YYMMDD
   int Day = 0;
   int Month = 0;
@@ -55,16 +54,14 @@ struct CsvClosing {
 // The whole run, in the order of the steps below.
 void RunCmxqtx(common::Library& lib);
 
-// Step 1: the printer line width, "CORVAN.DWK" and the cost system's file
-// set with the PLU-to-concept index (the fourth master closed at once).
-void OpenCsvClosingFiles(CsvClosing& run);
+// Steps 1 and 3: the printer line width, "CORVAN.DWK", the cost system's
+// file set with the PLU-to-concept index (the fourth master closed at once)
+// and the parameter record's CodeStructure. The percentages it loads too
+// are never applied: the closing costs without them.
+void StartCsvClosing(CsvClosing& run);
 
 // Step 2: the cleared screen with the sunken box titled "Interfase CORBEX ".
 void DrawCorbexBox(CsvClosing& run);
-
-// Step 3: the CodeStructure of the parameter record; no percentage or
-// switch is loaded.
-void LoadCodeStructure(CsvClosing& run);
 
 // How the reading of the export ended.
 enum class CsvImport {

@@ -1,39 +1,30 @@
 #include "variants/csv_closing_records.h"
 
-#include "platform/coding.h"
+#include "platform/record_layout.h"
 
 namespace variants {
 
+using platform::DecodeRecord;
+using platform::EncodeRecord;
+
 ClosedDaysRecord ClosedDaysRecord::Decode(std::string_view bytes) {
-  ClosedDaysRecord record;
-  record.raw = platform::SizedRecord(bytes, kLength);
-  return record;
+  return DecodeRecord<ClosedDaysRecord>(bytes);
 }
+std::string ClosedDaysRecord::Encode() const { return EncodeRecord(*this); }
 
 LastRunResultRecord LastRunResultRecord::Decode(std::string_view bytes) {
-  LastRunResultRecord record;
-  record.LastRunResult =
-      static_cast<char>(platform::GetByte(platform::SizedRecord(bytes, kLength), 1));
-  return record;
+  return DecodeRecord<LastRunResultRecord>(bytes);
 }
+std::string LastRunResultRecord::Encode() const { return EncodeRecord(*this); }
 
 AnalysisDayRecord AnalysisDayRecord::Decode(std::string_view bytes) {
-  AnalysisDayRecord record;
-  record.AnalysisDay = platform::GetText(platform::SizedRecord(bytes, kLength), 1, 8);
-  return record;
+  return DecodeRecord<AnalysisDayRecord>(bytes);
 }
-
-std::string AnalysisDayRecord::Encode() const {
-  std::string bytes(kLength, ' ');
-  platform::PutText(&bytes, 1, 8, AnalysisDay);
-  return bytes;
-}
+std::string AnalysisDayRecord::Encode() const { return EncodeRecord(*this); }
 
 PrintSwitchRecord PrintSwitchRecord::Decode(std::string_view bytes) {
-  PrintSwitchRecord record;
-  record.PrintAnalysis =
-      static_cast<char>(platform::GetByte(platform::SizedRecord(bytes, kLength), 1));
-  return record;
+  return DecodeRecord<PrintSwitchRecord>(bytes);
 }
+std::string PrintSwitchRecord::Encode() const { return EncodeRecord(*this); }
 
 }  // namespace variants

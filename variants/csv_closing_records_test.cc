@@ -34,6 +34,7 @@ TEST(CsvClosingRecordsTest, OneRecordFilesGoldenBytes) {
   EXPECT_EQ(AnalysisDayRecord::Decode("").AnalysisDay, std::string(8, '\0'));
   EXPECT_EQ(PrintSwitchRecord::Decode("1000000000").PrintAnalysis, '1');
   EXPECT_EQ(PrintSwitchRecord::Decode("").PrintAnalysis, '\0');
+  EXPECT_EQ(PrintSwitchRecord{'1'}.Encode(), "1         ");
 }
 
 }  // namespace

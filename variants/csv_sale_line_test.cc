@@ -23,9 +23,12 @@ TEST(CsvSaleLineTest, FewerThanTenFieldsIsIncomplete) {
     const char* text;
     bool complete;
   } cases[] = {
-      {"1,2,3,4,5,6,7,8,9,10", true}, {"1,2,3,4,5,6,7,8,9,", true},  // an empty tenth field is a
-                                                                     // field
-      {"1,2,3,4,5,6,7,8,9", false},   {"1,2,\"3,4,5,6,7,8\",9,10", false}, {"", false},
+      {"1,2,3,4,5,6,7,8,9,10", true},
+      {"1,2,3,4,5,6,7,8,9,", true},  // an empty tenth field is a
+                                     // field
+      {"1,2,3,4,5,6,7,8,9", false},
+      {"1,2,\"3,4,5,6,7,8\",9,10", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCsvSaleLine(c.text).complete, c.complete) << c.text;
 }

@@ -4,6 +4,8 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "common/report_line.h"
+#include "common/report_page.h"
 #include "costing/file_names.h"
 #include "platform/coding.h"
 #include "variants/csv_closing_records.h"
@@ -11,6 +13,8 @@
 namespace variants {
 
 namespace {
+
+using common::ReportLine;
 
 constexpr char kDoubleRule = '\xCD';  // ═
 constexpr int kPageLines = 57;
@@ -26,25 +30,16 @@ constexpr const char* kColumnHeads[] = {
 };
 // clang-format on
 
-void PrintFigure(platform::PrinterPort& printer, int column, const char* picture, double value) {
-  printer.PrintAt(column, common::FormatPicture(picture, {value}));
-}
-
-void PrintFigureIfNotZero(platform::PrinterPort& printer, int column, const char* picture,
-                          double value) {
-  if (value != 0) PrintFigure(printer, column, picture, value);
-}
-
 // The figures of a line from column 14 on; the line stays open.
-void PrintLineFigures(platform::PrinterPort& printer, const AnalysisLineFigures& figures) {
+void AddLineFigures(common::ReportLine& line, const AnalysisLineFigures& figures) {
   AnalysisMargin margin = CostFirstMargin(figures.sales, figures.cost);
-  PrintFigure(printer, 14, "#####", figures.concepts);
-  PrintFigure(printer, 19, "######", figures.units);
-  PrintFigureIfNotZero(printer, 25, kAmount, figures.sales);
-  PrintFigureIfNotZero(printer, 38, kAmount, figures.cost);
-  PrintFigureIfNotZero(printer, 52, kProfit, margin.profit);
-  PrintFigureIfNotZero(printer, 63, kPercent, margin.sale_percent);
-  PrintFigureIfNotZero(printer, 71, kPercent, margin.cost_percent);
+  line.Figure(14, "#####", figures.concepts)
+      .Figure(19, "######", figures.units)
+      .FigureIfNotZero(25, kAmount, figures.sales)
+      .FigureIfNotZero(38, kAmount, figures.cost)
+      .FigureIfNotZero(52, kProfit, margin.profit)
+      .FigureIfNotZero(63, kPercent, margin.sale_percent)
+      .FigureIfNotZero(71, kPercent, margin.cost_percent);
 }
 
 const std::string& MonthAbbreviation(common::Library& lib, int month) {
@@ -83,21 +78,20 @@ void OpenDayAnalysisFiles(DayAnalysisReport& report) {
   costing::MasterFileOptions options;
   options.lcc = options.vpl = options.lci = options.tit = options.tsa = true;
   report.set = costing::OpenMasterFileSet(files, options);
-  report.history =
-      costing::OpenRecordFile(files, report.set.DerivedName(costing::DerivedFile::kAna),
-                              costing::DailyAnalysisRecord::kLength);
+  report.history = costing::OpenRecords<costing::DailyAnalysisRecord>(
+      files, report.set.DerivedName(costing::DerivedFile::kAna));
   costing::ReadParameterRecord(report.set, report.lib.state);
 }
 
 bool ReadAnalysisDay(DayAnalysisReport& report) {
-  auto file = costing::OpenRecordFile(report.lib.env().files(), kAnalysisDayFileName,
-                                      AnalysisDayRecord::kLength);
-  report.AnalysisDay = AnalysisDayRecord::Decode(file->Get(1)).AnalysisDay;
+  auto file =
+      costing::OpenRecords<AnalysisDayRecord>(report.lib.env().files(), kAnalysisDayFileName);
+  report.AnalysisDay = file.Get(1).AnalysisDay;
   double month = platform::Val(common::Mid(report.AnalysisDay, 5, 2));
   if (month < 1 || month > 12) return false;
   double day = platform::Val(common::Mid(report.AnalysisDay, 7, 2));
   if (day < 1 || day > 31) return false;
-  file->Close();
+  file.Close();
   report.Month = static_cast<int>(month);
   report.Day = static_cast<int>(day);
   return true;
@@ -105,7 +99,7 @@ bool ReadAnalysisDay(DayAnalysisReport& report) {
 
 void ReadDayFigures(DayAnalysisReport& report) {
   int slot = costing::DailyAnalysisRecord::DaySlot(report.Month, report.Day);
-  report.figures = costing::DailyAnalysisRecord::Decode(report.history->Get(slot));
+  report.figures = report.history.Get(slot);
 }
 
 void PrintDayAnalysisHeader(DayAnalysisReport& report) {
@@ -115,35 +109,24 @@ void PrintDayAnalysisHeader(DayAnalysisReport& report) {
   std::string title_date = common::Mid(report.AnalysisDay, 7, 2) + "-" +
                            MonthAbbreviation(lib, report.Month) + "-" +
                            common::Mid(report.AnalysisDay, 1, 4);
-
-  printer.SelectMode(8);
-  printer.Print(std::string(77, kDoubleRule));
-  printer.NewLine();
-  PrintFigure(printer, 69, "HOJA: ###", 1);
-  printer.NewLine();
-  printer.SelectMode(40);
-  printer.PrintAt(12, "ANALISIS DE LA VENTA");
-  printer.NewLine();
-  printer.SelectMode(0);
   state.CenterText = state.CompanyName;
   state.CenterWidth = 77;
   lib.ComputeCenterColumn();
-  printer.PrintAt(state.CenterColumn, state.CompanyName);
-  printer.NewLine();
-  printer.PrintAt(2, "INTERFASE VELOR");
-  printer.PrintAt(52, "VENTAS DEL DIA " + title_date);
-  printer.SelectMode(8);
-  printer.Print(" ");
-  printer.NewLine();
-  printer.Print(common::Library::T(kColumnHeads[0]));
-  printer.NewLine();
-  printer.Print(common::Library::T(kColumnHeads[1]));
-  printer.NewLine();
-  printer.Print(common::Library::T(kColumnHeads[2]));
-  printer.SelectMode(0);
-  printer.Print(" ");
-  printer.NewLine();
-  printer.NewLine();
+
+  ReportLine(printer).Mode(8).Text(std::string(77, kDoubleRule)).End();
+  ReportLine(printer).Figure(69, "HOJA: ###", 1).End();
+  ReportLine(printer).Mode(40).At(12, "ANALISIS DE LA VENTA").End();
+  ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
+  ReportLine(printer)
+      .At(2, "INTERFASE VELOR")
+      .At(52, "VENTAS DEL DIA " + title_date)
+      .Mode(8)
+      .Text(" ")
+      .End();
+  common::PrintBoxLine(printer, kColumnHeads[0]);
+  common::PrintBoxLine(printer, kColumnHeads[1]);
+  ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
+  ReportLine(printer).End();
 }
 
 void PrintDayAnalysisLines(DayAnalysisReport& report) {
@@ -152,28 +135,26 @@ void PrintDayAnalysisLines(DayAnalysisReport& report) {
   AnalysisLineFigures food{f.FoodConceptCount, f.FoodUnits, f.FoodSales, f.FoodCost};
   AnalysisLineFigures beverage{f.BeverageConceptCount, f.BeverageUnits, f.BeverageSales,
                                f.BeverageCost};
-
-  printer.PrintAt(1, "TOT ALIMENTOS");
-  PrintLineFigures(printer, food);
-  printer.NewLine();
-  ++report.LineCount;
-  printer.PrintAt(1, "TOT BEBIDAS");
-  PrintLineFigures(printer, beverage);
-  printer.NewLine();
-  ++report.LineCount;
-  printer.NewLine();
-  ++report.LineCount;
-
   AnalysisLineFigures total{food.concepts + beverage.concepts, food.units + beverage.units,
                             food.sales + beverage.sales, food.cost + beverage.cost};
-  printer.SelectMode(8);
-  printer.PrintAt(5, "TOTAL AyB");
-  PrintLineFigures(printer, total);
-  printer.SelectMode(0);
-  printer.NewLine();
+
+  ReportLine food_line(printer);
+  AddLineFigures(food_line.At(1, "TOT ALIMENTOS"), food);
+  food_line.End();
+  ++report.LineCount;
+  ReportLine beverage_line(printer);
+  AddLineFigures(beverage_line.At(1, "TOT BEBIDAS"), beverage);
+  beverage_line.End();
+  ++report.LineCount;
+  ReportLine(printer).End();
+  ++report.LineCount;
+  ReportLine total_line(printer);
+  AddLineFigures(total_line.Mode(8).At(5, "TOTAL AyB"), total);
+  total_line.Mode(0).End();
   ++report.LineCount;
 
-  for (int n = report.LineCount; n < kPageLines; ++n) printer.NewLine();
+  // The page filled to its 57th line; no form feed.
+  for (int n = report.LineCount; n < kPageLines; ++n) ReportLine(printer).End();
 }
 
 }  // namespace variants

@@ -13,6 +13,7 @@
 #include "costing/day_records.h"
 #include "costing/master_file_set.h"
 #include "platform/printer.h"
+#include "platform/record_file.h"
 
 namespace variants {
 
@@ -38,7 +39,7 @@ struct DayAnalysisReport {
 
   common::Library& lib;
   costing::MasterFileSet set;
-  std::unique_ptr<platform::RandomFile> history;
+  platform::RecordFile<costing::DailyAnalysisRecord> history;
   std::string AnalysisDay;  // CCYYMMDD from "MES.QTX"
   int Month = 0;
   int Day = 0;

@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/cost_records.h"
 #include "tests/support/site_builder.h"
 
 namespace statistics_site {
@@ -143,7 +143,7 @@ struct SaleLine {
   std::string waiter = "0001";
   int waiter_position = 91;
   char void_mark = ' ';
-  std::string units = "1";                // byte 29
+  std::string units = "1";                    // byte 29
   std::string decimal_quantity = "    0.00";  // bytes 61-68
 };
 
@@ -158,7 +158,8 @@ inline std::string SaleLineBytes(const SaleLine& line) {
 // "ORDER1.QUE": the header (date in bytes 41-46), a ticket of the same
 // date at record 2, then the lines. With fewer than 50 records the date
 // search finds no ticket and the header's date serves.
-inline void WriteDay(const Site& site, std::string_view mmddyy, const std::vector<SaleLine>& lines) {
+inline void WriteDay(const Site& site, std::string_view mmddyy,
+                     const std::vector<SaleLine>& lines) {
   site.WriteRecord(kSales, 1, RecordBuilder(128, ' ').Text(41, 6, mmddyy).Bytes());
   site.WriteRecord(kSales, 2, RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Bytes());
   int n = 3;
@@ -181,32 +182,32 @@ inline std::string PosBytes(std::string_view type, std::string_view number, std:
 // field 3 the name after one character, field 4 the value after one.
 inline std::string PluNameLine(std::string_view code, std::string_view name,
                                std::string_view value = "L0000001") {
-  std::string line = "1,\"P" + std::string(code) + "\",\"N" + std::string(name) + "\",V" +
-                     std::string(value);
+  std::string line =
+      "1,\"P" + std::string(code) + "\",\"N" + std::string(name) + "\",V" + std::string(value);
   for (int field = 5; field <= 28; ++field) line += ",0";
   return line + "\r\n";
 }
 
 // Plain reads at 1-based positions.
-inline double DoubleAt(std::string_view bytes, int position) {
-  double v = 0;
-  std::memcpy(&v, bytes.data() + position - 1, 8);
-  return v;
-}
-inline int Int16At(std::string_view bytes, int position) {
-  int16_t v = 0;
-  std::memcpy(&v, bytes.data() + position - 1, 2);
-  return v;
-}
+using test_support::DoubleAt;
+using test_support::Int16At;
 inline std::string TextAt(std::string_view bytes, int position, int width) {
   return std::string(bytes.substr(position - 1, width));
 }
 
 // Month m (1-12) of a waiter or PLU slot.
-inline double WaiterMonthSales(std::string_view slot, int m) { return DoubleAt(slot, 48 + 8 * (m - 1)); }
-inline int WaiterMonthDays(std::string_view slot, int m) { return Int16At(slot, 144 + 2 * (m - 1)); }
-inline double PluMonthUnits(std::string_view slot, int m) { return DoubleAt(slot, 55 + 8 * (m - 1)); }
-inline double PluMonthSales(std::string_view slot, int m) { return DoubleAt(slot, 151 + 8 * (m - 1)); }
+inline double WaiterMonthSales(std::string_view slot, int m) {
+  return DoubleAt(slot, 48 + 8 * (m - 1));
+}
+inline int WaiterMonthDays(std::string_view slot, int m) {
+  return Int16At(slot, 144 + 2 * (m - 1));
+}
+inline double PluMonthUnits(std::string_view slot, int m) {
+  return DoubleAt(slot, 55 + 8 * (m - 1));
+}
+inline double PluMonthSales(std::string_view slot, int m) {
+  return DoubleAt(slot, 151 + 8 * (m - 1));
+}
 inline int PluMonthDays(std::string_view slot, int m) { return Int16At(slot, 247 + 2 * (m - 1)); }
 
 }  // namespace statistics_site

@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     tools::WriteDemoStatistics(site, {.waiters = 750, .slots_in_use = true});
     return written;
   });
-  std::printf("day: %d sale lines in %d records; 750 waiters in use, 3,000 PLUs in use and in "
-              "ASC-B\n",
-              summary.sale_lines, summary.records);
+  std::printf(
+      "day: %d sale lines in %d records; 750 waiters in use, 3,000 PLUs in use and in "
+      "ASC-B\n",
+      summary.sale_lines, summary.records);
 
   bench::TimedRun run = bench::RunTimed("WSRQTX", site);
   double plain = bench::PlainReadSeconds(site + "/ORDER1.QUE");

@@ -54,8 +54,13 @@ tools::SiteSummary WriteSiteApart(const std::string& site,
   return summary;
 }
 
-TimedRun RunTimed(const std::string& program, const std::string& site) {
-  std::string bin = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+std::string BinDirectory() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+}
+
+TimedRun RunTimed(const std::string& program, const std::string& site,
+                  const std::vector<std::pair<std::string, std::string>>& env) {
+  std::string bin = BinDirectory();
   TimedRun result;
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
@@ -64,6 +69,7 @@ TimedRun RunTimed(const std::string& program, const std::string& site) {
     setenv("VELOR_KEYS", "", 1);
     setenv("VELOR_NOW", "2026-03-07 06:30", 1);
     setenv("VELOR_PRINTER", (site + "/BENCH.PRN").c_str(), 1);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     std::string path = bin + "/" + program;
     execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -84,6 +90,17 @@ double PlainReadSeconds(const std::string& path) {
   std::vector<char> record(128);
   long sum = 0;
   while (in.read(record.data(), record.size())) sum += record[8];
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  if (sum == 42) std::puts("");  // keeps the loop from being dropped
+  return Seconds(elapsed);
+}
+
+double PlainLineReadSeconds(const std::string& path) {
+  auto start = std::chrono::steady_clock::now();
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  size_t sum = 0;
+  while (std::getline(in, line)) sum += line.size();
   auto elapsed = std::chrono::steady_clock::now() - start;
   if (sum == 42) std::puts("");  // keeps the loop from being dropped
   return Seconds(elapsed);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/demo_site.h"
 
@@ -28,12 +30,18 @@ struct TimedRun {
   double peak_megabytes = 0;
 };
 
+// The directory of the bench binary, where the programs are built too.
+std::string BinDirectory();
+
 // The program of the bench binary's own directory, in site, with an empty
-// key script, a fixed clock and the printer into site/BENCH.PRN.
-TimedRun RunTimed(const std::string& program, const std::string& site);
+// key script, a fixed clock, the printer into site/BENCH.PRN and env added.
+TimedRun RunTimed(const std::string& program, const std::string& site,
+                  const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // A plain read of a day file of 128-byte records, for the ratio.
 double PlainReadSeconds(const std::string& path);
+// A plain read of a text file line by line.
+double PlainLineReadSeconds(const std::string& path);
 
 }  // namespace bench
 

@@ -1,79 +1,21 @@
-// Cursor, colours, frames, boxes, the standard header and the shaded area.
+// Frames, boxes, the standard header and the screen save and restore.
+#include "common/screen_frames.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "common/basic_text.h"
 #include "common/editions.h"
-#include "common/library.h"
 #include "platform/coding.h"
 
 namespace common {
 
 using namespace glyph;
-
-void Library::PositionCursor() {
-  screen().Locate(state.ScreenRow, state.ScreenCol);
-  screen().SetCursorVisible(true);
-}
-
-void Library::ClearScreen() { screen().Clear(); }
-
-void Library::SetBrightText() { SetForeground(15); }
-
-void Library::SetNormalText() { SetForeground(7); }
-
-void Library::SetForeground(int fg) { screen().SetForeground(fg); }
-
-void Library::ComputeCenterColumn() {
-  int free = state.CenterWidth - static_cast<int>(state.CenterText.size());
-  // A text wider than the width would start left of column 1.
-  state.CenterColumn = std::max(1, static_cast<int>(std::floor(free / 2.0)) + 1);
-  state.ScreenRow = 1;
-  state.ScreenCol = 1;
-}
-
-void Library::ShadeArea() {
-  for (state.LoopRow = state.ShadeTop; state.LoopRow <= state.ShadeBottom; ++state.LoopRow) {
-    WriteAt(state.LoopRow, state.ShadeLeft, Repeat(kLightShade, state.ShadeWidth));
-  }
-}
-
-// --- Colour presets ---------------------------------------------------------
-
-void Library::ColourWhiteOnRed() { SetColour(traits().alternative_colours ? 14 : 15, 4); }
-void Library::ColourWhiteOnBlue() { SetColour(traits().alternative_colours ? 14 : 15, 1); }
-void Library::ColourWhiteOnGrey() { SetColour(traits().alternative_colours ? 1 : 15, 7); }
-void Library::ColourYellowOnBlack() { SetColour(14, 0); }
-void Library::ColourBlackOnGrey() { SetColour(0, 7); }
-void Library::ColourNormal() { SetColour(7, 0); }
-void Library::ColourBlueOnRed() { SetColour(1, 4); }
-void Library::ColourBlueOnBlue() { SetColour(1, 1); }
-void Library::ColourBlinkYellowOnRed() { SetColour(30, 4); }
-void Library::ColourBlinkYellowOnBlue() { SetColour(30, 1); }
-void Library::ColourBlinkYellowOnBlack() { SetColour(30, 0); }
-void Library::ColourRedOnBlue() { SetColour(4, 1); }
-void Library::ColourRedOnGrey() { SetColour(4, 7); }
-void Library::ColourRedOnRed() { SetColour(4, 4); }
-void Library::ColourYellowOnRed() { SetColour(14, 4); }
-void Library::ColourYellowOnBlue() { SetColour(14, 1); }
-void Library::ColourBlueOnGrey() { SetColour(1, 7); }
-
-void Library::ApplySchemeColour(int k) {
-  int fg = static_cast<int>(platform::Val(Mid(state.ColourScheme, 4 * k - 3, 2)));
-  int bg = static_cast<int>(platform::Val(Mid(state.ColourScheme, 4 * k - 1, 2)));
-  SetColour(fg, bg);
-}
-
-void Library::ApplySchemeBackground() {
-  int bg = static_cast<int>(platform::Val(Mid(state.ColourScheme, 3, 2)));
-  SetColour(bg, bg);
-}
-
 // --- Frames -----------------------------------------------------------------
 
 // Corners and rules of a frame from (1, 1) to (bottom, right), with a
 // separator row when separator_row is not 0.
-void Library::DrawOutline(int right, int bottom, int separator_row) {
+void ScreenFrames::DrawOutline(int right, int bottom, int separator_row) {
   int inner = right - 2;
   DrawAt(1, 1, kTopLeft + Repeat(kHorizontal, inner) + kTopRight);
   for (state.LoopRow = 2; state.LoopRow <= bottom - 1; ++state.LoopRow) {
@@ -86,13 +28,13 @@ void Library::DrawOutline(int right, int bottom, int separator_row) {
   }
 }
 
-void Library::DrawBand(int first_row, int last_row, int col, int count) {
+void ScreenFrames::DrawBand(int first_row, int last_row, int col, int count) {
   for (state.LoopRow = first_row; state.LoopRow <= last_row; ++state.LoopRow) {
     DrawAt(state.LoopRow, col, Repeat(kFullBlock, count));
   }
 }
 
-void Library::DrawFrame80() {
+void ScreenFrames::DrawFrame80() {
   if (traits().frames_b) return DrawFrame80B();
   ColourYellowOnBlack();
   DrawOutline(80, 22, 4);
@@ -101,7 +43,7 @@ void Library::DrawFrame80() {
   SetBrightText();
 }
 
-void Library::DrawFrame80B() {
+void ScreenFrames::DrawFrame80B() {
   SetForeground(15);
   DrawOutline(80, 22, 4);
   SetForeground(7);
@@ -109,7 +51,7 @@ void Library::DrawFrame80B() {
   SetBrightText();
 }
 
-void Library::DrawFrame79Tall() {
+void ScreenFrames::DrawFrame79Tall() {
   if (traits().frames_b) return DrawFrame79TallB();
   ColourYellowOnBlack();
   DrawOutline(79, 21, 5);
@@ -118,7 +60,7 @@ void Library::DrawFrame79Tall() {
   SetBrightText();
 }
 
-void Library::DrawFrame79TallB() {
+void ScreenFrames::DrawFrame79TallB() {
   SetForeground(15);
   DrawOutline(79, 21, 5);
   SetForeground(7);
@@ -126,7 +68,7 @@ void Library::DrawFrame79TallB() {
   SetBrightText();
 }
 
-void Library::DrawFrame79() {
+void ScreenFrames::DrawFrame79() {
   if (traits().frames_b) return DrawFrame79B();
   ColourYellowOnBlack();
   DrawOutline(79, 21, 4);
@@ -135,7 +77,7 @@ void Library::DrawFrame79() {
   ColourNormal();
 }
 
-void Library::DrawFrame79B() {
+void ScreenFrames::DrawFrame79B() {
   SetForeground(15);
   DrawOutline(79, 21, 4);
   SetForeground(7);
@@ -143,20 +85,20 @@ void Library::DrawFrame79B() {
   SetNormalText();
 }
 
-void Library::DrawFrame80Plain() {
+void ScreenFrames::DrawFrame80Plain() {
   if (traits().frames_b) return DrawFrame80PlainB();
   ColourYellowOnBlack();
   DrawOutline(80, 22, 0);
   SetBrightText();
 }
 
-void Library::DrawFrame80PlainB() {
+void ScreenFrames::DrawFrame80PlainB() {
   SetForeground(15);
   DrawOutline(80, 22, 0);
   SetBrightText();
 }
 
-void Library::DrawHeaderBox() {
+void ScreenFrames::DrawHeaderBox() {
   if (traits().frames_b) return DrawHeaderBoxB();
   ColourYellowOnBlack();
   DrawOutline(80, 6, 4);
@@ -166,7 +108,7 @@ void Library::DrawHeaderBox() {
   DrawAt(5, 2, Repeat(kLightShade, 78));
 }
 
-void Library::DrawHeaderBoxB() {
+void ScreenFrames::DrawHeaderBoxB() {
   SetForeground(15);
   DrawOutline(80, 6, 4);
   SetForeground(7);
@@ -175,7 +117,7 @@ void Library::DrawHeaderBoxB() {
   DrawAt(5, 2, Repeat(kLightShade, 78));
 }
 
-void Library::DrawBlockFrameShape() {
+void ScreenFrames::DrawBlockFrameShape() {
   DrawAt(1, 1, kFullBlock + Repeat(kUpperHalf, 78) + kFullBlock);
   for (state.LoopRow = 2; state.LoopRow <= 21; ++state.LoopRow) {
     DrawAt(state.LoopRow, 1, std::string(1, kFullBlock));
@@ -184,15 +126,15 @@ void Library::DrawBlockFrameShape() {
   DrawAt(22, 1, Repeat(kUpperHalf, 80));
 }
 
-void Library::DrawBlockFrame() {
+void ScreenFrames::DrawBlockFrame() {
   if (traits().frames_b) return DrawBlockFrameB();
   ColourBlueOnBlue();
   DrawBlockFrameShape();
 }
 
-void Library::DrawBlockFrameB() { DrawBlockFrameShape(); }
+void ScreenFrames::DrawBlockFrameB() { DrawBlockFrameShape(); }
 
-void Library::FillScreenBlue() {
+void ScreenFrames::FillScreenBlue() {
   ColourBlueOnBlue();
   for (state.LoopRow = 1; state.LoopRow <= 23; ++state.LoopRow) {
     DrawAt(state.LoopRow, 1, Repeat(kFullBlock, 80));
@@ -200,12 +142,12 @@ void Library::FillScreenBlue() {
   ColourNormal();
 }
 
-void Library::DrawRuleLine() { DrawAt(state.ScreenRow, 2, Repeat(kLowerHalf, 77)); }
+void ScreenFrames::DrawRuleLine() { DrawAt(state.ScreenRow, 2, Repeat(kLowerHalf, 77)); }
 
 // A single-line box around a blank inside in white on grey. The top row (with
 // both its corners) and the left side take one colour, the right side and the
 // bottom row the other.
-void Library::DrawBoxWithEdges(int top_left_fg, int bottom_right_fg) {
+void ScreenFrames::DrawBoxWithEdges(int top_left_fg, int bottom_right_fg) {
   int top = state.BoxTop;
   int left = state.BoxLeft;
   int bottom = top + state.BoxHeight + 1;
@@ -227,13 +169,13 @@ void Library::DrawBoxWithEdges(int top_left_fg, int bottom_right_fg) {
   screen().Write(Repeat(kHorizontal, state.BoxWidth) + kBottomRight);
 }
 
-void Library::DrawRaisedBox() { DrawBoxWithEdges(15, 0); }
+void ScreenFrames::DrawRaisedBox() { DrawBoxWithEdges(15, 0); }
 
-void Library::DrawSunkenBox() { DrawBoxWithEdges(0, 15); }
+void ScreenFrames::DrawSunkenBox() { DrawBoxWithEdges(0, 15); }
 
 // --- Header -----------------------------------------------------------------
 
-void Library::DrawHeaderText(bool expand_year) {
+void ScreenFrames::DrawHeaderText(bool expand_year) {
   std::string& year = state.HeaderYear;
   if (expand_year && year.size() == 2) year = (year < "80" ? "20" : "19") + year;
   WriteAt(2, 3, state.HeaderDay + "-" + state.HeaderMonth + "-" + year);
@@ -249,7 +191,7 @@ void Library::DrawHeaderText(bool expand_year) {
   ColourNormal();
 }
 
-void Library::DrawScreenHeader() {
+void ScreenFrames::DrawScreenHeader() {
   switch (traits().header) {
     case HeaderForm::kTwoDigitYear:
       return DrawScreenHeaderTwoDigitYear();
@@ -264,24 +206,24 @@ void Library::DrawScreenHeader() {
   DrawHeaderText(true);
 }
 
-void Library::DrawScreenHeaderTwoDigitYear() {
+void ScreenFrames::DrawScreenHeaderTwoDigitYear() {
   ColourYellowOnBlue();
   DrawHeaderText(false);
 }
 
-void Library::DrawScreenHeaderB() {
+void ScreenFrames::DrawScreenHeaderB() {
   ColourBlackOnGrey();
   DrawHeaderText(true);
 }
 
-void Library::DrawScreenHeaderC() {
+void ScreenFrames::DrawScreenHeaderC() {
   ColourYellowOnBlue();
   DrawHeaderText(false);
 }
 
 // --- Screen save and restore ------------------------------------------------
 
-void Library::SaveScreen(std::string& buffer, int) {
+void ScreenFrames::SaveScreen(std::string& buffer, int) {
   buffer.assign(4000, '\0');
   size_t i = 0;
   for (int row = 1; row <= platform::TextScreen::kRows; ++row) {
@@ -294,7 +236,7 @@ void Library::SaveScreen(std::string& buffer, int) {
   }
 }
 
-void Library::RestoreScreen(const std::string& buffer, int) {
+void ScreenFrames::RestoreScreen(const std::string& buffer, int) {
   platform::TextScreen& s = screen();
   int row = s.row(), col = s.col(), fg = s.fg(), bg = s.bg();
   size_t i = 0;

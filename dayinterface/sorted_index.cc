@@ -1,0 +1,80 @@
+#include "dayinterface/sorted_index.h"
+
+#include <cstring>
+
+#include "common/number_format.h"
+#include "common/progress.h"
+#include "costing/master_file_set.h"
+
+namespace dayinterface {
+
+std::string SortedIndexSpecification(std::string_view index_name, int record_length,
+                                     int key_length) {
+  std::string f(index_name);
+  std::string length = std::to_string(record_length);
+  std::string last_two = std::to_string(record_length - 1);
+  return "2\\1\\0\\0\\" + f + "\\" + f + "\\0\\" + length + "\\N\\N\\0\\1\\" +
+         std::to_string(key_length) + "\\A\\H\\0\\Y\\D\\" + last_two + "\\2\\I\\E\\0\\0";
+}
+
+void ShowSortFailureMessage(common::Library& lib, std::string_view message, int status) {
+  lib.PrintLine();
+  lib.PrintLine(common::Library::T(message) +
+                common::PlainNumber(status, common::NumberPrecision::kSingle));
+}
+
+SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build) {
+  SortedIndex index;
+  platform::FileSystem& files = lib.env().files();
+  ShowStepNotice(lib, common::Library::T(build.build_notice), true, build.status_row);
+
+  // The index of the previous run goes, even when the new one ends empty.
+  costing::DeleteFileIfExists(files, build.name);
+  std::unique_ptr<platform::RandomFile> file =
+      costing::OpenRecordFile(files, build.name, build.record_length);
+  const common::ProgressColour colour = build.status_row.figure_colour();
+  common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", build.count, colour));
+  for (int64_t n = 1; n <= build.count; ++n) {
+    if (walk.Cancelled(n)) {
+      index.result = IndexBuildResult::kCancelled;
+      return index;
+    }
+    std::optional<std::string> record = build.record_of(n);
+    if (!record) continue;
+    ++index.IndexCount;
+    common::ShowProgressFigure(
+        lib, 59, common::FormatPicture("#####", {static_cast<double>(index.IndexCount)}), colour);
+    file->Put(index.IndexCount, *record);
+  }
+
+  ShowStepNotice(lib, common::Library::T(build.sort_notice), true, build.status_row);
+  file->Close();
+  platform::SortResult sorted = lib.env().sort_kit().Sort(
+      SortedIndexSpecification(build.name, build.record_length, build.key_length));
+  index.sort_status = sorted.status;
+  if (sorted.status != 0) {
+    ShowSortFailureMessage(lib, build.sort_failed_message, sorted.status);
+    index.result = IndexBuildResult::kSortFailed;
+    return index;
+  }
+  index.file = costing::OpenRecordFile(files, build.name, build.record_length);
+  return index;
+}
+
+const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key) {
+  int low = 1, high = count;
+  while (low <= high) {
+    int middle = (low + high) / 2;
+    const std::string& bytes = index.Get(middle);
+    int order = std::memcmp(key.data(), bytes.data(), key.size());
+    if (order == 0) return &bytes;
+    if (order < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace dayinterface

@@ -1,0 +1,78 @@
+#include "dayinterface/sorted_index.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/library.h"
+#include "platform/env.h"
+
+namespace dayinterface {
+namespace {
+
+TEST(SortedIndexSpecificationTest, KeyLengthAndRecordLength) {
+  EXPECT_EQ(SortedIndexSpecification("C:UPCABC.QTX", 21, 12),
+            "2\\1\\0\\0\\C:UPCABC.QTX\\C:UPCABC.QTX\\0\\21\\N\\N\\0\\1\\12\\A\\H\\0\\Y\\D\\20\\2"
+            "\\I\\E\\0\\0");
+}
+
+class SortedIndexTest : public ::testing::Test {
+ protected:
+  SortedIndexTest() : lib(*fake.env, common::Edition::kA) {}
+
+  // An index of 21-byte records whose keys are the first 12 bytes.
+  SortedIndexBuild Build(std::vector<std::string> keys) {
+    SortedIndexBuild build;
+    build.name = "C:IDX.QTX";
+    build.record_length = 21;
+    build.key_length = 12;
+    build.build_notice = "Creando";
+    build.sort_notice = "Ordenando";
+    build.sort_failed_message = "*** ERROR AL ORDENAR";
+    build.count = static_cast<int64_t>(keys.size());
+    build.record_of = [keys](int64_t n) -> std::optional<std::string> {
+      const std::string& key = keys[n - 1];
+      if (key.empty()) return std::nullopt;
+      return key + std::string(7, 'c') + std::string("\x01\x00", 2);
+    };
+    return build;
+  }
+
+  platform::FakeEnv fake;
+  common::Library lib;
+};
+
+TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
+  fake.files->Contents("C:IDX.QTX") = std::string(5 * 21, 'x');  // the previous run's
+  SortedIndex index = BuildSortedIndex(
+      lib, Build({"750100000024", "", "\xE9" "50100000000", "000000000099", "750100000017"}));
+  ASSERT_EQ(index.result, IndexBuildResult::kDone);
+  EXPECT_EQ(index.IndexCount, 4);
+  ASSERT_NE(index.file, nullptr);
+  std::string keys;
+  for (int n = 1; n <= 4; ++n) keys += index.file->Get(n).substr(0, 12) + "|";
+  EXPECT_EQ(keys, "000000000099|750100000017|750100000024|\xE9" "50100000000|");
+  EXPECT_EQ(fake.files->Contents("C:IDX.QTX").size(), 4u * 21);
+
+  // The halving search compares unsigned bytes over the key's length.
+  for (const char* key : {"000000000099", "750100000017", "750100000024", "\xE9" "50100000000"}) {
+    const std::string* found = SearchSortedIndex(*index.file, 4, key);
+    ASSERT_NE(found, nullptr) << key;
+    EXPECT_EQ(found->substr(0, 12), key);
+  }
+  EXPECT_EQ(SearchSortedIndex(*index.file, 4, "750100000018"), nullptr);
+  EXPECT_EQ(SearchSortedIndex(*index.file, 0, "000000000099"), nullptr);
+}
+
+TEST_F(SortedIndexTest, APrintCancelStopsTheWalk) {
+  fake.keys->Type("PC");
+  SortedIndex index = BuildSortedIndex(lib, Build({"750100000024", "750100000017"}));
+  EXPECT_EQ(index.result, IndexBuildResult::kCancelled);
+  EXPECT_EQ(index.IndexCount, 0);
+  EXPECT_EQ(fake.files->Contents("C:IDX.QTX"), "");
+}
+
+}  // namespace
+}  // namespace dayinterface
