@@ -1,6 +1,7 @@
 #include "common/error_handler.h"
 
 #include "common/number_format.h"
+#include "platform/operator_messages.h"
 
 namespace common {
 
@@ -17,11 +18,15 @@ void CommonErrorHandler::Handle(const platform::RunTimeError& error) {
   if (ending_) throw error;
   switch (error.code()) {
     case platform::kPermissionDenied:
+      TellLockWait(error);
       ShowLocked();
       return;
     case platform::kPrinterTimeout:
     case platform::kDeviceFault:
     case platform::kOutOfPaper:
+      // Headless this is told at once, so that a run whose key script
+      // ends at the notice says why; on a terminal, after its end.
+      platform::TellOperator(error.Describe());
       library_.ShowCheckPrinter();
       return;
     default:
@@ -45,6 +50,31 @@ void CommonErrorHandler::ShowLocked() {
     screen.WriteLine("pd...");
   }
   library_.env().clock().SleepMilliseconds(50);
+}
+
+// Headless, nobody sees "pd...": a run that waits says for what, when the
+// wait begins and then every minute. Attempts come every few tens of
+// milliseconds while the lock is held, so a longer gap, or another file or
+// record, is a new wait.
+void CommonErrorHandler::TellLockWait(const platform::RunTimeError& error) {
+  if (!library_.env().headless()) return;
+  constexpr int64_t kNewWaitGapMs = 2000;
+  constexpr int64_t kRepeatMs = 60000;
+  int64_t now = library_.env().clock().SteadyMilliseconds();
+  std::string subject = error.Subject();
+  if (subject.empty()) subject = "a file";
+  bool new_wait = subject != lock_wait_.subject || now - lock_wait_.last_attempt > kNewWaitGapMs;
+  lock_wait_.last_attempt = now;
+  if (new_wait) {
+    lock_wait_ = {subject, now, now, now};
+    platform::TellOperator("waiting for " + subject +
+                           ", which another station holds locked; trying again until it is free");
+  } else if (now - lock_wait_.last_told >= kRepeatMs) {
+    lock_wait_.last_told = now;
+    int64_t minutes = (now - lock_wait_.started) / kRepeatMs;
+    platform::TellOperator("still waiting for " + subject + " (" + std::to_string(minutes) +
+                           (minutes == 1 ? " minute)" : " minutes)"));
+  }
 }
 
 void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
@@ -74,7 +104,7 @@ void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
     library_.env().files().CloseAll();
   } catch (const platform::RunTimeError&) {
   }
-  throw platform::ProgramExit{1};
+  throw platform::ProgramExit{1, error};
 }
 
 void CommonErrorHandler::HandleRuntimeError(const platform::RunTimeError& error) {

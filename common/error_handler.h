@@ -5,7 +5,9 @@
 #ifndef COMMON_ERROR_HANDLER_H_
 #define COMMON_ERROR_HANDLER_H_
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "common/library.h"
 #include "platform/runtime_error.h"
@@ -46,6 +48,7 @@ class CommonErrorHandler : public platform::ErrorHandler {
 
  private:
   void ShowLocked();
+  void TellLockWait(const platform::RunTimeError& error);
   // The messages of the variants for an error that ends the program.
   void HandleRuntimeError(const platform::RunTimeError& error);
   void HandleRuntimeErrorDataMessage(const platform::RunTimeError& error);
@@ -55,6 +58,13 @@ class CommonErrorHandler : public platform::ErrorHandler {
 
   Library& library_;
   HandlerVariant variant_;
+  // The wait for a lock that is being told (headless runs).
+  struct LockWait {
+    std::string subject;
+    int64_t started = 0;
+    int64_t last_attempt = 0;
+    int64_t last_told = 0;
+  } lock_wait_;
   // Set while the program ends after an error: a failure of the closing of
   // its files is not handled again.
   bool ending_ = false;

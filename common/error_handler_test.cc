@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/library_test_fixture.h"
 #include "common/program_frame.h"
+#include "platform/operator_messages.h"
 #include "platform/runtime_error.h"
 
 namespace common {
@@ -90,6 +94,100 @@ TEST(LockedRecordTest, Row24VariantWritesBlackOnWhiteWithoutLineEnd) {
   EXPECT_EQ(f.screen().row(), 24);
   EXPECT_EQ(f.screen().col(), 6);
   EXPECT_EQ(f.Text(23), Blanks(80));
+}
+
+// Catches the lines for standard error during a test.
+class ToldLines {
+ public:
+  ToldLines() {
+    platform::SetProgramName("TESTPROG");
+    platform::SetOperatorMessageWriter([this](const std::string& line) { lines.push_back(line); });
+  }
+  ~ToldLines() { platform::SetOperatorMessageWriter(nullptr); }
+  std::vector<std::string> lines;
+};
+
+// Headless, nobody sees "pd...": the wait is told when it begins and then
+// every minute while it lasts (time passes here only by the handler's
+// pauses between attempts); a wait for another record is a wait of its own.
+TEST(LockedRecordTest, AHeadlessWaitIsToldOnceAndThenEveryMinute) {
+  LibraryFixture f;
+  ToldLines told;
+  f.fake.files->Contents("MAESTRO.DAT") = std::string(40, 'a');
+  f.fake.files->LockForeign("MAESTRO.DAT", 20, 20);
+  int failures = 0;
+  int status = RunBody(f, HandlerVariant::kStandard, [&](Library& lib) {
+    CountingHandler counting(*lib.error_handler, [&](int n) {
+      failures = n;
+      if (n == 2500) {
+        f.fake.files->UnlockForeign("MAESTRO.DAT", 20, 20);
+        f.fake.files->LockForeign("MAESTRO.DAT", 0, 20);
+      }
+      if (n == 2510) f.fake.files->UnlockForeign("MAESTRO.DAT", 0, 20);
+    });
+    platform::SetErrorHandler(&counting);
+    auto file = lib.env().files().OpenRandom("MAESTRO.DAT", 20);
+    file->Get(2);
+    file->Get(1);
+    platform::SetErrorHandler(lib.error_handler);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(failures, 2510);
+  // 2500 pauses of 50 ms: told at the start, after 1 and after 2 minutes.
+  const std::string waiting = "TESTPROG: waiting for file MAESTRO.DAT, record ";
+  const std::string free_again =
+      ", which another station holds locked; trying again until it is free";
+  EXPECT_EQ(told.lines, (std::vector<std::string>{
+                            waiting + "2" + free_again,
+                            "TESTPROG: still waiting for file MAESTRO.DAT, record 2 (1 minute)",
+                            "TESTPROG: still waiting for file MAESTRO.DAT, record 2 (2 minutes)",
+                            waiting + "1" + free_again,
+                        }));
+}
+
+// On a terminal the person sees "pd..." and nothing more is said.
+TEST(LockedRecordTest, ATerminalWaitIsNotToldOnStandardError) {
+  LibraryFixture f;
+  ToldLines told;
+  f.fake.env->set_headless(false);
+  f.fake.files->LockForeign("MAESTRO.DAT", 0, 10);
+  RunBody(f, HandlerVariant::kStandard, [&](Library& lib) {
+    CountingHandler counting(*lib.error_handler, [&](int n) {
+      if (n == 3) f.fake.files->UnlockForeign("MAESTRO.DAT", 0, 10);
+    });
+    platform::SetErrorHandler(&counting);
+    lib.env().files().OpenRandom("MAESTRO.DAT", 10)->Get(1);
+    platform::SetErrorHandler(lib.error_handler);
+  });
+  EXPECT_EQ(f.Text(23, 1, 5), "pd...");
+  EXPECT_TRUE(told.lines.empty());
+}
+
+// A printer fault is told as it happens (headless) besides the notice, and
+// the run that the handler ends hands its error to the frame.
+TEST(PrinterErrorTest, AFaultIsToldAndAnEndGivesItsCause) {
+  LibraryFixture f;
+  ToldLines told;
+  f.Type("x");
+  int line = 0;
+  std::optional<platform::RunTimeError> cause;
+  try {
+    RunProgramBody(*f.fake.env, {Edition::kA, HandlerVariant::kStandard}, [&](Library& lib) {
+      lib.env().printer().Print("A");
+      f.fake.printer->fail_with = 25;
+      f.fake.printer->failures_left = 1;
+      line = __LINE__ + 1;
+      lib.env().printer().Print("B");
+      platform::Divide(1, 0);
+    });
+  } catch (const platform::ProgramExit& exit) {
+    cause = exit.cause;
+  }
+  ASSERT_EQ(told.lines.size(), 1u);
+  EXPECT_EQ(told.lines[0], "TESTPROG: error 25 (device fault); at common/error_handler_test.cc:" +
+                               std::to_string(line));
+  ASSERT_TRUE(cause);
+  EXPECT_EQ(cause->code(), platform::kDivisionByZero);
 }
 
 TEST(PrinterErrorTest, ShownAndRetriedAfterAKey) {

@@ -1,8 +1,10 @@
 // The frame of every program's main: the platform services, the library of
 // the program's edition and its error handler, then the program's body.
 //
-//   int main() {
-//     return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
+//   int main(int argc, char** argv) {
+//     return common::RunProgram(argc, argv,
+//                               {common::Edition::kA, common::HandlerVariant::kStandard,
+//                                "closes a day ..."},
 //                               [](common::Library& lib) {
 //                                 lib.env().printer().SetWidth(150);
 //                                 ...
@@ -22,14 +24,21 @@ namespace common {
 struct ProgramSpec {
   Edition edition = Edition::kA;
   HandlerVariant handler = HandlerVariant::kStandard;
+  // What the program does, in a few words, for its usage line.
+  const char* purpose = "";
 };
 
 // Runs the body and returns the exit status: 0 when the body returns (or
 // ends through EndProgram), 1 when the error handler ends the program, 2
-// for a run-time failure without a handler or an invalid setting, 3 when a
-// key wait finds the key script used up. A run-time error that escapes the
-// body goes to the handler, which shows it and ends the program.
-int RunProgram(const ProgramSpec& spec, const std::function<void(Library&)>& body);
+// for a run-time failure without a handler, an invalid setting or any
+// command-line argument (the usage line instead of the run), 3 when a key
+// wait finds the key script used up. A run-time error that escapes the
+// body goes to the handler, which shows it and ends the program. A run that
+// the handler ends, or a failure without one, is told on standard error
+// (the program, the error and its meaning, what it involved, the place in
+// the code) once the terminal is handed back.
+int RunProgram(int argc, char** argv, const ProgramSpec& spec,
+               const std::function<void(Library&)>& body);
 
 // What RunProgram does inside the platform's frame, on given services: the
 // library, the handler installed for the run (reachable through

@@ -3,8 +3,10 @@
 
 namespace common {
 
-int RunProgram(const ProgramSpec& spec, const std::function<void(Library&)>& body) {
-  return platform::RunProgramMain([&](platform::Env& env) { RunProgramBody(env, spec, body); });
+int RunProgram(int argc, char** argv, const ProgramSpec& spec,
+               const std::function<void(Library&)>& body) {
+  return platform::RunProgramMain(argc, argv, spec.purpose,
+                                  [&](platform::Env& env) { RunProgramBody(env, spec, body); });
 }
 
 }  // namespace common

@@ -5,8 +5,10 @@
 #include "dayclose/day_interface.h"
 #include "dayinterface/day_interface_rules.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kMixed, common::HandlerVariant::kStandard},
+      argc, argv,
+      {common::Edition::kMixed, common::HandlerVariant::kStandard,
+       "closes a day with the alternate recipes of one location"},
       [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::Dcpqtx2Rules()); });
 }

@@ -4,8 +4,10 @@
 #include "dayclose/day_interface.h"
 #include "dayinterface/day_interface_rules.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kA, common::HandlerVariant::kStandard},
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "closes the day of the sales file into the cost system by consumption centre"},
       [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::Dcpqtx3Rules()); });
 }

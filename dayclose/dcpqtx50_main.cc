@@ -5,8 +5,10 @@
 #include "dayclose/day_interface.h"
 #include "dayinterface/day_interface_rules.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kA, common::HandlerVariant::kStandard},
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "closes a day with the ideal-cost columns; the sales-date search starts at record 50"},
       [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::DcpqtxRules(50)); });
 }

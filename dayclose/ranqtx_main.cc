@@ -5,8 +5,11 @@
 #include "dayclose/day_interface.h"
 #include "dayinterface/day_interface_rules.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kA, common::HandlerVariant::kStandard},
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "after a confirmation, runs the day interface by consumption centre again over the day "
+       "sales file"},
       [](common::Library& lib) { dayclose::RunDayInterface(lib, dayinterface::RanqtxRules()); });
 }

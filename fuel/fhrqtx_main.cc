@@ -2,7 +2,9 @@
 #include "common/program_frame.h"
 #include "fuel/fhrqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kB, common::HandlerVariant::kNoLine},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kB, common::HandlerVariant::kNoLine,
+                             "prints the day's fuel sales by dispenser position and hour"},
                             [](common::Library& lib) { fuel::RunFhrqtx(lib); });
 }

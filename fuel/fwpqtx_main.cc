@@ -3,7 +3,9 @@
 #include "common/program_frame.h"
 #include "fuel/fwpqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kB, common::HandlerVariant::kNoLine},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kB, common::HandlerVariant::kNoLine,
+                             "closes a fuel station's day by consumption centre"},
                             [](common::Library& lib) { fuel::RunFwpqtx(lib); });
 }

@@ -3,8 +3,10 @@
 #include "common/program_frame.h"
 #include "fuel/retail_export.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kB, common::HandlerVariant::kRetail},
+      argc, argv,
+      {common::Edition::kB, common::HandlerVariant::kRetail,
+       "exports the day's retail sale lines by PLU into RETAIL.QTX"},
       [](common::Library& lib) { fuel::RunRetailExport(lib, fuel::RexqtxRules()); });
 }

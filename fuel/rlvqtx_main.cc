@@ -3,7 +3,9 @@
 #include "common/program_frame.h"
 #include "fuel/rlvqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kB, common::HandlerVariant::kRetail},
-                            [](common::Library& lib) { fuel::RunRlvqtx(lib); });
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kB, common::HandlerVariant::kRetail, "lists RETAIL.QTX on the screen"},
+      [](common::Library& lib) { fuel::RunRlvqtx(lib); });
 }

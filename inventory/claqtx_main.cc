@@ -4,7 +4,10 @@
 #include "common/program_frame.h"
 #include "inventory/claqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
-                            inventory::RunClaqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kNone,
+       "sets to zero the day part of the accumulators by centre, location and warehouse"},
+      inventory::RunClaqtx);
 }

@@ -4,7 +4,9 @@
 #include "common/program_frame.h"
 #include "inventory/kdxqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kDataMessage,
+                             "posts the day's ingredient use to the inventory"},
                             inventory::RunKdxqtx);
 }

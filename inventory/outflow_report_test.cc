@@ -88,7 +88,8 @@ TEST_F(OutflowReportTest, UnitModes) {
 TEST_F(OutflowReportTest, ConvertedValuesAreSummedUnrounded) {
   Ingredient(2, "1010002", "HARINA", {{1, 1}, {2, 1}, {3, 1}}, 0, 3);
   input_.OutflowReportUnitSwitch = '1';
-  const test_support::Line* line = FindLine(Print(), "HARINA");
+  const auto pages = Print();  // the line points into them
+  const test_support::Line* line = FindLine(pages, "HARINA");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->At(42, 9), "     0.33");
   EXPECT_EQ(line->At(123, 10), "      1.00");  // not 0.99

@@ -3,7 +3,10 @@
 #include "common/program_frame.h"
 #include "inventory/qinqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
-                            inventory::RunQinqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "explodes the recipes of the concepts sold into ingredient use per warehouse"},
+      inventory::RunQinqtx);
 }

@@ -4,16 +4,31 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/env.h"
+
 namespace platform {
 
-SystemClock::SystemClock(std::string now) : now_(std::move(now)) {}
+bool IsNowSetting(std::string_view text) {
+  constexpr std::string_view kShape = "dddd-dd-dd dd:dd";
+  if (text.size() != kShape.size()) return false;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+  }
+  return true;
+}
 
-// VELOR_NOW is "YYYY-MM-DD HH:MM"; its characters are taken as written.
+SystemClock::SystemClock(std::string now) : now_(std::move(now)) {
+  if (!now_.empty() && !IsNowSetting(now_)) {
+    throw SettingError("VELOR_NOW: \"" + now_ +
+                       "\" is not a date and time written as YYYY-MM-DD HH:MM");
+  }
+}
+
+// VELOR_NOW is "YYYY-MM-DD HH:MM"; its digits are taken as written.
 std::string SystemClock::Date() {
   if (!now_.empty()) {
-    std::string padded = now_;
-    padded.resize(16, '0');
-    return padded.substr(5, 2) + "-" + padded.substr(8, 2) + "-" + padded.substr(0, 4);
+    return now_.substr(5, 2) + "-" + now_.substr(8, 2) + "-" + now_.substr(0, 4);
   }
   std::time_t t = std::time(nullptr);
   std::tm local;
@@ -25,9 +40,7 @@ std::string SystemClock::Date() {
 
 std::string SystemClock::Time() {
   if (!now_.empty()) {
-    std::string padded = now_;
-    padded.resize(16, '0');
-    return padded.substr(11, 2) + ":" + padded.substr(14, 2) + ":00";
+    return now_.substr(11, 2) + ":" + now_.substr(14, 2) + ":00";
   }
   std::time_t t = std::time(nullptr);
   std::tm local;
@@ -39,6 +52,12 @@ std::string SystemClock::Time() {
 
 void SystemClock::SleepMilliseconds(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int64_t SystemClock::SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 }  // namespace platform

@@ -96,13 +96,20 @@ const std::string* DosNames::DriveRoot(char letter) const {
 
 std::string DosNames::HostPath(std::string_view dos_name, std::source_location where) const {
   std::string_view name = TrimRight(dos_name);
-  if (name.empty()) throw RunTimeError(kBadFileName, "Bad file name", where);
+  auto bad_name = [&](const char* reason) {
+    return RunTimeError(kBadFileName, "Bad file name", where).Because(reason);
+  };
+  auto missing_directory = [&](const std::string& directory) {
+    return RunTimeError(kPathNotFound, "Path not found", where)
+        .Because("the directory " + directory + " does not exist");
+  };
+  if (name.empty()) throw bad_name("the name is blank");
 
   char drive = 'C';
   bool drive_given = false;
   if (name.size() >= 2 && name[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(name[0]))) {
-      throw RunTimeError(kBadFileName, "Bad file name", where);
+      throw bad_name("the drive is not a letter");
     }
     drive = Upper(name[0]);
     drive_given = true;
@@ -110,7 +117,7 @@ std::string DosNames::HostPath(std::string_view dos_name, std::source_location w
   }
   for (char c : name) {
     if (c == ':' || c == '*' || c == '?' || c == '\0') {
-      throw RunTimeError(kBadFileName, "Bad file name", where);
+      throw bad_name("the name holds a character that no file name may hold");
     }
   }
 
@@ -122,16 +129,20 @@ std::string DosNames::HostPath(std::string_view dos_name, std::source_location w
       start = i + 1;
     }
   }
-  if (components.empty()) throw RunTimeError(kBadFileName, "Bad file name", where);
+  if (components.empty()) throw bad_name("the name has no file in it");
 
   const std::string* root = DriveRoot(drive);
-  if (root == nullptr) throw RunTimeError(kDeviceUnavailable, "Device unavailable", where);
+  if (root == nullptr) {
+    throw RunTimeError(kDeviceUnavailable, "Device unavailable", where)
+        .Because(std::string("drive ") + drive + ": has no directory (VELOR_DRIVE_" + drive +
+                 " is not set)");
+  }
   bool from_root = name[0] == '\\' || name[0] == '/';
   // The current directory of C: is the working directory; every other
   // drive is only ever at its root.
   bool from_working = !from_root && !(drive_given && drive != 'C');
   std::string base = from_working ? working_directory_ : *root;
-  if (!IsDirectory(base)) throw RunTimeError(kPathNotFound, "Path not found", where);
+  if (!IsDirectory(base)) throw missing_directory(base);
 
   // As in DOS, ".." at the root of a drive stays at the root: the path is
   // the drive's directory and the components below it, and ".." takes one
@@ -173,10 +184,10 @@ std::string DosNames::HostPath(std::string_view dos_name, std::source_location w
     if (last) {
       path = Join(path, entry ? *entry : std::string(component));
     } else {
-      if (!entry) throw RunTimeError(kPathNotFound, "Path not found", where);
+      if (!entry) throw missing_directory(Join(path, std::string(component)));
       below.push_back(*entry);
       path = current();
-      if (!IsDirectory(path)) throw RunTimeError(kPathNotFound, "Path not found", where);
+      if (!IsDirectory(path)) throw missing_directory(path);
     }
   }
   return path;

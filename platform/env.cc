@@ -1,5 +1,7 @@
 #include "platform/env.h"
 
+#include "platform/operator_messages.h"
+
 namespace platform {
 
 Env::Env(std::unique_ptr<Console> console, std::unique_ptr<PrinterPort> printer,
@@ -42,6 +44,8 @@ void Env::EndRun() {
   if (end_hook_) end_hook_();
   printer_->Close();
   console_->display().Suspend();
+  // The terminal is handed back: what was held for standard error is told.
+  ReleaseOperatorMessages();
 }
 
 FakeEnv::FakeEnv() : all_printed(std::make_shared<std::string>()) {

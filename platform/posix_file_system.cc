@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/coding.h"
+#include "platform/host_reason.h"
+#include "platform/operator_messages.h"
 #include "platform/posix_storage.h"
 #include "platform/runtime_error.h"
 
@@ -86,6 +88,18 @@ class PosixTextReader : public TextReader {
   bool after_cr_ = false;
 };
 
+// Runs f; a failure names the file and, when the host refused it, why.
+template <class F>
+auto NamingTheFile(std::string_view dos_name, const std::string& path, F f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (RunTimeError& error) {
+    error.Involving("file", TrimRight(dos_name), path);
+    if (!path.empty()) error.Because(OpenFailureReason(path, 0));
+    throw;
+  }
+}
+
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(DosNames names, std::unique_ptr<RunJournal> journal)
@@ -96,15 +110,26 @@ PosixFileSystem::~PosixFileSystem() = default;
 std::unique_ptr<RandomFile> PosixFileSystem::OpenRandom(std::string_view dos_name,
                                                         int record_length,
                                                         std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
-  return std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
-                                      PosixStorage::Open(path, where, journal_.get()), open_);
+  std::string path;
+  return NamingTheFile(dos_name, path, [&] {
+    path = names_.HostPath(dos_name, where);
+    auto file = std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
+                                             PosixStorage::Open(path, where, journal_.get()),
+                                             open_);
+    file->set_host_path(path);
+    return file;
+  });
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
                                                       std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
+  std::string path = NamingTheFile(dos_name, "", [&] { return names_.HostPath(dos_name, where); });
   Flush(where);
+  return NamingTheFile(dos_name, path, [&] { return OpenTextAt(path, where); });
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenTextAt(const std::string& path,
+                                                        std::source_location where) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -112,7 +137,7 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
   if (fd < 0) {
     switch (errno) {
       case ENOENT:
-        throw RunTimeError(kFileNotFound, "File not found", where);
+        throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
       case ENOTDIR:
         throw RunTimeError(kPathNotFound, "Path not found", where);
       default:  // EACCES and EPERM too: not a lock, so not tried again
@@ -128,8 +153,12 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(std::string_view dos_name,
 }
 
 void PosixFileSystem::Delete(std::string_view dos_name, std::source_location where) {
-  std::string path = names_.HostPath(dos_name, where);
+  std::string path = NamingTheFile(dos_name, "", [&] { return names_.HostPath(dos_name, where); });
   Flush(where);
+  NamingTheFile(dos_name, path, [&] { DeleteAt(path, where); });
+}
+
+void PosixFileSystem::DeleteAt(const std::string& path, std::source_location where) {
   if (journal_) {
     try {
       journal_->Delete(path);
@@ -142,7 +171,7 @@ void PosixFileSystem::Delete(std::string_view dos_name, std::source_location whe
   if (::unlink(path.c_str()) == 0) return;
   switch (errno) {
     case ENOENT:
-      throw RunTimeError(kFileNotFound, "File not found", where);
+      throw RunTimeError(kFileNotFound, "File not found", where).Because("there is no such file");
     case ENOTDIR:
       throw RunTimeError(kPathNotFound, "Path not found", where);
     default:
@@ -191,7 +220,7 @@ void PosixFileSystem::AfterChild() {
   PosixStorage::ForgetCaches();
   if (!journal_) return;
   std::string message = journal_->AfterChild();
-  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!message.empty()) TellOperator(message);
 }
 
 void PosixFileSystem::CompleteRun(std::source_location where) {

@@ -55,6 +55,9 @@ class PosixFileSystem : public FileSystem {
   RunJournal* journal() const { return journal_.get(); }
 
  private:
+  std::unique_ptr<TextReader> OpenTextAt(const std::string& path, std::source_location where);
+  void DeleteAt(const std::string& path, std::source_location where);
+
   DosNames names_;
   std::unique_ptr<RunJournal> journal_;
   std::shared_ptr<OpenFileRegistry> open_ = std::make_shared<OpenFileRegistry>();

@@ -448,8 +448,26 @@ void PosixStorage::WriteBatch() {
     old_size = st.st_size;
   }
   const int64_t block = static_cast<int64_t>(kBlockSize);
-  std::vector<iovec> pieces;
+  // Held ranges a few bytes apart go out as one write with the bytes
+  // between them, which the cache holds as the file has them (unless
+  // another program changed the file since our last look).
+  auto cached = [&](int64_t from, int64_t to) {
+    for (int64_t index = from / block; index * block < to; ++index) {
+      if (cache_.Peek(index) == nullptr) return false;
+    }
+    return true;
+  };
+  std::vector<std::pair<int64_t, int64_t>> spans;
   for (auto [from, to] : dirty_.ranges()) {
+    if (!spans.empty() && !foreign && from - spans.back().second <= kGapWritten &&
+        cached(spans.back().second, from)) {
+      spans.back().second = to;
+    } else {
+      spans.emplace_back(from, to);
+    }
+  }
+  std::vector<iovec> pieces;
+  for (auto [from, to] : spans) {
     pieces.clear();
     for (int64_t at = from; at < to;) {
       int64_t index = at / block;

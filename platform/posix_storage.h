@@ -11,8 +11,9 @@
 //
 // While the file is not shared and this open holds no lock, gets come from
 // a block cache and puts are written back: kept in the cache and written
-// in batches (one gathered write for each run of adjacent bytes, after one
-// lock query for the whole batch) at every lock and unlock, at close, when
+// in batches (one gathered write for each run of adjacent bytes, ranges a
+// few KiB apart joined by the cached bytes between them, after one lock
+// query for the whole batch) at every lock and unlock, at close, when
 // another open of the file appears in this process, at a flush of the file
 // system (before a child starts, before the program replaces itself,
 // before the sort kit or another path reads a file by name, at every key
@@ -33,7 +34,8 @@
 // is seen at our next probe (every kShareProbeNanoseconds while we work);
 // one that writes without any lock is seen when the file's length or
 // modification time moves, and a put of ours held in that window may land
-// after its unlocked write of the same record. A get inside a range that
+// after its unlocked write of the same record (or, within the time stamp's
+// few milliseconds, of a record between two of ours). A get inside a range that
 // this open holds locked always reads the disk, and a lock or unlock drops
 // the cache, so a shared counter read under its lock is always fresh.
 //
@@ -74,6 +76,8 @@ class PosixStorage : public RecordStorage {
   static constexpr size_t kBlockSize = 64 * 1024;
   // 4 MiB a file: the accumulator of a site of 3,000 concepts fits whole.
   static constexpr size_t kMaxBlocks = 64;
+  // Held ranges at most this far apart are written as one.
+  static constexpr int64_t kGapWritten = 4096;
 
   // Opens the host file for reading and writing, creating it when missing.
   // Raises 76 when its directory is gone, 75 for any other failure (the

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_reason.h"
+#include "platform/operator_messages.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 
@@ -49,11 +51,21 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, size_t n) {
   return written;
 }
 
+// A printer error naming the destination (a path made absolute, or
+// "|command") and the host's reason.
+RunTimeError PrinterError(int code, const char* what, const std::string& destination,
+                          std::string_view reason) {
+  std::string shown =
+      !destination.empty() && destination[0] == '|' ? destination : AbsolutePath(destination);
+  return RunTimeError(code, what).Involving("printer", "LPT1", shown).Because(reason);
+}
+
 // ENOSPC is what the parallel-port driver reports for a printer out of
 // paper (and a full disk for a file); any other failure is a time-out.
-[[noreturn]] void RaiseWriteError(int error) {
-  if (error == ENOSPC) throw RunTimeError(kOutOfPaper, "Out of paper");
-  throw RunTimeError(kPrinterTimeout, "Device timeout");
+[[noreturn]] void RaiseWriteError(int error, const std::string& destination) {
+  std::string reason = error == EPIPE ? "the command stopped taking the job" : ErrorText(error);
+  if (error == ENOSPC) throw PrinterError(kOutOfPaper, "Out of paper", destination, reason);
+  throw PrinterError(kPrinterTimeout, "Device timeout", destination, reason);
 }
 
 // Writes all of data; on failure returns false with errno set. Only a
@@ -90,7 +102,7 @@ class FileSink : public PrinterSink {
  public:
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  explicit FileSink(int fd) : fd_(fd) {
+  FileSink(int fd, std::string destination) : fd_(fd), destination_(std::move(destination)) {
     struct stat st;
     regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
   }
@@ -102,9 +114,9 @@ class FileSink : public PrinterSink {
   }
 
   void Write(std::string_view bytes) override {
-    if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
+    if (fd_ < 0) throw PrinterError(kPrinterTimeout, "Device timeout", destination_, "closed");
     if (!regular_) {
-      if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno);
+      if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno, destination_);
       return;
     }
     size_t before = buffer_.size();
@@ -130,13 +142,13 @@ class FileSink : public PrinterSink {
     bool ok = WriteOut(fd, left);
     int error = errno;
     ::close(fd);
-    if (!ok) RaiseWriteError(error);
+    if (!ok) RaiseWriteError(error, destination_);
   }
 
  private:
   void WriteBuffer() {
     if (buffer_.empty()) return;
-    if (!WriteOut(fd_, buffer_)) RaiseWriteError(errno);
+    if (!WriteOut(fd_, buffer_)) RaiseWriteError(errno, destination_);
     buffer_.clear();
   }
 
@@ -156,6 +168,7 @@ class FileSink : public PrinterSink {
   }
 
   int fd_;
+  std::string destination_;
   bool regular_ = false;
   std::string buffer_;
 };
@@ -167,8 +180,8 @@ class CommandSink : public PrinterSink {
   ~CommandSink() override { Close(); }
 
   void Write(std::string_view bytes) override {
-    if (fd_ < 0) throw RunTimeError(kPrinterTimeout, "Device timeout");
-    if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno);
+    if (fd_ < 0) throw PrinterError(kPrinterTimeout, "Device timeout", "|" + command_, "closed");
+    if (!WriteAll(fd_, bytes, true)) RaiseWriteError(errno, "|" + command_);
   }
   void Flush() override {}
   // Closing the pipe ends the job; the command is waited for so that the
@@ -189,9 +202,9 @@ class CommandSink : public PrinterSink {
       // person is told here. 126 and 127 are the shell's "cannot run" and
       // "not found".
       int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      std::fprintf(stderr, "printer command \"%s\" %s (status %d); the job may be lost\n",
-                   command_.c_str(), code == 126 || code == 127 ? "could not be started" : "failed",
-                   code);
+      TellOperator("printer command \"" + command_ + "\" " +
+                   (code == 126 || code == 127 ? "could not be started" : "failed") + " (status " +
+                   std::to_string(code) + "); the job may be lost");
     }
   }
 
@@ -246,15 +259,19 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
   argv.push_back(nullptr);
   const char* program = direct ? argv[0] : "/bin/sh";
 
+  std::string destination = "|" + command;
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) throw RunTimeError(kDeviceFault, "Device fault");
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    throw PrinterError(kDeviceFault, "Device fault", destination, ErrorText(errno));
+  }
   // The child reports a failed exec through a pipe that a successful one
   // closes.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) {
+    int error = errno;
     ::close(fds[0]);
     ::close(fds[1]);
-    throw RunTimeError(kDeviceFault, "Device fault");
+    throw PrinterError(kDeviceFault, "Device fault", destination, ErrorText(error));
   }
   // A command's own messages ("request id is ...") would land on the
   // program's screen; on a terminal its output goes to /dev/null.
@@ -275,14 +292,14 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
     (void)!::write(report[1], &error, sizeof error);
     ::_exit(127);
   }
+  int start_error = pid < 0 ? errno : 0;
   ::close(fds[0]);
   ::close(report[1]);
   bool exec_failed = false;
   if (pid > 0) {
-    int error = 0;
     ssize_t n;
     do {
-      n = ::read(report[0], &error, sizeof error);
+      n = ::read(report[0], &start_error, sizeof start_error);
     } while (n < 0 && errno == EINTR);
     exec_failed = n > 0;
   }
@@ -293,7 +310,13 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
       while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
       }
     }
-    throw RunTimeError(kDeviceFault, "Device fault");
+    std::string reason = ErrorText(start_error);
+    if (exec_failed && start_error == ENOENT) {
+      reason = "command " + std::string(program) + " not found";
+    } else if (exec_failed && start_error == EACCES) {
+      reason = "command " + std::string(program) + " may not be run";
+    }
+    throw PrinterError(kDeviceFault, "Device fault", destination, reason);
   }
   return std::make_unique<CommandSink>(fds[1], pid, command);
 }
@@ -303,8 +326,12 @@ std::unique_ptr<PrinterSink> StartCommand(const std::string& command) {
 std::unique_ptr<PrinterSink> OpenPrinterDestination(const std::string& destination) {
   if (!destination.empty() && destination[0] == '|') return StartCommand(destination.substr(1));
   int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) throw RunTimeError(kDeviceFault, "Device fault");
-  return std::make_unique<FileSink>(fd);
+  if (fd < 0) {
+    int error = errno;
+    throw PrinterError(kDeviceFault, "Device fault", destination,
+                       OpenFailureReason(AbsolutePath(destination), error));
+  }
+  return std::make_unique<FileSink>(fd, destination);
 }
 
 }  // namespace platform

@@ -1,27 +1,50 @@
 // RunProgramMain (declared in program_main.h; a file named *_main.cc would
 // be built as a program of its own).
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
+#include "platform/operator_messages.h"
 #include "platform/program_main.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
 
-std::string PlatformErrorMessage(int code, const std::string& text, int line) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "ERROR %d: ", code);
-  std::string message = buffer + text;
-  if (line > 0) message += " (line " + std::to_string(line) + ")";
-  return message;
+std::string UsageLine(std::string_view program, std::string_view purpose, std::string_view readme) {
+  std::string line = "usage: " + std::string(program) + " (no arguments)";
+  if (!purpose.empty()) line += ": " + std::string(purpose);
+  line += "; works on the site in the working directory; see " + std::string(readme);
+  return line;
 }
 
-int RunProgramMain(const std::function<void(Env&)>& body) {
+std::string ReadmePath() {
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    std::filesystem::path installed = program.parent_path() / VELOR_DOC_DIR_FROM_BIN / "README.md";
+    if (std::filesystem::is_regular_file(installed, error)) {
+      return installed.lexically_normal().string();
+    }
+  }
+  return VELOR_SOURCE_README;
+}
+
+int RunProgramMain(int argc, char** argv, std::string_view purpose,
+                   const std::function<void(Env&)>& body) {
+  SetProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+  if (argc > 1) {
+    // Nothing is read or touched: an argument is never a setting.
+    std::fprintf(stderr, "%s\n", UsageLine(ProgramName(), purpose, ReadmePath()).c_str());
+    return 2;
+  }
+
   std::unique_ptr<Env> env;
   try {
     env = CreateSystemEnv();
   } catch (const SettingError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    TellOperator(error.what());
     return 2;
   }
 
@@ -34,12 +57,13 @@ int RunProgramMain(const std::function<void(Env&)>& body) {
     env->CompleteRun();
   } catch (const ProgramExit& exit) {
     status = exit.status;
+    if (exit.cause) message = exit.cause->Describe();
     if (status == 0) {
       try {
         env->CompleteRun();
       } catch (const RunTimeError& error) {
         status = 2;
-        message = PlatformErrorMessage(error.code(), error.what(), error.line());
+        message = error.Describe();
       }
     }
   } catch (const KeysExhausted&) {
@@ -47,7 +71,7 @@ int RunProgramMain(const std::function<void(Env&)>& body) {
     message = "key script used up";
   } catch (const RunTimeError& error) {
     status = 2;
-    message = PlatformErrorMessage(error.code(), error.what(), error.line());
+    message = error.Describe();
   } catch (const SettingError& error) {
     status = 2;
     message = error.what();
@@ -66,8 +90,9 @@ int RunProgramMain(const std::function<void(Env&)>& body) {
   } catch (...) {
     // Nothing at the end may change how the run ended.
   }
+  // The terminal front end goes with the Env and hands over what it held.
   env.reset();
-  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!message.empty()) TellOperator(message);
   return status;
 }
 

@@ -80,7 +80,7 @@ const std::string& RandomFile::Get(int64_t n, std::source_location where) {
     } else {
       eof_ = false;
     }
-  });
+  }, Describer(n));
   return buffer_;
 }
 
@@ -90,21 +90,21 @@ void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location whe
   Attempt(where, [&] {
     CheckRecordNumber(n, where);
     storage(where).Write((n - 1) * record_length_, record.data(), record.size());
-  });
+  }, Describer(n));
 }
 
 void RandomFile::Lock(int64_t n, std::source_location where) {
   Attempt(where, [&] {
     CheckRecordNumber(n, where);
     storage(where).Lock((n - 1) * record_length_, record_length_);
-  });
+  }, Describer(n));
 }
 
 void RandomFile::Unlock(int64_t n, std::source_location where) {
   Attempt(where, [&] {
     CheckRecordNumber(n, where);
     storage(where).Unlock((n - 1) * record_length_, record_length_);
-  });
+  }, Describer(n));
 }
 
 void RandomFile::KeepOutOfJournal(std::source_location where) {
@@ -112,11 +112,11 @@ void RandomFile::KeepOutOfJournal(std::source_location where) {
 }
 
 int64_t RandomFile::RecordCount(std::source_location where) {
-  return Attempt(where, [&] { return storage(where).Size() / record_length_; });
+  return Attempt(where, [&] { return storage(where).Size() / record_length_; }, Describer(0));
 }
 
 void RandomFile::Close(std::source_location where) {
-  Attempt(where, [&] { CloseStorage(); });
+  Attempt(where, [&] { CloseStorage(); }, Describer(0));
 }
 
 void RandomFile::CloseStorage() {

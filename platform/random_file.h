@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_error.h"
+
 namespace platform {
 
 // What stores the bytes: a host file, or memory in tests. Offsets and
@@ -61,6 +63,8 @@ class RandomFile {
 
   const std::string& name() const { return name_; }
   int record_length() const { return record_length_; }
+  // The host file behind the name, for the messages of its failures.
+  void set_host_path(std::string path) { host_path_ = std::move(path); }
 
   // Reads record n into the file's buffer and returns it. A record past the
   // end reads as zero bytes and sets eof(); so does a short last record
@@ -97,10 +101,16 @@ class RandomFile {
 
  private:
   RecordStorage& storage(const std::source_location& where);
+  // Names this file and record n (0: none) in a failure.
+  auto Describer(int64_t n) {
+    return
+        [this, n](RunTimeError& error) { error.Involving("file", name_, host_path_).AtRecord(n); };
+  }
   void CloseStorage();
   friend class OpenFileRegistry;
 
   std::string name_;
+  std::string host_path_;
   int record_length_;
   std::unique_ptr<RecordStorage> storage_;
   std::shared_ptr<OpenFileRegistry> registry_;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -304,6 +303,31 @@ std::vector<std::string> JournalNames(const std::string& directory) {
   return names;
 }
 
+// A journal still being made under a name (killed before its rename)
+// holds no entry: it is removed once it is unlocked and a minute old (a
+// living run names it within moments of making it).
+void RemoveUnfinishedJournals(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> unfinished;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.ends_with(".new") && IsJournalName(name.substr(0, name.size() - 4))) {
+      unfinished.emplace_back(name);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& name : unfinished) {
+    std::string path = directory + "/" + name;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    bool old = ::fstat(fd, &st) == 0 && st.st_mtime < ::time(nullptr) - 60;
+    if (old && LockJournal(fd)) ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 RunJournal::RunJournal(std::string path) : path_(std::move(path)) {}
@@ -396,15 +420,14 @@ void RunJournal::KeepSize(File& file) {
 }
 
 void RunJournal::Create() {
-  int fd;
+  int old;
   do {
-    fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0 && errno == EEXIST) {
+    old = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  } while (old < 0 && errno == EINTR);
+  if (old >= 0) {
     // Left by a run of this name that is gone: put back first.
-    int old = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    if (old < 0 || !LockJournal(old)) {
-      if (old >= 0) ::close(old);
+    if (!LockJournal(old)) {
+      ::close(old);
       throw RunTimeError(kPathFileAccess, "Path/File access error");
     }
     try {
@@ -414,7 +437,21 @@ void RunJournal::Create() {
       throw RunTimeError(kPathFileAccess, "Path/File access error");
     }
     ::close(old);
-    fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  }
+  // The journal is made nameless (or, where the file system cannot, under
+  // a name that no start takes for a journal), locked and with its header
+  // on disk, and only then named: another program starting meanwhile never
+  // finds this living run's journal unlocked and puts it back.
+  std::string fresh;
+  int fd;
+  do {
+    fd = ::open(DirectoryOf(path_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    fresh = path_ + ".new";
+    do {
+      fd = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
   }
   if (fd < 0) {
     if (errno == ENOSPC || errno == EDQUOT) throw RunTimeError(kDiskFull, "Disk full");
@@ -428,9 +465,16 @@ void RunJournal::Create() {
   PutU32(header, static_cast<uint32_t>(::getpid()));
   PutU32(header, 0);
   PutU64(header, static_cast<uint64_t>(RealNanoseconds()));
-  if (!WriteAllAt(fd, header.data(), header.size(), 0) || ::fdatasync(fd) != 0) {
+  bool named = WriteAllAt(fd, header.data(), header.size(), 0) && ::fdatasync(fd) == 0;
+  if (named && fresh.empty()) {
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    named = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  } else if (named) {
+    named = ::rename(fresh.c_str(), path_.c_str()) == 0;
+  }
+  if (!named) {
     int error = errno;
-    ::unlink(path_.c_str());
+    if (!fresh.empty()) ::unlink(fresh.c_str());
     ::close(fd);
     WriteFailed(error);
   }
@@ -588,6 +632,7 @@ void RunJournal::Commit() {
 }
 
 std::vector<std::string> RestoreCutRuns(const std::string& directory) {
+  RemoveUnfinishedJournals(directory);
   std::map<std::string, std::vector<std::string>> families;
   for (const std::string& name : JournalNames(directory)) {
     std::string top = name;

@@ -4,9 +4,12 @@
 #define PLATFORM_RUNTIME_ERROR_H_
 
 #include <cstdint>
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -29,7 +32,14 @@ enum ErrorCode : int {
   kPathNotFound = 76,
 };
 
-// A failed statement: the DOS error number and the place that failed.
+// The meaning of a DOS error number in words ("file not found"); empty
+// for a number the suite does not raise.
+std::string ErrorMeaning(int code);
+
+// A failed statement: the DOS error number and the place that failed, and
+// for the person running the program what it involved: a file, a program
+// or the printer, by its DOS name and host path, the record, and the
+// host's reason.
 class RunTimeError : public std::runtime_error {
  public:
   RunTimeError(int code, std::string what,
@@ -39,14 +49,51 @@ class RunTimeError : public std::runtime_error {
   void set_where(const std::source_location& where) { where_ = where; }
   int line() const { return static_cast<int>(where_.line()); }
 
+  // kind is "file", "program" or "printer". The first call wins: the
+  // innermost layer knows the most.
+  RunTimeError& Involving(std::string_view kind, std::string_view dos_name,
+                          std::string_view host_path) &;
+  RunTimeError& AtRecord(int64_t record) &;
+  // The host's reason ("the directory /data/d does not exist"); the first
+  // one given is kept.
+  RunTimeError& Because(std::string_view reason) &;
+  // The same on a new error: throw RunTimeError(...).Because("...").
+  RunTimeError&& Involving(std::string_view kind, std::string_view dos_name,
+                           std::string_view host_path) && {
+    return std::move(Involving(kind, dos_name, host_path));
+  }
+  RunTimeError&& Because(std::string_view reason) && { return std::move(Because(reason)); }
+
+  const std::string& kind() const { return kind_; }
+  const std::string& dos_name() const { return dos_name_; }
+  const std::string& host_path() const { return host_path_; }
+  int64_t record() const { return record_; }
+  const std::string& reason() const { return reason_; }
+
+  // "file C:CORKDX.DWK (/site/CORKDX.DWK), record 12"; empty when the
+  // error involves nothing named.
+  std::string Subject() const;
+  // One line for standard error:
+  //   error 53 (file not found): program \CORPOS\PSMENU, host path
+  //   /site/CORPOS/PSMENU: no such program; at dayclose/x.cc line 12
+  std::string Describe() const;
+
  private:
   int code_;
   std::source_location where_;
+  std::string kind_;
+  std::string dos_name_;
+  std::string host_path_;
+  int64_t record_ = 0;
+  std::string reason_;
 };
 
 // Ends the program with an exit status; thrown by error handlers and frames.
+// An error handler that ends the run gives the error, which the frame tells
+// on standard error once the terminal is handed back.
 struct ProgramExit {
   int status;
+  std::optional<RunTimeError> cause = std::nullopt;
 };
 
 // The key script ran out while the program waited for a key (exit status 3).
@@ -66,19 +113,27 @@ void SetErrorHandler(ErrorHandler* handler);
 ErrorHandler* CurrentErrorHandler();
 
 // Runs one statement, trying it again for as long as the handler asks.
-template <class Statement>
-auto Attempt(const std::source_location& where, Statement&& statement)
+// describe(error) adds what the statement involved before the handler sees
+// the error (it runs only on failure, so a hot statement pays nothing).
+template <class Statement, class Describe>
+auto Attempt(const std::source_location& where, Statement&& statement, Describe&& describe)
     -> decltype(statement()) {
   for (;;) {
     try {
       return statement();
     } catch (RunTimeError& error) {
       error.set_where(where);
+      describe(error);
       ErrorHandler* handler = CurrentErrorHandler();
       if (handler == nullptr) throw;
       handler->Handle(error);
     }
   }
+}
+
+template <class Statement>
+auto Attempt(const std::source_location& where, Statement&& statement) -> decltype(statement()) {
+  return Attempt(where, std::forward<Statement>(statement), [](RunTimeError&) {});
 }
 
 // a / b; a zero divisor raises error 11.

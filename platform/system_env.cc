@@ -10,6 +10,7 @@
 #include "platform/env.h"
 #include "platform/headless_display.h"
 #include "platform/key_script.h"
+#include "platform/operator_messages.h"
 #include "platform/posix_file_system.h"
 #include "platform/run_journal.h"
 #include "platform/system_programs.h"
@@ -47,17 +48,17 @@ std::unique_ptr<Env> CreateSystemEnv() {
   if (headless) keys = std::make_unique<ScriptKeySource>(key_script != nullptr ? key_script : "");
   std::string destination = PrinterDestination();
   DosNames names = DosNames::FromEnvironment();
+  auto clock = std::make_unique<SystemClock>(Setting("VELOR_NOW"));
   // What a run cut short changed is put back before anything is read.
   try {
     for (const std::string& message : RestoreCutRuns(names.working_directory())) {
-      std::fprintf(stderr, "%s\n", message.c_str());
+      TellOperator(message);
     }
   } catch (const std::runtime_error& error) {
     throw SettingError(std::string("a run cut short could not be put back: ") + error.what());
   }
   auto files = std::make_unique<PosixFileSystem>(
       names, RunJournal::ForThisProcess(names.working_directory()));
-  auto clock = std::make_unique<SystemClock>(Setting("VELOR_NOW"));
   auto sort_kit = std::make_unique<FileSortKit>(*files);
 
   std::unique_ptr<Display> display;
@@ -65,8 +66,9 @@ std::unique_ptr<Env> CreateSystemEnv() {
     display =
         std::make_unique<HeadlessDisplay>(Setting("VELOR_SCREEN"), Setting("VELOR_SCREEN_LOG"));
   } else {
-    display = std::make_unique<TerminalDisplay>();
-    keys = std::make_unique<TerminalKeySource>();
+    auto terminal = std::make_unique<TerminalDisplay>();
+    keys = std::make_unique<TerminalKeySource>(*terminal);
+    display = std::move(terminal);
   }
   KeySource* key_source = keys.get();
   auto console = std::make_unique<Console>(std::move(display), std::move(keys));

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/host_reason.h"
 #include "platform/runtime_error.h"
 
 extern char** environ;
@@ -127,14 +128,18 @@ std::optional<std::string> Interpreter(const std::string& path) {
 
 // What can be known before an exec about whether it will start: a batch
 // file needs the shell, a "#!" script its interpreter. FindProgram has
-// already made sure the file itself may be run.
-bool CanStart(const std::string& path, bool batch) {
-  if (batch) return ::access("/bin/sh", X_OK) == 0;
-  std::optional<std::string> interpreter = Interpreter(path);
-  // A file without one (or with an empty "#!") is run by the kernel or
-  // handed to the shell.
-  if (!interpreter || interpreter->empty()) return true;
-  return ::access(interpreter->c_str(), X_OK) == 0;
+// already made sure the file itself may be run. Returns the one that is
+// missing, or empty text.
+std::string MissingInterpreter(const std::string& path, bool batch) {
+  std::string needed = "/bin/sh";
+  if (!batch) {
+    std::optional<std::string> interpreter = Interpreter(path);
+    // A file without one (or with an empty "#!") is run by the kernel or
+    // handed to the shell.
+    if (!interpreter || interpreter->empty()) return "";
+    needed = *interpreter;
+  }
+  return ::access(needed.c_str(), X_OK) == 0 ? "" : needed;
 }
 
 // execve of a program; a file the kernel does not take as a program (a
@@ -154,8 +159,12 @@ void Execute(const std::string& path, bool batch, std::vector<std::string>& envi
   ::execve(shell.c_str(), argv.data(), envp.data());
 }
 
-RunTimeError NotFound(const std::source_location& where) {
-  return RunTimeError(kFileNotFound, "File not found", where);
+// Error 53 for a program that cannot be started, with what and why.
+RunTimeError NotFound(std::string_view dos_name, const std::string& path, std::string_view reason,
+                      const std::source_location& where) {
+  return RunTimeError(kFileNotFound, "File not found", where)
+      .Involving("program", TrimRight(dos_name), path)
+      .Because(reason);
 }
 
 // A private directory for the file in which a child hands back the rest
@@ -262,9 +271,31 @@ std::optional<std::string> SystemProgramStarter::FindProgram(std::string_view do
   return std::nullopt;
 }
 
+// Why FindProgram found nothing, and the host path it looked at.
+RunTimeError SystemProgramStarter::Missing(std::string_view dos_name,
+                                           const std::source_location& where) {
+  std::string_view name = TrimRight(dos_name);
+  std::string path;
+  try {
+    path = files_.HostPath(name);
+  } catch (const RunTimeError& error) {
+    return NotFound(name, "", error.reason(), where);
+  }
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    return NotFound(name, path, S_ISDIR(st.st_mode) ? "it is a directory" : "it may not be run",
+                    where);
+  }
+  bool plain = name.find_first_of("\\/:") == std::string_view::npos;
+  return NotFound(
+      name, path,
+      plain ? "it is neither in the working directory nor on PATH" : "there is no such program",
+      where);
+}
+
 int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_location where) {
   std::optional<std::string> path = FindProgram(dos_name);
-  if (!path) throw NotFound(where);
+  if (!path) throw Missing(dos_name, where);
   bool batch = IsBatch(TrimRight(dos_name));
 
   if (hooks_.prepare_for_child) hooks_.prepare_for_child();
@@ -287,8 +318,9 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
   // closes.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) {
+    int error = errno;
     if (hooks_.recover_from_child) hooks_.recover_from_child();
-    throw NotFound(where);
+    throw NotFound(dos_name, *path, ErrorText(error), where);
   }
   IgnoredSignals ignored;
   pid_t pid = ::fork();
@@ -311,6 +343,7 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
     exec_failed = n > 0;
   }
   ::close(report[0]);
+  int fork_error = pid < 0 ? errno : 0;
   int status = 0;
   if (pid > 0) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -328,7 +361,8 @@ int SystemProgramStarter::RunChild(std::string_view dos_name, std::source_locati
     throw;
   }
   if (hooks_.recover_from_child) hooks_.recover_from_child();
-  if (pid < 0 || exec_failed) throw NotFound(where);
+  if (pid < 0) throw NotFound(dos_name, *path, ErrorText(fork_error), where);
+  if (exec_failed) throw NotFound(dos_name, *path, ErrorText(exec_error), where);
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return status;
@@ -339,9 +373,11 @@ void SystemProgramStarter::Replace(std::string_view dos_name, std::source_locati
   // startable, so that the error handler can still show the failure on
   // this screen.
   std::optional<std::string> path = FindProgram(dos_name);
-  if (!path) throw NotFound(where);
+  if (!path) throw Missing(dos_name, where);
   bool batch = IsBatch(TrimRight(dos_name));
-  if (!CanStart(*path, batch)) throw NotFound(where);
+  if (std::string missing = MissingInterpreter(*path, batch); !missing.empty()) {
+    throw NotFound(dos_name, *path, "it needs " + missing + ", which is missing", where);
+  }
 
   std::optional<std::string> keys = keys_.RemainingScript();
   if (hooks_.complete_run) hooks_.complete_run();
@@ -357,8 +393,9 @@ void SystemProgramStarter::Replace(std::string_view dos_name, std::source_locati
   // script longer than the host passes on): this run goes on, so it takes
   // the terminal back and is no longer ended, and the handler's notice and
   // the real end are shown.
+  int error = errno;
   if (hooks_.recover_from_child) hooks_.recover_from_child();
-  throw NotFound(where);
+  throw NotFound(dos_name, *path, ErrorText(error), where);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/programs.h"
+#include "platform/runtime_error.h"
 
 namespace platform {
 
@@ -67,6 +68,9 @@ class SystemProgramStarter : public ProgramStarter {
   std::optional<std::string> FindProgram(std::string_view dos_name);
 
  private:
+  // Error 53 for a name that FindProgram found nothing for.
+  RunTimeError Missing(std::string_view dos_name, const std::source_location& where);
+
   FileSystem& files_;
   KeySource& keys_;
   ProgramHooks hooks_;

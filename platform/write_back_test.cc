@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -328,6 +329,27 @@ TEST_F(WriteBackTest, AFailedWriteLeavesTheFileAsItWas) {
     return true;
   });
   EXPECT_EQ(child.Join(), 0);
+}
+
+// Held ranges close together go out in one write with the cached bytes
+// between them, but not over what a program that takes no locks wrote
+// there since our last look.
+TEST_F(WriteBackTest, BytesBetweenHeldRangesAreTheFilesOwn) {
+  auto files = NewFileSystem();
+  auto file = files->OpenRandom("ACUM.DAT", 4);
+  for (int n = 1; n <= 3; ++n) file->Put(n, std::string(4, static_cast<char>('0' + n)));
+  files->Flush();
+  file->Put(1, "one.");
+  file->Put(3, "thr.");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later time stamp
+  {
+    std::fstream raw(path_, std::ios::in | std::ios::out | std::ios::binary);
+    raw.seekp(4);
+    raw << "TWO!";
+  }
+  files->Flush();
+  EXPECT_EQ(dir_.Read("ACUM.DAT"), "one.TWO!thr.");
+  EXPECT_EQ(file->Get(2), "TWO!");  // and the cache reads the file again
 }
 
 // Our own batches move the file's time; the cache must not take that for

@@ -20,7 +20,6 @@ namespace {
 
 using common::Library;
 
-constexpr char kAccumulationNotice[] = "Acumulando ventas por PLU, favor de esperar...   ";
 constexpr char kBatchFile[] = "PLUDWK.BAT";
 
 // The installation's batch file, waited for. An installation without one
@@ -92,7 +91,7 @@ void RunPlrqtx(Library& lib) {
   SalesFile sales = OpenSalesDayOrEnd(lib, run);
 
   // Accumulation and days with sales.
-  lib.state.StatusText = kAccumulationNotice;
+  lib.state.StatusText = kPluAccumulationNotice;
   lib.ShowNotice();
   ReadSaleLines(lib, sales,
                 [&](const costing::SaleRecord& line) { AddPluSale(lib, run, plus, line); });

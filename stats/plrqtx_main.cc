@@ -3,7 +3,10 @@
 #include "common/program_frame.h"
 #include "stats/plrqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
-                            stats::RunPlrqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kDataMessage,
+       "adds the day's sales to the PLU statistics and prints their rankings"},
+      stats::RunPlrqtx);
 }

@@ -25,10 +25,8 @@ struct RankingKind {
   bool load_every_position;
 };
 
-constexpr RankingKind kWaiterRanking = {
-    "100VXM.QUE", "Acumulando ventas por mesero, favor de esperar...", false, false};
-constexpr RankingKind kPluRanking = {
-    "100VXP.QUE", "Acumulando ventas por PLU, favor de esperar...   ", true, true};
+constexpr RankingKind kWaiterRanking = {"100VXM.QUE", kWaiterAccumulationNotice, false, false};
+constexpr RankingKind kPluRanking = {"100VXP.QUE", kPluAccumulationNotice, true, true};
 
 constexpr char kSortingNotice[] = "Ordenando, favor de esperar...                   ";
 constexpr char kSortFailed[] =

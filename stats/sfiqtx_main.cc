@@ -3,6 +3,9 @@
 #include "common/program_frame.h"
 #include "stats/sfiqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone}, stats::RunSfiqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kNone,
+                             "creates the point-of-sale statistics files"},
+                            stats::RunSfiqtx);
 }

@@ -86,7 +86,8 @@ TEST_F(SfiqtxTest, AFailureEndsWithTheRunTimeMessage) {
   site.MakeDirectory("VTATOT.QUE");
   RunResult result = Run("SFIQTX");
   EXPECT_EQ(result.exit_status, 2) << result.Describe();
-  EXPECT_NE(result.stderr_text.find("ERROR"), std::string::npos) << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("SFIQTX: error 75 (path/file access error)"), std::string::npos)
+      << result.stderr_text;
 }
 
 }  // namespace

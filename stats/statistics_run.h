@@ -28,6 +28,12 @@ inline constexpr char kColourFileName[] = "COLORS.DWK";
 inline constexpr char kPosMasterFileName[] = "POS-B";
 inline constexpr char kPluNameFileName[] = "ASC-B";
 
+// The notices of the accumulation, shown again after each ranking's sort.
+inline constexpr char kWaiterAccumulationNotice[] =
+    "Acumulando ventas por mesero, favor de esperar...";
+inline constexpr char kPluAccumulationNotice[] =
+    "Acumulando ventas por PLU, favor de esperar...   ";
+
 using ParameterFile = platform::RecordFile<StatisticsParameterRecord>;
 using WaiterFile = platform::RecordFile<WaiterSalesRecord>;
 using DayTotalsFile = platform::RecordFile<DayTotalsRecord>;

@@ -3,6 +3,9 @@
 #include "common/program_frame.h"
 #include "stats/wnsqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone}, stats::RunWnsqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kNone,
+                             "copies the waiter names of POS-B into the waiter statistics"},
+                            stats::RunWnsqtx);
 }

@@ -57,7 +57,8 @@ TEST_F(WnsqtxTest, AFailureEndsWithTheRunTimeMessage) {
   site.MakeDirectory("POS-B");
   RunResult result = Run("WNSQTX");
   EXPECT_EQ(result.exit_status, 2) << result.Describe();
-  EXPECT_NE(result.stderr_text.find("ERROR"), std::string::npos) << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("WNSQTX: error 75 (path/file access error)"), std::string::npos)
+      << result.stderr_text;
 }
 
 }  // namespace

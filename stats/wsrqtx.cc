@@ -19,7 +19,6 @@ namespace {
 
 using common::Library;
 
-constexpr char kAccumulationNotice[] = "Acumulando ventas por mesero, favor de esperar...";
 constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMEN2";
 constexpr char kPluStatistics[] = "\\CORPOS\\PLRQTX";
 
@@ -87,7 +86,7 @@ void RunWsrqtx(Library& lib, const WaiterStatisticsBuild& build) {
   }
 
   // Accumulation and days worked.
-  lib.state.StatusText = kAccumulationNotice;
+  lib.state.StatusText = kWaiterAccumulationNotice;
   lib.ShowNotice();
   double day_courtesy_total = 0;
   ReadSaleLines(lib, sales, [&](const costing::SaleRecord& line) {

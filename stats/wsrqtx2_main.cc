@@ -2,8 +2,11 @@
 #include "common/program_frame.h"
 #include "stats/wsrqtx.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kA, common::HandlerVariant::kDataMessage},
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kDataMessage,
+       "adds the day's sales to the waiter statistics (waiter in bytes 95-98), then runs the PLU "
+       "statistics"},
       [](common::Library& lib) { stats::RunWsrqtx(lib, stats::kWsrqtx2Build); });
 }

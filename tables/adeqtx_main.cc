@@ -2,7 +2,9 @@
 #include "common/program_frame.h"
 #include "tables/adeqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kDataMessage},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kDataMessage,
+                             "edits the adjustment PLUs of AJUSTEAB.QUE"},
                             tables::RunAdeqtx);
 }

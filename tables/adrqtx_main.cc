@@ -2,7 +2,9 @@
 #include "common/program_frame.h"
 #include "tables/adrqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
-                            tables::RunAdrqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kNone, "empties the rows of AJUSTEAB.QUE"},
+      tables::RunAdrqtx);
 }

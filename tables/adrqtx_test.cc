@@ -40,7 +40,7 @@ TEST(AdrqtxTest, ARunTimeFailureEndsWithStatus2) {
   site.MakeDirectory(kTable);
   RunResult result = test_support::RunProgram("ADRQTX", site, "");
   EXPECT_EQ(result.exit_status, 2) << result.Describe();
-  EXPECT_NE(result.stderr_text.find("ERROR"), std::string::npos) << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("ADRQTX: error "), std::string::npos) << result.stderr_text;
 }
 
 }  // namespace

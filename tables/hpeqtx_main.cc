@@ -2,7 +2,9 @@
 #include "common/program_frame.h"
 #include "tables/hpeqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kB, common::HandlerVariant::kNoLine},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kB, common::HandlerVariant::kNoLine,
+                             "edits the window, terminal and location of POSPRM.QUE"},
                             tables::RunHpeqtx);
 }

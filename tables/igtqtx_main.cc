@@ -2,7 +2,10 @@
 #include "common/program_frame.h"
 #include "tables/igtqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kC, common::HandlerVariant::kDataMessage},
-                            tables::RunIgtqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kC, common::HandlerVariant::kDataMessage,
+       "edits TERMPOS.QUE, the terminals whose sale lines the day closing leaves out"},
+      tables::RunIgtqtx);
 }

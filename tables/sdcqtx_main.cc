@@ -2,7 +2,9 @@
 #include "common/program_frame.h"
 #include "tables/sdcqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNone},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kNone,
+                             "shows the day that the day sales file ORDER1.QUE holds"},
                             tables::RunSdcqtx);
 }

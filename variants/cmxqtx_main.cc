@@ -3,7 +3,9 @@
 #include "common/program_frame.h"
 #include "variants/cmxqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kRow24},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kRow24,
+                             "closes a day from the comma-separated sales export VENTAS.CSV"},
                             [](common::Library& lib) { variants::RunCmxqtx(lib); });
 }

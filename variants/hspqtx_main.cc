@@ -3,7 +3,9 @@
 #include "common/program_frame.h"
 #include "variants/hspqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kPositioned},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kPositioned,
+                             "prints the day analysis from the history file"},
                             [](common::Library& lib) { variants::RunHspqtx(lib); });
 }

@@ -4,7 +4,9 @@
 #include "common/program_frame.h"
 #include "variants/lcpqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kNoLine},
+int main(int argc, char** argv) {
+  return common::RunProgram(argc, argv,
+                            {common::Edition::kA, common::HandlerVariant::kNoLine,
+                             "closes a day of the point-of-sale system by location"},
                             [](common::Library& lib) { variants::RunLcpqtx(lib); });
 }

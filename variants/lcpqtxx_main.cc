@@ -3,8 +3,10 @@
 #include "common/program_frame.h"
 #include "variants/lcpqtx.h"
 
-int main() {
+int main(int argc, char** argv) {
   return common::RunProgram(
-      {common::Edition::kAAlternativeColours, common::HandlerVariant::kNoLine},
+      argc, argv,
+      {common::Edition::kAAlternativeColours, common::HandlerVariant::kNoLine,
+       "closes a day by location, leaving out the sale records listed in REGISTRO.QUE"},
       [](common::Library& lib) { variants::RunLcpqtxx(lib); });
 }

@@ -156,7 +156,7 @@ TEST_F(ClaqtxTest, ALockedRecordEndsTheRunAtOnceWithStatus2) {
   ASSERT_TRUE(held.Take());
   RunResult r = RunProgram("CLAQTX", s_.site, "");
   EXPECT_EQ(r.exit_status, 2) << r.Describe();
-  EXPECT_THAT(r.stderr_text, HasSubstr("ERROR 70"));
+  EXPECT_THAT(r.stderr_text, HasSubstr("error 70 (permission denied)"));
   held.Release();
   // What was cleared before it stays cleared.
   EXPECT_EQ(Lcc(1), WithZeroDays(lcc1, 6));
@@ -172,7 +172,7 @@ TEST_F(ClaqtxTest, AMissingConfigurationEndsTheRunWithStatus2) {
   RunResult r = RunProgram("CLAQTX", s_.site, "");
   EXPECT_EQ(r.exit_status, 2) << r.Describe();
   // The blank master names cannot be opened.
-  EXPECT_THAT(r.stderr_text, HasSubstr("ERROR 64"));
+  EXPECT_THAT(r.stderr_text, HasSubstr("error 64 (bad file name)"));
   EXPECT_EQ(Lci(1), lci);
 }
 

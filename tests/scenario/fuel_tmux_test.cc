@@ -17,6 +17,7 @@ namespace {
 
 using test_support::PaneCells;
 using test_support::ShellQuoted;
+using test_support::TerminalRun;
 using test_support::TmuxSession;
 
 class FuelTmuxTest : public ::testing::Test {
@@ -26,14 +27,18 @@ class FuelTmuxTest : public ::testing::Test {
   }
   // The program in directory, on the terminal (no key script).
   void Start(const std::string& program, const std::string& directory) {
-    std::string path = std::string(VELOR_BIN_DIR) + "/" + program;
-    std::string command = "cd " + ShellQuoted(directory) +
-                          " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG"
-                          " VELOR_NOW='2026-03-16 08:00' LANG=C.UTF-8 " +
-                          ShellQuoted(path) + "; echo \"" + program +
-                          " ended with status $?\"; exec sleep 300";
     std::string said;
-    ASSERT_TRUE(tmux.Start(command, &said)) << said;
+    ASSERT_TRUE(tmux.Start(TerminalRun(directory, std::string(VELOR_BIN_DIR) + "/" + program,
+                                       {"VELOR_NOW=2026-03-16 08:00"}),
+                           &said))
+        << said;
+  }
+  // After the end: the program's last screen as the terminal keeps it, from
+  // the row that starts with top_row_start on, as a capture of its own.
+  std::string LastScreen(const std::string& top_row_start) {
+    std::string capture = "\n" + tmux.Capture(/*with_history=*/true);
+    size_t top = capture.rfind("\n" + top_row_start);
+    return top == std::string::npos ? std::string() : capture.substr(top + 1);
   }
 
   test_support::Site site;
@@ -59,6 +64,10 @@ TEST_F(FuelTmuxTest, RlvqtxShowsTwentyTwoArticlesAndWaitsForAKey) {
   // Any key goes on: the last three articles and the end message.
   tmux.Type("x");
   ASSERT_TRUE(tmux.WaitFor("RLVQTX ended with status 0")) << tmux.Capture();
+  std::string end = LastScreen("01     * 20025");
+  ASSERT_FALSE(end.empty()) << tmux.Capture(true);
+  EXPECT_EQ(PaneCells(end, 2, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(PaneCells(end, 3, 1, 30), "EL PROCESO TERMINO, GRACIAS...");
 }
 
 TEST_F(FuelTmuxTest, FwpqtxClosesTheStationsDayFromItsStartUpScreens) {
@@ -75,6 +84,18 @@ TEST_F(FuelTmuxTest, FwpqtxClosesTheStationsDayFromItsStartUpScreens) {
   tmux.SendKeys("Enter");
   tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitFor("FWPQTX ended with status 0")) << tmux.Capture();
+
+  // The last screen stays: the title, the work area shaded over columns 2
+  // to 78, the end message on row 23.
+  std::string screen = LastScreen("┌───");
+  ASSERT_FALSE(screen.empty()) << tmux.Capture(true);
+  EXPECT_EQ(PaneCells(screen, 2, 33, 15), "INTERFASE TORVE");
+  std::string shade;
+  for (int i = 0; i < 77; ++i) shade += "░";
+  for (int row : {5, 13, 21}) {
+    EXPECT_EQ(PaneCells(screen, row, 1, 80), "│" + shade + " │") << "row " << row;
+  }
+  EXPECT_EQ(PaneCells(screen, 23, 1, 31), " EL PROCESO TERMINO, GRACIAS...");
 
   std::vector<test_support::Page> pages =
       test_support::DecodePrintout(site.ReadFile("ESTACION/LPT1.PRN"));

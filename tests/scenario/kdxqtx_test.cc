@@ -15,6 +15,7 @@
 
 #include "tests/scenario/inventory_program_test.h"
 #include "tests/scenario/inventory_site.h"
+#include "tests/support/held_lock.h"
 #include "tests/support/program_runner.h"
 
 namespace test_support {
@@ -281,38 +282,6 @@ TEST(QinqtxKdxqtxTest, TheExplosionFeedsThePosting) {
 }
 
 // --- Another station holding the shared records ---------------------------
-
-// An open-file-description write lock held by this test process, which
-// conflicts with the program's opens as another station's would.
-class HeldLock {
- public:
-  HeldLock(const std::string& path, off_t start, off_t length)
-      : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)), start_(start), length_(length) {}
-  ~HeldLock() {
-    Release();
-    if (fd_ >= 0) close(fd_);
-  }
-  bool Take() { return Set(F_WRLCK); }
-  void Release() {
-    if (held_) Set(F_UNLCK);
-    held_ = false;
-  }
-
- private:
-  bool Set(short type) {
-    struct flock lock = {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = start_;
-    lock.l_len = length_;
-    bool ok = fd_ >= 0 && fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-    if (type == F_WRLCK) held_ = ok;
-    return ok;
-  }
-  int fd_;
-  off_t start_, length_;
-  bool held_ = false;
-};
 
 int64_t FileSize(const std::string& path) {
   struct stat st;

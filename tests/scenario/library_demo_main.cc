@@ -3,15 +3,17 @@
 // the frame of every program from the outside.
 #include "common/program_frame.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
-                            [](common::Library& lib) {
-                              lib.env().printer().SetWidth(150);
-                              lib.BuildHeaderDate();
-                              lib.state.CompanyName = "DEMO";
-                              lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
-                              lib.ShowCalculating();
-                              lib.AskContinueOrCancel();
-                              lib.ShowEndMessage();
-                            });
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard, "shows the common library at work"},
+      [](common::Library& lib) {
+        lib.env().printer().SetWidth(150);
+        lib.BuildHeaderDate();
+        lib.state.CompanyName = "DEMO";
+        lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Costos");
+        lib.ShowCalculating();
+        lib.AskContinueOrCancel();
+        lib.ShowEndMessage();
+      });
 }

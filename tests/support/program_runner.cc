@@ -138,8 +138,11 @@ RunResult RunProgramWith(const std::string& executable_name, const Site& site,
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string argv0 = executable_name;
-  char* argv[] = {argv0.data(), nullptr};
+  std::vector<std::string> words = {executable_name};
+  words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   std::string out_path = run.File("stdout.txt");
   std::string err_path = run.File("stderr.txt");
 
@@ -160,7 +163,7 @@ RunResult RunProgramWith(const std::string& executable_name, const Site& site,
       (void)!write(2, message, sizeof message - 1);
       _exit(126);
     }
-    execve(program.c_str(), argv, envp.data());
+    execve(program.c_str(), argv.data(), envp.data());
     const char message[] = "cannot run the program: ";
     (void)!write(2, message, sizeof message - 1);
     (void)!write(2, program.c_str(), program.size());

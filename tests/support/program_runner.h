@@ -31,6 +31,9 @@ struct RunOptions {
   int timeout_seconds = 60;
   // Relative to the site; empty for the site itself.
   std::string working_directory;
+  // Command-line arguments after the program's name (the programs take
+  // none).
+  std::vector<std::string> arguments;
 };
 
 struct RunResult {

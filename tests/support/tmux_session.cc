@@ -54,6 +54,17 @@ std::string PaneCells(const std::string& capture, int row, int col, int width) {
   return out;
 }
 
+std::string TerminalRun(const std::string& directory, const std::string& program,
+                        const std::vector<std::string>& settings) {
+  std::string name = program.substr(program.rfind('/') + 1);
+  std::string command = "cd " + ShellQuoted(directory) +
+                        " && env -i PATH=\"$PATH\" HOME=\"$HOME\" TERM=\"$TERM\" LANG=C.UTF-8";
+  for (const std::string& setting : settings) command += " " + ShellQuoted(setting);
+  command += " " + ShellQuoted(program) + "; echo \"" + name + " ended with status $?\"; " +
+             "exec sleep 300";
+  return command;
+}
+
 bool TmuxSession::Available() {
   int status = -1;
   Output("tmux -V >/dev/null 2>&1", &status);
@@ -70,8 +81,14 @@ std::string TmuxSession::Tmux(const std::string& arguments, int* status) {
 }
 
 bool TmuxSession::Start(const std::string& command, std::string* said) {
+  return Start(command, 80, 25, said);
+}
+
+bool TmuxSession::Start(const std::string& command, int cols, int rows, std::string* said) {
   int status = -1;
-  *said = Tmux("new-session -d -s demo -x 80 -y 25 " + ShellQuoted(command), &status);
+  *said = Tmux("new-session -d -s demo -x " + std::to_string(cols) + " -y " +
+                   std::to_string(rows) + " " + ShellQuoted(command),
+               &status);
   return status == 0;
 }
 
@@ -81,7 +98,13 @@ void TmuxSession::Type(const std::string& text) {
   Tmux("send-keys -t demo -l " + ShellQuoted(text));
 }
 
-std::string TmuxSession::Capture() { return Tmux("capture-pane -p -t demo"); }
+std::string TmuxSession::Capture(bool with_history) {
+  return Tmux(std::string("capture-pane -p ") + (with_history ? "-S - -J " : "") + "-t demo");
+}
+
+void TmuxSession::Resize(int cols, int rows) {
+  Tmux("resize-window -t demo -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
 
 bool TmuxSession::WaitFor(const std::string& text) {
   for (int i = 0; i < 200; ++i) {
