@@ -3,7 +3,10 @@
 #include "common/program_frame.h"
 #include "inventory/upoqtx.h"
 
-int main() {
-  return common::RunProgram({common::Edition::kA, common::HandlerVariant::kStandard},
-                            inventory::RunUpoqtx);
+int main(int argc, char** argv) {
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "posts the day's sales of articles sold by bar code as ingredient use per warehouse"},
+      inventory::RunUpoqtx);
 }
