@@ -94,6 +94,7 @@ TEST_F(TmuxEditorTest, IgtqtxRefusesArrowsAndFunctionKeysInItsNumberFields) {
   EXPECT_EQ(Cells(tmux.Capture(), 9, 14, 2), "12");
   tmux.SendKeys("Escape");
   ASSERT_TRUE(tmux.WaitFor("IGTQTX ended with status 0")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("FIN DE PROCESO..."), std::string::npos) << tmux.Capture();
   EXPECT_EQ(site.ReadFile("TERMPOS.QUE"), "07125 14151617181920");
 }
 
@@ -133,6 +134,9 @@ TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
   EXPECT_EQ(Cells(tmux.Capture(), 8, 2, 7), "POS ░09");
   tmux.SendKeys("Escape");
   ASSERT_TRUE(tmux.WaitFor("HPEQTX ended with status 0")) << tmux.Capture();
+  // The last screen stays on the terminal after the program.
+  EXPECT_NE(tmux.Capture().find("EL PROCESO TERMINO, GRACIAS..."), std::string::npos)
+      << tmux.Capture();
   EXPECT_EQ(site.ReadFile("POSPRM.QUE"), "23300130092");
 }
 

@@ -33,20 +33,8 @@ inline constexpr char kClosing[] = "CIERRE.DWK";
 inline constexpr char kIndex[] = "PLCABC.QTX";
 
 // Reads at 1-based positions of a record.
-inline double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 8)) {
-    std::memcpy(&value, record.data() + position - 1, 8);
-  }
-  return value;
-}
-inline float FloatAt(const std::string& record, int position) {
-  float value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 4)) {
-    std::memcpy(&value, record.data() + position - 1, 4);
-  }
-  return value;
-}
+using test_support::DoubleAt;
+using test_support::FloatAt;
 inline std::string TextAt(const std::string& record, int position, int width) {
   return record.substr(position - 1, width);
 }

@@ -18,15 +18,12 @@ using test_support::RunProgram;
 using test_support::RunResult;
 using test_support::Site;
 
-double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  std::memcpy(&value, record.data() + position - 1, sizeof value);
-  return value;
-}
+using test_support::DoubleAt;
 
 TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   Site site;
-  std::string make = std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
+  std::string make =
+      std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   const std::vector<test_support::EnvSetting> now = {{"VELOR_NOW", "2026-03-07 06:30"}};
 
@@ -36,10 +33,10 @@ TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   EXPECT_NE(FindLine(day.pages, "ANALISIS DE LA VENTA"), nullptr);
   EXPECT_NE(FindLine(day.pages, "ANALISIS DE AJUSTES"), nullptr);
   // Every check of the intake has its line in the error list.
-  for (const char* error : {"* POS NO EXISTE EN TABLA", "* SUP NO EXISTE EN TABLA",
-                            "* ALM NO EXISTE EN TABLA", "* PLU NO TIENE RECETA",
-                            "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP",
-                            "* CONCEPTO NO TIENE TIPO A o B"}) {
+  for (const char* error :
+       {"* POS NO EXISTE EN TABLA", "* SUP NO EXISTE EN TABLA", "* ALM NO EXISTE EN TABLA",
+        "* PLU NO TIENE RECETA", "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP",
+        "* CONCEPTO NO TIENE TIPO A o B"}) {
     EXPECT_NE(FindLine(day.pages, error), nullptr) << error;
   }
   EXPECT_EQ(site.ReadRecord("CIERRE.DWK", 1, 17).substr(0, 12), "260306260307");

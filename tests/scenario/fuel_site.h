@@ -102,13 +102,7 @@ inline void WriteCompanyName(const Site& site, const std::string& name) {
   site.WriteRecord("EMPRESA.QTX", 1, RecordBuilder(30, ' ').Text(1, 30, name).Bytes());
 }
 
-inline double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 8)) {
-    std::memcpy(&value, record.data() + position - 1, 8);
-  }
-  return value;
-}
+using test_support::DoubleAt;
 
 // One article record of "RETAIL.QTX", read at its byte positions.
 struct Article {
