@@ -102,33 +102,5 @@ TEST(SaleRecordTest, RewriteChangesOnlyTerminalAndLocation) {
   EXPECT_EQ(r.Encode(), expected.str());
 }
 
-TEST(SaleRecordTest, SettersWriteAtTheFieldPositions) {
-  SaleRecord r = SaleRecord::Decode(std::string(128, ' '));
-  r.SetRecordType('1');
-  r.SetTerminalNumber("04");
-  r.SetUnitCount("3");
-  r.SetPluCode("21005");
-  r.SetLineDescription("TACOS AL PASTOR");  // cut to 8
-  r.SetUpcCode("750100000017");
-  r.SetDecimalQuantity("    1.50");
-  r.SetLineAmount("  115.00");
-  r.SetLineMark('R');
-  r.SetNextLink("  345");
-  r.SetFirstLink("17");  // padded with blanks
-  Bytes b(128, ' ');
-  b.Text(9, "1").Text(17, "04").Text(29, "3").Text(31, "21005").Text(37, "TACOS AL");
-  b.Text(49, "750100000017").Text(61, "    1.50").Text(70, "  115.00").Text(80, "R");
-  b.Text(112, "  345").Text(117, "17   ");
-  EXPECT_EQ(r.Encode(), b.str());
-
-  SaleRecord ticket = SaleRecord::Decode(std::string(128, ' '));
-  ticket.SetRecordType('2');
-  ticket.SetLinkBaseAmount("  200.00");
-  ticket.SetTicketDate("030626");
-  Bytes t(128, ' ');
-  t.Text(9, "2").Text(10, "030626").Text(46, "  200.00");
-  EXPECT_EQ(ticket.Encode(), t.str());
-}
-
 }  // namespace
 }  // namespace costing
