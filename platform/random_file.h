@@ -65,6 +65,7 @@ class RandomFile {
   int record_length() const { return record_length_; }
   // The host file behind the name, for the messages of its failures.
   void set_host_path(std::string path) { host_path_ = std::move(path); }
+  const std::string& host_path() const { return host_path_; }
 
   // Reads record n into the file's buffer and returns it. A record past the
   // end reads as zero bytes and sets eof(); so does a short last record

@@ -63,7 +63,8 @@ TEST_F(CutRunTest, ARerunAfterACutDayClosingEqualsACleanRun) {
       {"a printer fault that the operator tries twice, then leaves",
        {{"VELOR_PRINTER", "/dev/full"}},
        "{Enter}{Enter}"},
-      {"a printer fault ended by the operator with Ctrl-C", {{"VELOR_PRINTER", "|kill -INT $PPID"}}},
+      {"a printer fault ended by the operator with Ctrl-C",
+       {{"VELOR_PRINTER", "|kill -INT $PPID"}}},
   };
   for (const Cut& cut : cuts) {
     SCOPED_TRACE(cut.name);
