@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/progress.h"
+#include "common/rounding.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -14,6 +15,8 @@
 namespace dayinterface {
 
 namespace {
+
+using common::FiniteOrZero;
 
 constexpr char kFreePlu[] = "     ";
 
@@ -79,11 +82,11 @@ void BookAdjustment(DaySession& day, const LineInHand& line,
   auto& table = day.files.adjustments;
   costing::AdjustmentPluRecord record = table.Get(n);
   if (concept_record.SalesClass() == 'A') {
-    record.AdjustmentSalesFood += sale;
-    record.AdjustmentCostFood += cost;
+    record.AdjustmentSalesFood = FiniteOrZero(record.AdjustmentSalesFood) + sale;
+    record.AdjustmentCostFood = FiniteOrZero(record.AdjustmentCostFood) + cost;
   } else {
-    record.AdjustmentSalesBeverage += sale;
-    record.AdjustmentCostBeverage += cost;
+    record.AdjustmentSalesBeverage = FiniteOrZero(record.AdjustmentSalesBeverage) + sale;
+    record.AdjustmentCostBeverage = FiniteOrZero(record.AdjustmentCostBeverage) + cost;
   }
   table.Put(n, record);
 }
@@ -107,7 +110,8 @@ void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
 void WriteCentreQuantities(DaySession& day, const LineInHand& line) {
   auto& lcc = day.files.set.lcc;
   costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  record.Totals.Day(line.LineCentre) += line.LineQuantity;
+  double& day_total = record.Totals.Day(line.LineCentre);
+  day_total = FiniteOrZero(day_total) + line.LineQuantity;
   lcc.Put(line.LineConceptRecord, record);
 }
 
@@ -116,7 +120,8 @@ void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line) {
   CheckMonth(run.SalesMonth);
   auto& lcc = day.files.set.lcc;
   costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  record.Totals.Month(line.LineCentre, run.SalesMonth) += line.LineQuantity;
+  double& month_total = record.Totals.Month(line.LineCentre, run.SalesMonth);
+  month_total = FiniteOrZero(month_total) + line.LineQuantity;
   lcc.Put(line.LineConceptRecord, record);
 }
 
@@ -124,8 +129,10 @@ void WriteLocationQuantities(DaySession& day, const LineInHand& line) {
   CheckMonth(day.run.SalesMonth);
   auto& vpl = day.files.set.vpl;
   costing::ConceptLocationSalesRecord record = vpl.Get(line.LineConceptRecord);
-  record.Day(line.LineLocation) += line.LineQuantity;
-  record.Month(line.LineLocation, day.run.SalesMonth) += line.LineQuantity;
+  double& day_total = record.Day(line.LineLocation);
+  day_total = FiniteOrZero(day_total) + line.LineQuantity;
+  double& month_total = record.Month(line.LineLocation, day.run.SalesMonth);
+  month_total = FiniteOrZero(month_total) + line.LineQuantity;
   vpl.Put(line.LineConceptRecord, record);
 }
 
@@ -169,7 +176,7 @@ bool LoadDayQuantities(const costing::CentreDayMonthTotals& totals,
                        std::array<float, 9>* quantities) {
   bool any = false;
   for (int c = 1; c <= 9; ++c) {
-    float quantity = static_cast<float>(totals.Day(c));
+    float quantity = static_cast<float>(FiniteOrZero(totals.Day(c)));
     (*quantities)[c - 1] = quantity;
     if (quantity != 0) any = true;
   }

@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/rounding.h"
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/item_codes.h"
@@ -72,8 +73,12 @@ InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
 }
 
 double ToPurchaseUnits(double use, double conversion_factor) {
-  double factor = conversion_factor == 0 ? 1 : conversion_factor;
-  return std::floor(use * 100 / factor + 0.4999999888241291) / 100;
+  double factor = common::FiniteOrZero(conversion_factor);
+  if (factor == 0) factor = 1;
+  // A use that is no number, or one that no real can hold in hundredths,
+  // posts nothing.
+  return common::FiniteOrZero(
+      std::floor(common::FiniteOrZero(use) * 100 / factor + 0.4999999888241291) / 100);
 }
 
 double PendingDocument::Total() const {
@@ -96,8 +101,8 @@ void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& r
       costing::IngredientWarehouseUseRecord use = files.WarehouseUse.Get(i);
       double quantity = ToPurchaseUnits(use.Day(w), ingredient.ConversionFactor);
       if (quantity == 0) continue;
-      run.Document.Lines[run.Document.NextLine - 1] = {ingredient.IngredientCode, quantity,
-                                                       ingredient.PurchaseCost};
+      run.Document.Lines[run.Document.NextLine - 1] = {
+          ingredient.IngredientCode, quantity, common::FiniteOrZero(ingredient.PurchaseCost)};
       if (++run.Document.NextLine == OutflowDocumentLinesRecord::kLines + 1) {
         WriteDocument(library, files, w, run);
       }

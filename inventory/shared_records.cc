@@ -4,6 +4,7 @@
 #include <source_location>
 #include <type_traits>
 
+#include "common/rounding.h"
 #include "platform/runtime_error.h"
 
 namespace inventory {
@@ -84,7 +85,8 @@ void AddMonthlyOutflow(platform::RecordFile<MonthlyOutflowRecord>& monthly, int 
                        const std::string& sales_date) {
   WithRecordLocked(*monthly, kMonthlyRecord, [&] {
     MonthlyOutflowRecord record = monthly.Get(kMonthlyRecord);
-    record.MonthOutflowTotals[month - 1] += total;
+    double& month_total = record.MonthOutflowTotals[month - 1];
+    month_total = common::FiniteOrZero(month_total) + total;
     if (IsLaterDate(sales_date, record.LatestOutflowDate)) record.LatestOutflowDate = sales_date;
     monthly.Put(kMonthlyRecord, record);
   });
@@ -94,7 +96,8 @@ void AddStockOutflow(platform::RecordFile<IngredientStockRecord>& stock, int64_t
                      int warehouse, int month, double quantity, const std::string& sales_date) {
   WithRecordLocked(*stock, record_number, [&] {
     IngredientStockRecord record = stock.Get(record_number);
-    record.OutflowQuantity[warehouse - 1][month - 1] += quantity;
+    double& outflow = record.OutflowQuantity[warehouse - 1][month - 1];
+    outflow = common::FiniteOrZero(outflow) + quantity;
     if (IsLaterDate(sales_date, record.LastOutflowDate)) record.LastOutflowDate = sales_date;
     stock.Put(record_number, record);
   });

@@ -93,5 +93,108 @@ TEST(DamagedCodeStructureTest, EveryProgramThatReadsItEndsBeforeWritingAnything)
   }
 }
 
+// --- Reals that are no number ------------------------------------------
+
+// A field of the demo site that the test damages: its record in a file of
+// records, its 1-based position and width (4 or 8 bytes).
+struct RealField {
+  const char* file;
+  int length;
+  int record;
+  int position;
+  int width;
+};
+
+void PutReal(const Site& site, const RealField& field, double value) {
+  std::string record = site.ReadRecord(field.file, field.record, field.length);
+  if (field.width == 4) {
+    FloatAt(&record, field.position, static_cast<float>(value));
+  } else {
+    DoubleAt(&record, field.position, value);
+  }
+  site.WriteRecord(field.file, field.record, record);
+}
+
+// The record of the demo site's ingredient master that holds a code.
+int IngredientRecordOf(const Site& site, const std::string& code) {
+  constexpr int kIngredientLength = 123;
+  for (int r = 1; r <= site.RecordCount("INSDEM.DWK", kIngredientLength); ++r) {
+    if (site.ReadRecord("INSDEM.DWK", r, kIngredientLength).substr(0, 7) == code) return r;
+  }
+  ADD_FAILURE() << "no ingredient " << code;
+  return 1;
+}
+
+// The day closing, the explosion and the posting of the demo day.
+std::map<std::string, std::string> RunTheChain(const Site& site) {
+  for (const char* program : {"DCPQTX3", "QINQTX", "KDXQTX"}) {
+    RunResult r = RunProgram(program, site, "");
+    EXPECT_EQ(r.exit_status, 0) << program << ": " << r.Describe();
+  }
+  return FilesUnder(site.path());
+}
+
+// A value that is no number (or an infinity) where a real is read into a
+// sum counts as 0: after the day closing, the explosion and the posting,
+// every file is exactly as when the field held 0 (the damaged master field
+// itself aside, which no program writes), so no NaN reached any file.
+TEST(NotANumberTest, ADamagedRealCountsAsZeroInEverySum) {
+  Site probe;
+  MakeDemoSite(probe);
+  // "SOPA DE TORTILLA" (concept record 2) has 1-02-0009 first in list 1.
+  const int ingredient = IngredientRecordOf(probe, "1020009");
+  struct Case {
+    const char* what;
+    std::vector<RealField> fields;
+    bool kept;  // the programs write the field back as read
+  };
+  const Case cases[] = {
+      {"a recipe quantity", {{"CONDEM.DAT", 673, 2, 212, 4}}, true},
+      {"a waste percentage", {{"CONDEM.DAT", 673, 2, 535, 4}}, true},
+      {"an own percentage", {{"CONDEM.DAT", 673, 2, 575, 4}}, true},
+      {"an ingredient's recipe unit cost", {{"INSDEM.DWK", 123, ingredient, 70, 8}}, true},
+      {"an ingredient's purchase cost", {{"INSDEM.DWK", 123, ingredient, 58, 8}}, true},
+      {"an ingredient's conversion factor", {{"INSDEM.DWK", 123, ingredient, 116, 8}}, true},
+      {"the month outflow total", {{"MESDEM.DAT", 338, 1, 222 + 8 * 2, 8}}, false},
+      // The demo day posts it in warehouses 1 to 3.
+      {"the March outflow of the ingredient",
+       [&] {
+         std::vector<RealField> fields;
+         for (int w = 1; w <= 3; ++w) {
+           fields.push_back({"EXIDEM.ALM", 2941, ingredient, 1873 + (w - 1) * 104 + 16, 8});
+         }
+         return fields;
+       }(),
+       false},
+  };
+  const double damaged[] = {
+      std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Site zero_site;
+    MakeDemoSite(zero_site);
+    for (const RealField& field : c.fields) PutReal(zero_site, field, 0);
+    std::map<std::string, std::string> expected = RunTheChain(zero_site);
+    for (double value : damaged) {
+      SCOPED_TRACE(value);
+      Site site;
+      MakeDemoSite(site);
+      for (const RealField& field : c.fields) PutReal(site, field, value);
+      std::map<std::string, std::string> found = RunTheChain(site);
+      if (c.kept) {
+        // The damaged bytes stay as they were in the master.
+        for (const RealField& field : c.fields) {
+          std::string& bytes = found[field.file];
+          size_t at = static_cast<size_t>(field.record - 1) * field.length + field.position - 1;
+          ASSERT_LE(at + field.width, bytes.size());
+          bytes.replace(at, field.width, expected[field.file], at, field.width);
+        }
+      }
+      EXPECT_EQ(FileDifferences(expected, found), std::vector<std::string>{});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test_support
