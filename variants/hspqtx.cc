@@ -30,16 +30,26 @@ constexpr const char* kColumnHeads[] = {
 };
 // clang-format on
 
+// How a line of figures ends when its COSTO% is 0: the food and beverage
+// lines end in the statement that prints it, so a blank stands at its
+// column in its place; the total line ends in a mode change instead.
+enum class ZeroCostPercent { kBlank, kNothing };
+
 // The figures of a line from column 14 on; the line stays open.
-void AddLineFigures(common::ReportLine& line, const AnalysisLineFigures& figures) {
+void AddLineFigures(common::ReportLine& line, const AnalysisLineFigures& figures,
+                    ZeroCostPercent zero_cost_percent) {
   AnalysisMargin margin = CostFirstMargin(figures.sales, figures.cost);
   line.Figure(14, "#####", figures.concepts)
       .Figure(19, "######", figures.units)
       .FigureIfNotZero(25, kAmount, figures.sales)
       .FigureIfNotZero(38, kAmount, figures.cost)
       .FigureIfNotZero(52, kProfit, margin.profit)
-      .FigureIfNotZero(63, kPercent, margin.sale_percent)
-      .FigureIfNotZero(71, kPercent, margin.cost_percent);
+      .FigureIfNotZero(63, kPercent, margin.sale_percent);
+  if (margin.cost_percent != 0) {
+    line.Figure(71, kPercent, margin.cost_percent);
+  } else if (zero_cost_percent == ZeroCostPercent::kBlank) {
+    line.At(71, " ");
+  }
 }
 
 const std::string& MonthAbbreviation(common::Library& lib, int month) {
@@ -139,17 +149,17 @@ void PrintDayAnalysisLines(DayAnalysisReport& report) {
                             food.sales + beverage.sales, food.cost + beverage.cost};
 
   ReportLine food_line(printer);
-  AddLineFigures(food_line.At(1, "TOT ALIMENTOS"), food);
+  AddLineFigures(food_line.At(1, "TOT ALIMENTOS"), food, ZeroCostPercent::kBlank);
   food_line.End();
   ++report.LineCount;
   ReportLine beverage_line(printer);
-  AddLineFigures(beverage_line.At(1, "TOT BEBIDAS"), beverage);
+  AddLineFigures(beverage_line.At(1, "TOT BEBIDAS"), beverage, ZeroCostPercent::kBlank);
   beverage_line.End();
   ++report.LineCount;
   ReportLine(printer).End();
   ++report.LineCount;
   ReportLine total_line(printer);
-  AddLineFigures(total_line.Mode(8).At(5, "TOTAL AyB"), total);
+  AddLineFigures(total_line.Mode(8).At(5, "TOTAL AyB"), total, ZeroCostPercent::kNothing);
   total_line.Mode(0).End();
   ++report.LineCount;
 

@@ -294,9 +294,15 @@ TEST_F(LcpqtxTest, LineRules) {
   site.WriteRecord(kSales, 14, LinkRecord("    9.00", 15));
   site.WriteRecord(kSales, 15,
                    RecordBuilder(128, ' ').Text(9, 1, "3").Text(112, 5, "   15").Bytes());
+  // A unit given away: a sale of 0 with its cost.
+  Sales(16, {.units = "1",
+             .plu = "20001",
+             .description = "REGALO",
+             .amount = "    0.00",
+             .location = '5'});
   // A record of type "4" ends the reading.
-  site.WriteRecord(kSales, 16, day_site::TypedRecord('4'));
-  Sales(17, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
+  site.WriteRecord(kSales, 17, day_site::TypedRecord('4'));
+  Sales(18, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
 
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -326,6 +332,12 @@ TEST_F(LcpqtxTest, LineRules) {
   EXPECT_EQ(Find(result, "  2 ALIMENTOS"), nullptr);
   EXPECT_EQ(Find(result, "TOT ALIMENTOS")->At(25, 13), "       113.04");
   EXPECT_EQ(Find(result, "  3 BEBIDAS")->At(14, 11), "    1     3");
+  // No sale at location 5: the cost and the loss, no percentage, and the
+  // row ends with a blank at the column of COSTO%.
+  const Line* given = Find(result, "  5 BEBIDAS");
+  ASSERT_NE(given, nullptr);
+  EXPECT_EQ(given->At(25, 37), std::string(13, ' ') + "         2.00      -2.00");
+  EXPECT_EQ(given->raw.substr(61), std::string(10, ' '));
   EXPECT_EQ(Find(result, "AJUSTES")->At(25, 13), "        10.00");
   EXPECT_EQ(Find(result, "OTROS"), nullptr);
 }
