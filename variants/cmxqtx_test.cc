@@ -238,8 +238,12 @@ TEST_F(RefusedDayTest, AnExportWithoutADataLineClosesNothing) {
     RunResult result = Run("x");
     ASSERT_EQ(result.exit_status, 0) << result.Describe();
     ExpectOnlyTheResultChanged(before);
-    EXPECT_EQ(result.screen.At(11, 29, 17), "  Sin ventas en  ");
+    EXPECT_EQ(result.screen.At(11, 29, 17), " Registros     0 ");
     EXPECT_EQ(result.screen.At(12, 29, 17), "   VENTAS.CSV    ");
+    EXPECT_EQ(result.screen.Foreground(11, 30), 15);
+    EXPECT_EQ(result.screen.Foreground(12, 32), 4);
+    EXPECT_EQ(result.screen.cursor_row, 14);
+    EXPECT_EQ(result.screen.cursor_col, 29);
     EXPECT_TRUE(result.screen_log.size() >= 2 && result.screen_log[0].wait == 1);
   }
 }
