@@ -61,7 +61,7 @@ class HspqtxTest : public day_site::DayProgramTest {
 
 TEST_F(HspqtxTest, PrintsTheDayOfMesQtxOnOnePage) {
   site.WriteText("MES.QTX", "20260315");
-  site.WriteRecord("ANAABC.QTX", 77,
+  site.WriteRecord(day_site::kHistory, 77,
                    HistoryRecord({.food_concepts = 3,
                                   .food_units = 12,
                                   .food_sales = 1234.5,
@@ -117,7 +117,7 @@ TEST_F(HspqtxTest, PrintsTheDayOfMesQtxOnOnePage) {
 
 TEST_F(HspqtxTest, FoodSalesOfZeroWithACostPrintNoPercentages) {
   site.WriteText("MES.QTX", "20260231");  // day 31 of February: DaySlot 62
-  site.WriteRecord("ANAABC.QTX", 62,
+  site.WriteRecord(day_site::kHistory, 62,
                    HistoryRecord({.food_concepts = 1, .food_units = 2, .food_cost = 12.5}));
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();

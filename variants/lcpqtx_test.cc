@@ -9,16 +9,17 @@
 
 #include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
+#include "tests/support/cost_records.h"
 #include "tests/support/print_decoder.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/site_builder.h"
 
 namespace {
 
-using day_site::DoubleAt;
 using day_site::LinkRecord;
 using day_site::SaleLineRecord;
 using day_site::TextAt;
+using test_support::DoubleAt;
 using test_support::Line;
 using test_support::RecordBuilder;
 using test_support::RunResult;
@@ -27,8 +28,12 @@ constexpr char kSales[] = "ORDER1.QUE";
 constexpr char kLocations[] = "VPLABC.DAT";
 constexpr char kStartKeys[] = "{Enter}{Enter}";
 
-int DayPosition(int location) { return 1 + (location - 1) * 8; }
-int MonthPosition(int location, int month) { return 73 + (location - 1) * 96 + (month - 1) * 8; }
+// The accumulator by location is the day-and-month block of the
+// accumulators by warehouse, indexed by location.
+int DayPosition(int location) { return test_support::DayUsePosition(location); }
+int MonthPosition(int location, int month) {
+  return test_support::MonthUsePosition(location, month);
+}
 
 class LcpqtxTest : public day_site::DayProgramTest {
  protected:
