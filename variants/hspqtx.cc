@@ -16,7 +16,6 @@ namespace {
 
 using common::ReportLine;
 
-constexpr char kDoubleRule = '\xCD';  // ═
 constexpr int kPageLines = 57;
 constexpr char kAmount[] = "##,###,###.##";
 constexpr char kProfit[] = "###,###.##";
@@ -114,25 +113,21 @@ void ReadDayFigures(DayAnalysisReport& report) {
 
 void PrintDayAnalysisHeader(DayAnalysisReport& report) {
   common::Library& lib = report.lib;
-  common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = report.printer();
   std::string title_date = common::Mid(report.AnalysisDay, 7, 2) + "-" +
                            MonthAbbreviation(lib, report.Month) + "-" +
                            common::Mid(report.AnalysisDay, 1, 4);
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 77;
-  lib.ComputeCenterColumn();
-
-  ReportLine(printer).Mode(8).Text(std::string(77, kDoubleRule)).End();
-  ReportLine(printer).Figure(69, "HOJA: ###", 1).End();
-  ReportLine(printer).Mode(40).At(12, "ANALISIS DE LA VENTA").End();
-  ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
-  ReportLine(printer)
-      .At(2, "INTERFASE VELOR")
-      .At(52, "VENTAS DEL DIA " + title_date)
-      .Mode(8)
-      .Text(" ")
-      .End();
+  // The page top of the reports, emphasised down to the page number and
+  // without the run's date.
+  common::PrintReportPageTop(lib, printer,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = 1,
+                              .title_column = 12,
+                              .title = "ANALISIS DE LA VENTA",
+                              .plain_after_rule = false,
+                              .run_date = false});
+  ReportLine(printer).At(52, "VENTAS DEL DIA " + title_date).Mode(8).Text(" ").End();
   common::PrintBoxLine(printer, kColumnHeads[0]);
   common::PrintBoxLine(printer, kColumnHeads[1]);
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
