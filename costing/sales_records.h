@@ -141,21 +141,6 @@ class SaleRecord {
   void SetTerminalNumber(std::string_view text) { Set(kTerminalNumber, text); }
   void SetLocationNumber(char digit) { bytes_[kLocationNumber.position - 1] = digit; }
 
-  // The fields of the day that the demo sites write as the point-of-sale
-  // system would: texts left-justified and blank-padded, as stored.
-  void SetRecordType(char type) { bytes_[8] = type; }
-  void SetTicketDate(std::string_view mmddyy) { SetText(10, 6, mmddyy); }
-  void SetUnitCount(std::string_view digit) { SetText(29, 1, digit); }
-  void SetPluCode(std::string_view plu) { SetText(31, 5, plu); }
-  void SetLineDescription(std::string_view text) { SetText(37, 8, text); }
-  void SetLinkBaseAmount(std::string_view text) { SetText(46, 8, text); }
-  void SetUpcCode(std::string_view upc) { SetText(49, 12, upc); }
-  void SetDecimalQuantity(std::string_view text) { SetText(61, 8, text); }
-  void SetLineAmount(std::string_view text) { SetText(70, 8, text); }
-  void SetLineMark(char mark) { bytes_[79] = mark; }
-  void SetNextLink(std::string_view text) { SetText(112, 5, text); }
-  void SetFirstLink(std::string_view text) { SetText(117, 5, text); }
-
  private:
   void SetText(int position, int width, std::string_view text) {
     for (int i = 0; i < width; ++i) {

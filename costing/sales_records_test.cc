@@ -102,33 +102,5 @@ TEST(SaleRecordTest, RewriteChangesOnlyTerminalAndLocation) {
   EXPECT_EQ(r.Encode(), expected.str());
 }
 
-TEST(SaleRecordTest, SettersWriteAtTheFieldPositions) {
-  SaleRecord r = SaleRecord::Decode(std::string(128, ' '));
-  r.SetRecordType('1');
-  r.SetTerminalNumber("04");
-  r.SetUnitCount("3");
-  r.SetPluCode("21005");
-  r.SetLineDescription("TACOS AL PASTOR");  // cut to 8
-  r.SetUpcCode("750100000017");
-  r.SetDecimalQuantity("    1.50");
-  r.SetLineAmount("  115.00");
-  r.SetLineMark('R');
-  r.SetNextLink("  345");
-  r.SetFirstLink("17");  // padded with blanks
-  Bytes b(128, ' ');
-  b.RawText(9, "1").RawText(17, "04").RawText(29, "3").RawText(31, "21005").RawText(37, "TACOS AL");
-  b.RawText(49, "750100000017").RawText(61, "    1.50").RawText(70, "  115.00").RawText(80, "R");
-  b.RawText(112, "  345").RawText(117, "17   ");
-  EXPECT_EQ(r.Encode(), b.str());
-
-  SaleRecord ticket = SaleRecord::Decode(std::string(128, ' '));
-  ticket.SetRecordType('2');
-  ticket.SetLinkBaseAmount("  200.00");
-  ticket.SetTicketDate("030626");
-  Bytes t(128, ' ');
-  t.RawText(9, "2").RawText(10, "030626").RawText(46, "  200.00");
-  EXPECT_EQ(ticket.Encode(), t.str());
-}
-
 }  // namespace
 }  // namespace costing

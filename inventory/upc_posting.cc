@@ -32,10 +32,17 @@ dayinterface::LineMatchHook UpcPosting::Hook() {
   return [this](dayinterface::DaySession&, dayinterface::LineInHand& line) { MatchAndPost(line); };
 }
 
+dayinterface::StepOutcome UpcPosting::RebuildIndex() {
+  index_ = RebuildUpcIndex(day_.lib, day_.files.set);
+  return index_.result == dayinterface::IndexBuildResult::kDone
+             ? dayinterface::StepOutcome::kGoOn
+             : dayinterface::StepOutcome::kEndRun;
+}
+
 void UpcPosting::MatchAndPost(dayinterface::LineInHand& line) {
   using dayinterface::SaleLineError;
   costing::MasterFileSet& set = day_.files.set;
-  std::optional<UpcIngredientIndexRecord> found = SearchUpcIndex(index, line.record.UpcCode());
+  std::optional<UpcIngredientIndexRecord> found = SearchUpcIndex(index_, line.record.UpcCode());
   if (!found) {
     dayinterface::PrintSaleLineError(day_, line, SaleLineError::kNoUpcIngredient);
     return;

@@ -9,6 +9,7 @@
 
 #include "dayinterface/day_interface_rules.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 #include "inventory/recipe_explosion.h"
 #include "inventory/upc_index.h"
 
@@ -31,13 +32,15 @@ class UpcPosting {
 
   // The rules' match_line, bound to this posting.
   dayinterface::LineMatchHook Hook();
-  // The index is rebuilt before the day is read.
-  UpcIndex index;
+  // The UPC index rebuilt (before the day is read); a print cancel during
+  // the build or a failed sort ends the run.
+  [[nodiscard]] dayinterface::StepOutcome RebuildIndex();
 
  private:
   void MatchAndPost(dayinterface::LineInHand& line);
 
   dayinterface::DaySession& day_;
+  UpcIndex index_;
   ExplosionRun use_;
 };
 

@@ -7,7 +7,6 @@
 #include "dayinterface/day_steps.h"
 #include "dayinterface/posting.h"
 #include "dayinterface/sales_date.h"
-#include "inventory/upc_index.h"
 #include "inventory/upc_posting.h"
 
 namespace inventory {
@@ -27,10 +26,7 @@ void RunUpoqtx(common::Library& lib) {
   };
   costing::StartCostProgram(lib, options, &day.files.set);  // 4-5
 
-  posting.index = RebuildUpcIndex(lib, day.files.set);  // 6
-  if (posting.index.result != dayinterface::IndexBuildResult::kDone) {
-    dayinterface::ActOn(day, dayinterface::StepOutcome::kEndRun);
-  }
+  dayinterface::ActOn(day, posting.RebuildIndex());                                         // 6
   dayinterface::SalesDateOutcome date = dayinterface::FindSalesDateAndCheckClosedDay(day);  // 7, 9
   dayinterface::ActOn(day, date.outcome);
   if (date.valid) {

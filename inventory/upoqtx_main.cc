@@ -4,8 +4,9 @@
 #include "inventory/upoqtx.h"
 
 int main(int argc, char** argv) {
-  return common::RunProgram(argc, argv,
-                            {common::Edition::kA, common::HandlerVariant::kStandard,
-                             "posts the day's UPC sales as ingredient outflows per warehouse"},
-                            inventory::RunUpoqtx);
+  return common::RunProgram(
+      argc, argv,
+      {common::Edition::kA, common::HandlerVariant::kStandard,
+       "posts the day's sales of articles sold by bar code as ingredient use per warehouse"},
+      inventory::RunUpoqtx);
 }

@@ -19,18 +19,6 @@ namespace tools {
 
 namespace {
 
-std::string Fmt(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string Code(char type, int group, int item) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%02d%04d", type, group % 100, item % 10000);
-  return text;
-}
-
 using costing::SaleRecord;
 
 struct Fuel {
@@ -61,16 +49,8 @@ FuelSiteSummary WriteFuelDemoSite(const std::string& directory, const FuelSiteSi
   FuelSiteSummary summary;
   const int sundry_items = size.sundries + 1;  // the group title is item 0001
 
-  {
-    costing::ConfigurationRecord configuration;
-    configuration.MasterName1 = "C:INSEST.DAT";
-    configuration.MasterName2 = "C:SUBEST.DAT";
-    configuration.MasterName3 = "C:CONEST.DAT";
-    configuration.MasterName4 = "C:CUAEST.DAT";
-    configuration.MasterName5 = "C:PAREST.DAT";
-    configuration.MasterName6 = "C:COMEST.DAT";
-    RecordWriter(path("CORVAN.DWK"), costing::ConfigurationRecord::kLength).Add(configuration);
-  }
+  WriteConfiguration(path("CORVAN.DWK"), {"C:INSEST.DAT", "C:SUBEST.DAT", "C:CONEST.DAT",
+                                          "C:CUAEST.DAT", "C:PAREST.DAT", "C:COMEST.DAT"});
   {
     costing::ParameterRecord parameters;
     parameters.CompanyName = "GASOLINERA LA LOMA DEMO";

@@ -23,18 +23,6 @@ using costing::SaleRecord;
 
 std::string Blank(int length) { return std::string(length, ' '); }
 
-std::string Fmt(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string Code(char type, int group, int item) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%02d%04d", type, group % 100, item % 10000);
-  return text;
-}
-
 struct Component {
   std::string code;
   float quantity;
@@ -155,16 +143,8 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   const int labour_items = 5, equipment_items = 5, sub_recipes = 10, composites = 10;
 
   // Configuration: the six master names.
-  {
-    costing::ConfigurationRecord configuration;
-    configuration.MasterName1 = "C:INSDEM.DWK";
-    configuration.MasterName2 = "C:SUBDEM.DAT";
-    configuration.MasterName3 = "C:CONDEM.DAT";
-    configuration.MasterName4 = "C:CUADEM.DAT";
-    configuration.MasterName5 = "C:PARDEM.DAT";
-    configuration.MasterName6 = "C:COMDEM.DAT";
-    RecordWriter(path("CORVAN.DWK"), costing::ConfigurationRecord::kLength).Add(configuration);
-  }
+  WriteConfiguration(path("CORVAN.DWK"), {"C:INSDEM.DWK", "C:SUBDEM.DAT", "C:CONDEM.DAT",
+                                          "C:CUADEM.DAT", "C:PARDEM.DAT", "C:COMDEM.DAT"});
 
   // Parameter record.
   {
@@ -287,8 +267,8 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
       for (int i = 1; i <= size.concepts_per_group; ++i) {
         // A group's title record (item 0001) names the group and leaves
         // the rest zero bytes.
-        costing::ConceptRecord r = i == 1 ? costing::ConceptRecord::Decode("")
-                                          : costing::ConceptRecord();
+        costing::ConceptRecord r =
+            i == 1 ? costing::ConceptRecord::Decode("") : costing::ConceptRecord();
         costing::ConceptCentreSalesRecord lcc;
         r.ConceptCode = Code('6', g, i);
         r.RecordStatusByte = ' ';

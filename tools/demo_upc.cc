@@ -81,30 +81,31 @@ struct UpcLine {
 };
 
 costing::SaleRecord SaleLine(const UpcLine& l) {
-  costing::SaleRecord r =
-      costing::SaleRecord::Decode(std::string(costing::SaleRecord::kLength, ' '));
-  r.SetRecordType('1');
-  r.SetTerminalNumber(Number("%02.0f", l.terminal));
-  r.SetUnitCount(std::to_string(l.units % 10));
-  r.SetPluCode(l.plu);
-  r.SetLineDescription(l.description);
-  r.SetUpcCode(l.upc);
-  r.SetDecimalQuantity(l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00");
-  r.SetLineAmount(Number("%8.2f", l.amount));
-  r.SetLineMark(l.mark);
-  r.SetNextLink(Number("%5.0f", l.next_link));
-  r.SetFirstLink(Number("%5.0f", l.first_link));
+  using costing::SaleRecord;
+  SaleRecord r = SaleRecord::Blank();
+  r.Set(SaleRecord::kRecordType, "1")
+      .Set(SaleRecord::kTerminalNumber, Number("%02.0f", l.terminal))
+      .Set(SaleRecord::kUnitCount, std::to_string(l.units % 10))
+      .Set(SaleRecord::kPluCode, l.plu)
+      .Set(SaleRecord::kLineDescription, l.description)
+      .Set(SaleRecord::kUpcCode, l.upc)
+      .Set(SaleRecord::kDecimalQuantity,
+           l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00")
+      .Set(SaleRecord::kLineAmount, Number("%8.2f", l.amount))
+      .Set(SaleRecord::kLineMark, std::string(1, l.mark))
+      .Set(SaleRecord::kNextLink, Number("%5.0f", l.next_link))
+      .Set(SaleRecord::kFirstLink, Number("%5.0f", l.first_link));
   return r;
 }
 
 // The link record of a ticket: the base of its adjustments and its chain.
 costing::SaleRecord LinkRecord(double base, int first_link) {
-  costing::SaleRecord r =
-      costing::SaleRecord::Decode(std::string(costing::SaleRecord::kLength, ' '));
-  r.SetRecordType('2');
-  r.SetLinkBaseAmount(Number("%8.2f", base));
-  r.SetNextLink("    0");
-  r.SetFirstLink(Number("%5.0f", first_link));
+  using costing::SaleRecord;
+  SaleRecord r = SaleRecord::Blank();
+  r.Set(SaleRecord::kRecordType, "2")
+      .Set(SaleRecord::kLinkBaseAmount, Number("%8.2f", base))
+      .Set(SaleRecord::kNextLink, "    0")
+      .Set(SaleRecord::kFirstLink, Number("%5.0f", first_link));
   return r;
 }
 
@@ -185,18 +186,19 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
   for (int64_t n = 2; upc.marked_line_every > 0 && n <= day.Count(); ++n) {
     costing::SaleRecord record = costing::SaleRecord::Decode(day.Get(n));
     if (record.RecordType() != '1' || ++lines % upc.marked_line_every != 0) continue;
-    record.SetLineMark('R');
-    record.SetUpcCode(bar_codes[(lines / upc.marked_line_every) % bar_codes.size()]);
+    record.Set(costing::SaleRecord::kLineMark, "R")
+        .Set(costing::SaleRecord::kUpcCode,
+             bar_codes[(lines / upc.marked_line_every) % bar_codes.size()]);
     day.Put(n, record.Encode());
   }
   if (!upc.with_ticket) return;
 
   // A ticket of the day's date at the end of the file.
   int64_t n = day.Count() + 1;
-  costing::SaleRecord ticket =
-      costing::SaleRecord::Decode(std::string(costing::SaleRecord::kLength, ' '));
-  ticket.SetRecordType('0');
-  ticket.SetTicketDate(costing::SaleRecord::Decode(day.Get(1)).FileHeaderDate());
+  costing::SaleRecord ticket = costing::SaleRecord::Blank();
+  ticket.Set(costing::SaleRecord::kRecordType, "0")
+      .Set(costing::SaleRecord::kTicketDate,
+           costing::SaleRecord::Decode(day.Get(1)).FileHeaderDate());
   day.Put(n++, ticket.Encode());
   ++*records;
   const std::string& first = bar_codes[0];
