@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <source_location>
 
 #include "common/library.h"
 #include "common/number_format.h"
@@ -20,7 +21,6 @@ namespace {
 
 using costing::DerivedFileName;
 using costing::DerivedTail;
-using costing::OpenRecordFile;
 using costing::OpenRecords;
 
 constexpr int kWarehouses = 9;
@@ -50,28 +50,36 @@ InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
   }
   const InventoryConfigurationRecord& c = files.configuration;
   auto name = [&](int n) { return costing::MasterFileName(c.InventoryName(n)); };
+  // The inventory system's files are shared with other stations, which may
+  // write them (or be the first to) after this run: the run's journal keeps
+  // nothing of them, not even that this run created one. The posting log
+  // makes a cut posting whole instead.
+  auto open = [&](std::string_view dos_name, int length) {
+    const std::source_location where = std::source_location::current();
+    return platform::Attempt(where, [&] { return fs.OpenRandomShared(dos_name, length, where); });
+  };
+  auto records = [&]<class R>(platform::RecordFile<R>& file, std::string_view dos_name) {
+    file = platform::RecordFile<R>(open(dos_name, R::kLength));
+  };
   // Files 1, 2, 8 and 9 belong to the inventory system; they are opened with
   // the set, as that system expects, and closed again.
-  auto file1 = OpenRecordFile(fs, name(1), kInventoryFile1Length);
-  auto file2 = OpenRecordFile(fs, name(2), kInventoryFile2Length);
-  files.Documents = OpenRecords<OutflowDocumentRecord>(fs, name(3));
-  files.Documents->KeepOutOfJournal();
-  files.Control = OpenRecords<InventoryControlRecord>(fs, name(4));
-  files.Monthly = OpenRecords<MonthlyOutflowRecord>(fs, name(5));
-  files.Stock = OpenRecords<IngredientStockRecord>(fs, name(6));
-  files.DocumentLines = OpenRecords<OutflowDocumentLinesRecord>(fs, name(7));
-  files.DocumentLines->KeepOutOfJournal();
-  auto file8 = OpenRecordFile(fs, name(8), kInventoryFile8Length);
-  auto file9 = OpenRecordFile(fs, name(9), kInventoryFile9Length);
+  auto file1 = open(name(1), kInventoryFile1Length);
+  auto file2 = open(name(2), kInventoryFile2Length);
+  records(files.Documents, name(3));
+  records(files.Control, name(4));
+  records(files.Monthly, name(5));
+  records(files.Stock, name(6));
+  records(files.DocumentLines, name(7));
+  auto file8 = open(name(8), kInventoryFile8Length);
+  auto file9 = open(name(9), kInventoryFile9Length);
   file1->Close();
   file2->Close();
   file8->Close();
   file9->Close();
-  files.Ingredients = OpenRecords<costing::IngredientRecord>(fs, InventoryIngredientFileName(c));
-  files.Titles = OpenRecords<TitleRecord>(fs, InventoryTitleFileName(c));
-  files.WarehouseUse =
-      OpenRecords<costing::IngredientWarehouseUseRecord>(fs, InventoryWarehouseUseFileName(c));
-  files.Cards = OpenRecords<StockCardRecord>(fs, StockCardFileName(c));
+  records(files.Ingredients, InventoryIngredientFileName(c));
+  records(files.Titles, InventoryTitleFileName(c));
+  records(files.WarehouseUse, InventoryWarehouseUseFileName(c));
+  records(files.Cards, StockCardFileName(c));
   return files;
 }
 

@@ -51,9 +51,8 @@ std::string StockCardFileName(const InventoryConfigurationRecord& configuration)
 
 // Reads "CORVAN.ALM", opens the nine inventory files (closing 1, 2, 8 and 9
 // again), then INS, TIT, LCI and CDX; every open goes through the error
-// handler. The document headers and lines stay out of the run's journal:
-// other stations write them too, and the posting log (posting_log.h) makes
-// a cut posting whole.
+// handler. None of them is kept in the run's journal: other stations write
+// them too, and the posting log (posting_log.h) makes a cut posting whole.
 InventoryFiles OpenInventoryFiles(platform::FileSystem& files);
 
 // A use in recipe units to purchase units, rounded to hundredths as the

@@ -39,13 +39,16 @@ uint64_t Fnv(std::string_view bytes) {
 // an earlier run never pass for this one's.
 std::string NextRunId(const std::string& previous) {
   uint64_t id = 0;
-  if (previous.size() == 16 && previous.find_first_not_of("0123456789abcdef") == std::string::npos) {
+  if (previous.size() == 16 &&
+      previous.find_first_not_of("0123456789abcdef") == std::string::npos) {
     id = std::stoull(previous, nullptr, 16);
   }
   return Hex16(id + 1);
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // The date field as the record keeps it (6 bytes).
@@ -155,8 +158,8 @@ PostingLog PostingLog::Load(platform::RecordFile<PostingLogRecord> file, std::st
       bool whole = entry.LineCount >= 0 && entry.LineCount <= OutflowDocumentLinesRecord::kLines;
       for (int k = 1; whole && k <= entry.LineCount; ++k) {
         PostingLogRecord line = log.file_.Get(n + k);
-        if (log.file_->eof() || line.RunId != log.run_.RunId || line.Kind != 'L' ||
-            line.Line < 1 || line.Line > OutflowDocumentLinesRecord::kLines) {
+        if (log.file_->eof() || line.RunId != log.run_.RunId || line.Kind != 'L' || line.Line < 1 ||
+            line.Line > OutflowDocumentLinesRecord::kLines) {
           whole = false;
           break;
         }
@@ -209,14 +212,17 @@ DocumentProgress PostingLog::LastProgress() const {
   return progress;
 }
 
-const PostingLogRecord* PostingLog::StepInDoubt() const {
-  if (steps_.empty() || steps_.back().second.Outcome != '?') return nullptr;
-  return &steps_.back().second;
+const PostingLogRecord* PostingLog::StepInDoubt(bool own_station) const {
+  if (steps_.empty()) return nullptr;
+  char outcome = steps_.back().second.Outcome;
+  if (outcome == '?' || (own_station && outcome == 'R')) return &steps_.back().second;
+  return nullptr;
 }
 
-void PostingLog::Settle(bool written) {
+void PostingLog::Settle(char outcome) {
   auto& [n, step] = steps_.back();
-  step.Outcome = written ? 'Y' : 'X';
+  if (step.Outcome == outcome) return;
+  step.Outcome = outcome;
   file_.Put(n, step);
   file_->Sync();
 }
@@ -365,24 +371,25 @@ int16_t PostDocument(InventoryFiles& files, PostingLog& log, const LoggedRun& ru
   return number;
 }
 
-bool StepWritten(InventoryFiles& files, const LoggedRun& run, const LoggedDocument& document,
-                 int16_t number, const PostingLogRecord& step, bool* sure) {
+char SettleStep(InventoryFiles& files, const LoggedRun& run, const LoggedDocument& document,
+                int16_t number, const PostingLogRecord& step, bool own_station, bool* sure) {
   *sure = true;
-  auto settle = [&](Found found) {
+  auto outcome = [&](Found found) {
     if (found == Found::kOther) *sure = false;
-    return found != Found::kOld;
+    return found == Found::kOld ? 'X' : 'Y';
   };
   switch (step.Kind) {
     case 'N':
       return WithRecordLocked(*files.Control, kControlRecord, [&] {
         InventoryControlRecord control = files.Control.Get(kControlRecord);
-        if (control.LastDocumentNumber == step.LastDocumentBefore) return false;
+        if (control.LastDocumentNumber == step.LastDocumentBefore) return 'X';
         // The counter moved: by this step, or (the step never written) by
         // another station that took the number and wrote its own header
         // there. A header of this document, or none yet, is this step's.
         const std::string& header = files.Documents->Get(step.LastDocumentBefore + 1);
-        return files.Documents->eof() || IsEmptyRecord(header) ||
-               header == HeaderOf(run, document).Encode();
+        bool ours = files.Documents->eof() || IsEmptyRecord(header) ||
+                    header == HeaderOf(run, document).Encode();
+        return ours ? 'Y' : 'X';
       });
     case 'M':
       return WithRecordLocked(*files.Monthly, kMonthlyRecord, [&] {
@@ -393,10 +400,10 @@ bool StepWritten(InventoryFiles& files, const LoggedRun& run, const LoggedDocume
         MonthlyOutflowRecord after =
             WithMonthlyOutflow(before, run.SalesMonth, document.Total(), run.LastSalesDate);
         int m = run.SalesMonth - 1;
-        return settle(Compare(common::FiniteOrZero(now.MonthOutflowTotals[m]),
-                              DateField(now.LatestOutflowDate),
-                              after.MonthOutflowTotals[m], DateField(after.LatestOutflowDate),
-                              step.OldValue, DateField(step.OldDate)));
+        return outcome(Compare(common::FiniteOrZero(now.MonthOutflowTotals[m]),
+                               DateField(now.LatestOutflowDate), after.MonthOutflowTotals[m],
+                               DateField(after.LatestOutflowDate), step.OldValue,
+                               DateField(step.OldDate)));
       });
     case 'S': {
       const LoggedLine& logged = document.Lines[step.Line - 1];
@@ -408,34 +415,40 @@ bool StepWritten(InventoryFiles& files, const LoggedRun& run, const LoggedDocume
         before.LastOutflowDate = step.OldDate;
         IngredientStockRecord after = WithStockOutflow(before, document.Warehouse, run.SalesMonth,
                                                        logged.Line.Quantity, run.LastSalesDate);
-        return settle(Compare(common::FiniteOrZero(now.OutflowQuantity[w][m]),
-                              DateField(now.LastOutflowDate),
-                              after.OutflowQuantity[w][m], DateField(after.LastOutflowDate),
-                              step.OldValue, DateField(step.OldDate)));
+        return outcome(Compare(common::FiniteOrZero(now.OutflowQuantity[w][m]),
+                               DateField(now.LastOutflowDate), after.OutflowQuantity[w][m],
+                               DateField(after.LastOutflowDate), step.OldValue,
+                               DateField(step.OldDate)));
       });
     }
     case 'C':
       return WithRecordLocked(*files.Control, kControlRecord, [&] {
+        InventoryControlRecord control = files.Control.Get(kControlRecord);
+        // The card is written before its number is stored; as long as the
+        // number is not stored nobody else has taken it.
+        bool stored = !SameBits(control.LastCardNumber, step.LastCardBefore);
+        if (!stored && step.Outcome == '?') {
+          control.LastCardNumber = step.LastCardBefore + 1.0f;
+          files.Control.Put(kControlRecord, control);
+        }
+        // The card file may be this station's own: another station only
+        // keeps the number for it.
+        if (!own_station) return stored ? '?' : 'R';
         auto card_number = static_cast<int64_t>(step.CardNumber);
         return WithRecordLocked(*files.Cards, card_number, [&] {
-          // Only this step writes its card at that number: a card there
-          // that is not this line's belongs to another station, which took
-          // the number because this step never stored it.
-          const std::string& card = files.Cards->Get(card_number);
-          if (files.Cards->eof() || card != CardOf(run, document, step.Line, number).Encode()) {
-            return false;
-          }
-          InventoryControlRecord control = files.Control.Get(kControlRecord);
-          if (SameBits(control.LastCardNumber, step.LastCardBefore)) {
-            // The card was written, its number not yet stored.
-            control.LastCardNumber = step.LastCardBefore + 1.0f;
-            files.Control.Put(kControlRecord, control);
-          }
-          return true;
+          StockCardRecord card = CardOf(run, document, step.Line, number);
+          const std::string& there = files.Cards->Get(card_number);
+          if (!files.Cards->eof() && there == card.Encode()) return 'Y';
+          // Not there: a number another station stored was kept for it
+          // (write the card now); a number stored by the counter's own
+          // course means another station took it.
+          if (stored && step.Outcome != 'R') return 'X';
+          files.Cards.Put(card_number, card);
+          return 'Y';
         });
       });
     default:
-      return true;
+      return 'Y';
   }
 }
 
@@ -443,24 +456,32 @@ bool StepWritten(InventoryFiles& files, const LoggedRun& run, const LoggedDocume
 
 namespace {
 
-// Settles the step in doubt of a log cut short and writes what its last
-// document still lacks.
-void CompleteCutDocument(InventoryFiles& files, PostingLog& log) {
+platform::RecordFile<PostingLogRecord> OpenLogSlot(platform::FileSystem& fs,
+                                                   const std::string& name) {
+  const std::source_location where = std::source_location::current();
+  return platform::RecordFile<PostingLogRecord>(platform::Attempt(
+      where, [&] { return fs.OpenRandomShared(name, PostingLogRecord::kLength, where); }));
+}
+
+// Settles the step in doubt of a log cut short. On the log's own station,
+// then writes what its last document still lacks.
+void TakeCutLog(InventoryFiles& files, PostingLog& log, bool own_station) {
   if (log.documents().empty()) return;
   const LoggedDocument& document = log.documents().back();
-  if (const PostingLogRecord* step = log.StepInDoubt()) {
+  if (const PostingLogRecord* step = log.StepInDoubt(own_station)) {
     bool sure = true;
     // A card comes after its document's number, which is written then.
     int16_t number = log.LastProgress().Number;
-    bool written = StepWritten(files, log.run(), document, number, *step, &sure);
+    char outcome = SettleStep(files, log.run(), document, number, *step, own_station, &sure);
     if (!sure) {
       platform::TellOperator(
           "a posting cut short: another station changed a record after the cut, so whether its "
           "last step was written cannot be told; it counts as written (" +
           log.name() + ")");
     }
-    log.Settle(written);
+    log.Settle(outcome);
   }
+  if (!own_station) return;
   DocumentProgress progress = log.LastProgress();
   bool complete = progress.Number != 0 && progress.MonthlyAdded;
   for (int k = 0; complete && k < OutflowDocumentLinesRecord::kLines; ++k) {
@@ -490,8 +511,7 @@ PostingLog TakePostingLog(common::Library& library, InventoryFiles& files, Posti
       if (missing_slot == 0) missing_slot = slot;
       continue;
     }
-    auto file = costing::OpenRecords<PostingLogRecord>(fs, name);
-    file->KeepOutOfJournal();
+    auto file = OpenLogSlot(fs, name);
     if (!file->TryLock(kRunRecord)) {  // a run that lives
       file.Close();
       continue;
@@ -507,8 +527,9 @@ PostingLog TakePostingLog(common::Library& library, InventoryFiles& files, Posti
       continue;
     }
     PostingLog cut = PostingLog::Load(std::move(file), name);
-    CompleteCutDocument(files, cut);
-    if (!mine.attached() && cut.run().Station == station) {
+    bool own_station = cut.run().Station == station;
+    TakeCutLog(files, cut, own_station);
+    if (!mine.attached() && own_station) {
       if (cut.run().LastSalesDate == run.LastSalesDate) {
         mine = std::move(cut);
         continue;
@@ -545,8 +566,7 @@ PostingLog TakePostingLog(common::Library& library, InventoryFiles& files, Posti
       platform::Attempt(std::source_location::current(), [&] {
         for (int slot = 1; slot <= kPostingLogSlots; ++slot) {
           std::string name = PostingLogName(files.configuration, slot);
-          auto file = costing::OpenRecords<PostingLogRecord>(fs, name);
-          file->KeepOutOfJournal();
+          auto file = OpenLogSlot(fs, name);
           if (file->TryLock(kRunRecord)) {
             PostingLogRecord head = file.Get(kRunRecord);
             if (file->eof() || head.Kind != 'R') {
@@ -562,8 +582,7 @@ PostingLog TakePostingLog(common::Library& library, InventoryFiles& files, Posti
       });
     } else {
       free_name = PostingLogName(files.configuration, missing_slot);
-      free = costing::OpenRecords<PostingLogRecord>(fs, free_name);
-      free->KeepOutOfJournal();
+      free = OpenLogSlot(fs, free_name);
       free->Lock(kRunRecord);
     }
   }

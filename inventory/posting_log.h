@@ -21,10 +21,12 @@
 // Logs live beside the control file, in slots "KDXLOG1.QTX" to
 // "KDXLOG9.QTX", so that every station sees them; a run holds the lock of
 // record 1 of its slot while it lives. Every start of the posting first
-// takes each log that no run holds: it settles the step in doubt, completes
-// the document begun, and, when the log is this station's own for the same
-// day, goes on after that document instead of starting over. A log stays
-// until its run has ended in full (its slot is then freed).
+// takes each log that no run holds and settles its step in doubt, before
+// it changes any shared record itself: so the record still tells. The
+// log's own station (its own card file, its own day use) then also
+// completes the document begun and, for the same day, goes on after it
+// instead of starting over. A log stays until its run has ended in full
+// (its slot is then freed).
 #ifndef INVENTORY_POSTING_LOG_H_
 #define INVENTORY_POSTING_LOG_H_
 
@@ -197,10 +199,11 @@ class PostingLog {
   // first (Settle).
   const std::vector<LoggedDocument>& documents() const { return documents_; }
   DocumentProgress LastProgress() const;
-  // The step entry in doubt, or null.
-  const PostingLogRecord* StepInDoubt() const;
-  // Keeps whether the step in doubt was written.
-  void Settle(bool written);
+  // The last step entry when it is in doubt ('?'; for the log's own
+  // station also 'R'), or null.
+  const PostingLogRecord* StepInDoubt(bool own_station) const;
+  // Keeps the outcome of that step (SettleStep).
+  void Settle(char outcome);
 
   // A document about to be written: the files changed for the documents
   // before it are made durable first, then the log.
@@ -241,18 +244,21 @@ std::string StationKey(platform::FileSystem& files);
 int16_t PostDocument(InventoryFiles& files, PostingLog& log, const LoggedRun& run,
                      const LoggedDocument& document, DocumentProgress progress);
 
-// Whether the step in doubt of a log reached its record, read under the
-// record's lock (a card written without its counter gets the counter).
-// *sure is false when another station has changed the field since, so
-// that neither the old value nor the new one is there: the step then
-// counts as written.
+// Settles the step in doubt of a log, read under the lock of its record,
+// and returns its outcome: 'Y' written, 'X' not written, 'R' a card whose
+// number another station stored for it (the card file may be the log's
+// station's own: that station checks the card), '?' when only that station
+// can tell. A card written without its number gets the number; on the log's
+// own station, a card whose number is kept for it is written. *sure is
+// false when another station has changed the field since, so that neither
+// the old value nor the new one is there: the step then counts as written.
 // number: the document's, once its number step is written.
-bool StepWritten(InventoryFiles& files, const LoggedRun& run, const LoggedDocument& document,
-                 int16_t number, const PostingLogRecord& step, bool* sure);
+char SettleStep(InventoryFiles& files, const LoggedRun& run, const LoggedDocument& document,
+                int16_t number, const PostingLogRecord& step, bool own_station, bool* sure);
 
 // Before the posting: every log beside the control file that no run holds
-// is settled and its begun document completed. This station's log of the
-// same day is returned to go on with (run's ControlValue, DocumentWritten
+// is settled; this station's own also get their begun document completed.
+// This station's log of the same day is returned to go on with (run's ControlValue, DocumentWritten
 // and the place where the walk goes on are taken from it); otherwise a fresh
 // log in a free slot. A slot only ever waits (through the error handler's
 // retry) when all nine are held by living runs.

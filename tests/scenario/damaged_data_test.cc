@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tests/scenario/cut_points.h"
+#include "tests/scenario/inventory_site.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/site_builder.h"
 
@@ -194,6 +196,45 @@ TEST(NotANumberTest, ADamagedRealCountsAsZeroInEverySum) {
       EXPECT_EQ(FileDifferences(expected, found), std::vector<std::string>{});
     }
   }
+}
+
+// --- Names and record numbers read from data files ----------------------
+
+// An inventory name that climbs above the drive ("..\..\ESC.DT" in
+// "CORVAN.ALM") stays at the root of the drive, as in DOS.
+TEST(DamagedInventoryNamesTest, DotDotStaysAtTheRootOfTheDrive) {
+  InventorySite s;
+  s.Title(1, "COCINA");
+  s.Ingredient(2, "1010002", "HARINA", 0, 1, 10);
+  s.Use(2, {{1, 3}});
+  std::string names = s.site.ReadRecord("CORVAN.ALM", 1, 108);
+  names.replace(24, 12, "..\\..\\ESC.DT");
+  s.site.WriteRecord("CORVAN.ALM", 1, names);
+  const std::filesystem::path above = std::filesystem::path(s.site.path()).parent_path();
+  ASSERT_FALSE(std::filesystem::exists(above / "ESC.DT"));
+
+  RunResult r = RunProgram("KDXQTX", s.site, "");
+  EXPECT_EQ(r.exit_status, 0) << r.Describe();
+  // The document header went to the drive's root, the site.
+  ASSERT_TRUE(s.site.Exists("ESC.DT"));
+  EXPECT_EQ(s.site.ReadRecord("ESC.DT", 1, 228).substr(1, 6), "VD0314");
+  EXPECT_FALSE(std::filesystem::exists(above / "ESC.DT"));
+  EXPECT_FALSE(std::filesystem::exists(above.parent_path() / "ESC.DT"));
+}
+
+// A card number below 1 (LastCardNumber -6 in the control record) ends
+// through the handler with error 63, as a get or a put of that record
+// would, before anything is locked.
+TEST(DamagedInventoryRecordsTest, ACardNumberBelowOneIsABadRecordNumber) {
+  InventorySite s;
+  s.Title(1, "COCINA");
+  s.Ingredient(2, "1010002", "HARINA", 0, 1, 10);
+  s.Use(2, {{1, 3}});
+  s.Control(0, 0, 0, -6);
+  RunResult r = RunProgram("KDXQTX", s.site, "");
+  EXPECT_EQ(r.exit_status, 1) << r.Describe();
+  EXPECT_EQ(r.screen.At(23, 1, 23), "Error en los datos  63 ") << r.screen.Dump();
+  EXPECT_THAT(r.stderr_text, HasSubstr("error 63 (bad record number)"));
 }
 
 }  // namespace
