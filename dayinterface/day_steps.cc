@@ -23,7 +23,9 @@ void ActOn(DaySession& day, StepOutcome outcome) {
 
 StepOutcome BuildIndex(DaySession& day, const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome = BuildPluConceptIndex(day.lib, day.files.set, spec);
-  return outcome.result == PluIndexBuildResult::kDone ? StepOutcome::kGoOn : StepOutcome::kEndRun;
+  if (outcome.result != PluIndexBuildResult::kDone) return StepOutcome::kEndRun;
+  day.files.plu_table = SortedIndexTable::Load(*day.files.set.plu_index, day.files.set.IndexCount);
+  return StepOutcome::kGoOn;
 }
 
 void PostDay(DaySession& day) {

@@ -259,6 +259,8 @@ void IndexEntry(DayTestSite& site, int n, const std::string& plu, int concept_re
   b.Text(1, plu, 5).Text(6, "6019999", 7).Int16(13, static_cast<int16_t>(concept_record));
   costing::testing::PutRecord(site.files(), "PLCABC.QTX", 14, n, b.str());
   site.day.files.set.IndexCount = n;
+  // The run reads the index once its sort is done: read again as changed.
+  site.day.files.plu_table = SortedIndexTable::Load(*site.day.files.set.plu_index, n);
 }
 
 TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {

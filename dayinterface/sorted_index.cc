@@ -42,8 +42,7 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
     std::optional<std::string> record = build.record_of(n);
     if (!record) continue;
     ++index.IndexCount;
-    common::ShowProgressFigure(
-        lib, 59, common::FormatPicture("#####", {static_cast<double>(index.IndexCount)}), colour);
+    common::ShowProgressFigure(lib, 59, common::FormatCount(index.IndexCount, 5), colour);
     file->Put(index.IndexCount, *record);
   }
 
@@ -61,13 +60,32 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
   return index;
 }
 
-const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key) {
+namespace {
+
+const char* Bytes(const std::string* record) { return record->data(); }
+const char* Bytes(const char* record) { return record; }
+
+// The order of key and the first key.size() bytes of record, as unsigned
+// bytes (a key is a few bytes long: no call to memcmp).
+int CompareKey(std::string_view key, const char* record) {
+  for (size_t i = 0; i < key.size(); ++i) {
+    auto a = static_cast<unsigned char>(key[i]), b = static_cast<unsigned char>(record[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return 0;
+}
+
+// Records 1..count halved until record_at(middle) holds key in its first
+// key.size() bytes (compared as unsigned bytes); that record, or nullptr.
+template <class RecordAt>
+auto HalvingSearch(int count, std::string_view key, RecordAt&& record_at)
+    -> decltype(record_at(1)) {
   int low = 1, high = count;
   while (low <= high) {
     int middle = (low + high) / 2;
-    const std::string& bytes = index.Get(middle);
-    int order = std::memcmp(key.data(), bytes.data(), key.size());
-    if (order == 0) return &bytes;
+    auto record = record_at(middle);
+    int order = CompareKey(key, Bytes(record));
+    if (order == 0) return record;
     if (order < 0) {
       high = middle - 1;
     } else {
@@ -75,6 +93,28 @@ const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key) {
+  return HalvingSearch(count, key, [&index](int n) { return &index.Get(n); });
+}
+
+SortedIndexTable SortedIndexTable::Load(platform::RandomFile& index, int count) {
+  SortedIndexTable table;
+  table.record_length_ = index.record_length();
+  table.count_ = count > 0 ? count : 0;
+  table.bytes_.reserve(static_cast<size_t>(table.count_) * table.record_length_);
+  for (int n = 1; n <= table.count_; ++n) table.bytes_.append(index.Get(n));
+  table.loaded_ = true;
+  return table;
+}
+
+const char* SortedIndexTable::Search(std::string_view key) const {
+  return HalvingSearch(count_, key, [this](int n) {
+    return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
+  });
 }
 
 }  // namespace dayinterface

@@ -69,6 +69,30 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
 // the record found, or nullptr; they stay in the file's buffer.
 const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key);
 
+// A sorted index read whole once its sort is done, and searched in memory:
+// the run that built it is the only one that writes it, so a walk that
+// searches it for every line reads it once.
+class SortedIndexTable {
+ public:
+  SortedIndexTable() = default;
+  // Records 1..count of index, as a get reads them (zero bytes past the end).
+  static SortedIndexTable Load(platform::RandomFile& index, int count);
+
+  // The halving search of SearchSortedIndex, probe for probe, over the
+  // records read: the bytes of the record found (record_length() of them),
+  // or nullptr.
+  const char* Search(std::string_view key) const;
+
+  bool loaded() const { return loaded_; }
+  int record_length() const { return record_length_; }
+
+ private:
+  std::string bytes_;
+  int record_length_ = 0;
+  int count_ = 0;
+  bool loaded_ = false;
+};
+
 // A failed sort: an empty line and the message with the kit's status, on
 // the screen at the cursor.
 void ShowSortFailureMessage(common::Library& lib, std::string_view message, int status);

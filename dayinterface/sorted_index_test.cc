@@ -46,24 +46,68 @@ class SortedIndexTest : public ::testing::Test {
 
 TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
   fake.files->Contents("C:IDX.QTX") = std::string(5 * 21, 'x');  // the previous run's
-  SortedIndex index = BuildSortedIndex(
-      lib, Build({"750100000024", "", "\xE9" "50100000000", "000000000099", "750100000017"}));
+  SortedIndex index = BuildSortedIndex(lib, Build({"750100000024", "",
+                                                   "\xE9"
+                                                   "50100000000",
+                                                   "000000000099", "750100000017"}));
   ASSERT_EQ(index.result, IndexBuildResult::kDone);
   EXPECT_EQ(index.IndexCount, 4);
   ASSERT_NE(index.file, nullptr);
   std::string keys;
   for (int n = 1; n <= 4; ++n) keys += index.file->Get(n).substr(0, 12) + "|";
-  EXPECT_EQ(keys, "000000000099|750100000017|750100000024|\xE9" "50100000000|");
+  EXPECT_EQ(keys,
+            "000000000099|750100000017|750100000024|\xE9"
+            "50100000000|");
   EXPECT_EQ(fake.files->Contents("C:IDX.QTX").size(), 4u * 21);
 
   // The halving search compares unsigned bytes over the key's length.
-  for (const char* key : {"000000000099", "750100000017", "750100000024", "\xE9" "50100000000"}) {
+  for (const char* key : {"000000000099", "750100000017", "750100000024",
+                          "\xE9"
+                          "50100000000"}) {
     const std::string* found = SearchSortedIndex(*index.file, 4, key);
     ASSERT_NE(found, nullptr) << key;
     EXPECT_EQ(found->substr(0, 12), key);
   }
   EXPECT_EQ(SearchSortedIndex(*index.file, 4, "750100000018"), nullptr);
   EXPECT_EQ(SearchSortedIndex(*index.file, 0, "000000000099"), nullptr);
+}
+
+// The index read whole finds, probe for probe, what the search of the file
+// finds: the same record among equal keys, nothing past the records, and
+// zero bytes where the count reaches past the file's end.
+TEST_F(SortedIndexTest, TheLoadedIndexFindsWhatTheFileSearchFinds) {
+  std::vector<std::string> keys = {"000000000099",
+                                   "750100000017",
+                                   "750100000017",
+                                   "750100000017",
+                                   "750100000024",
+                                   "\xE9"
+                                   "50100000000"};
+  SortedIndex index = BuildSortedIndex(lib, Build(keys));
+  ASSERT_EQ(index.result, IndexBuildResult::kDone);
+  // Equal keys told apart by what follows them.
+  for (int n = 2; n <= 4; ++n) {
+    std::string record = index.file->Get(n);
+    record[12] = static_cast<char>('0' + n);
+    index.file->Put(n, record);
+  }
+  std::vector<std::string> probes = keys;
+  probes.insert(probes.end(), {"000000000000", "750100000018",
+                               "\xFF"
+                               "00000000000",
+                               std::string(12, '\0')});
+  for (int count : {0, 1, 3, 6, 8}) {
+    SortedIndexTable table = SortedIndexTable::Load(*index.file, count);
+    ASSERT_TRUE(table.loaded());
+    for (const std::string& key : probes) {
+      const std::string* from_file = SearchSortedIndex(*index.file, count, key);
+      const char* from_table = table.Search(key);
+      ASSERT_EQ(from_table != nullptr, from_file != nullptr) << count << " " << key;
+      if (from_file != nullptr) {
+        EXPECT_EQ(std::string(from_table, 21), *from_file) << count << " " << key;
+      }
+    }
+  }
 }
 
 TEST_F(SortedIndexTest, APrintCancelStopsTheWalk) {
