@@ -43,6 +43,10 @@ CentreDayMonthTotals CentreDayMonthTotals::Decode(std::string_view bytes) {
 }
 std::string CentreDayMonthTotals::Encode() const { return EncodeRecord(*this); }
 
+void CentreDayMonthTotals::ClearDays(std::string* record, int block_position) {
+  for (int n = 1; n <= 9; ++n) platform::PutDouble(record, block_position - 1 + DayPosition(n), 0);
+}
+
 void CentreDayMonthTotals::AddQuantity(std::string* record, int block_position, int n, int month,
                                        double quantity) {
   const int base = block_position - 1;

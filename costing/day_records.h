@@ -135,6 +135,8 @@ struct CentreDayMonthTotals {
   // a long record and decodes nothing else.
   static void AddQuantity(std::string* record, int block_position, int n, int month,
                           double quantity);
+  // The nine day figures set to 0 the same way; the months stay.
+  static void ClearDays(std::string* record, int block_position);
 
   static CentreDayMonthTotals Decode(std::string_view bytes);
   std::string Encode() const;

@@ -93,7 +93,7 @@ void WriteClosingStatus(DaySession& day) {
 StepOutcome BuildIndex(DaySession& day, const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome = BuildPluConceptIndex(day.lib, day.files.set, spec);
   if (outcome.result != PluIndexBuildResult::kDone) return StepOutcome::kEndRun;
-  day.files.plu_table = SortedIndexTable::Load(*day.files.set.plu_index, day.files.set.IndexCount);
+  day.files.plu_table = LoadPluIndex(day.files.set);
   return StepOutcome::kGoOn;
 }
 

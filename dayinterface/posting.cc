@@ -151,17 +151,13 @@ void ClearDayBlock(DaySession& day) {
                  true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
+  platform::RandomFile& file = by_location ? *day.files.set.vpl : *day.files.set.lcc;
+  const int block = by_location ? 1 : costing::ConceptCentreSalesRecord::kTotalsPosition;
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
-    if (by_location) {
-      costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
-      record.DayTotals.fill(0);
-      day.files.set.vpl.Put(n, record);
-      continue;
-    }
-    costing::ConceptCentreSalesRecord record = day.files.set.lcc.Get(n);
-    record.Totals.DayTotals.fill(0);
-    day.files.set.lcc.Put(n, record);
+    file.Get(n);
+    costing::CentreDayMonthTotals::ClearDays(file.mutable_buffer(), block);
+    file.Put(n, file.buffer());
   }
 }
 

@@ -172,7 +172,7 @@ TEST_F(PostingTest, APostedLineChangesOnlyTheFiguresItPosts) {
   std::string lcc(941, '\0');
   for (size_t i = 0; i < lcc.size(); ++i) lcc[i] = static_cast<char>(i * 37 + 11);
   costing::testing::Bytes accumulator(lcc);
-  accumulator.Text(1, "10001", 5).Double(6 + 8, 7.0).Double(78 + 96 + 2 * 8, 40.0);
+  accumulator.RawText(1, 5, "10001").Double(6 + 8, 7.0).Double(78 + 96 + 2 * 8, 40.0);
   food.net_unit_price = 100.0;  // a lower price is written back
   site.PutSale(2, SaleLineBytes({.unit_count = "2", .amount = "   30.00"}));
   site.PutConcept(2, food, "10001");

@@ -260,7 +260,7 @@ void IndexEntry(DayTestSite& site, int n, const std::string& plu, int concept_re
   costing::testing::PutRecord(site.files(), "PLCABC.QTX", 14, n, b.str());
   site.day.files.set.IndexCount = n;
   // The run reads the index once its sort is done: read again as changed.
-  site.day.files.plu_table = SortedIndexTable::Load(*site.day.files.set.plu_index, n);
+  site.day.files.plu_table = LoadPluIndex(site.day.files.set);
 }
 
 TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {

@@ -1,5 +1,6 @@
 #include "dayinterface/sorted_index.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/number_format.h"
@@ -101,20 +102,39 @@ const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std
   return HalvingSearch(count, key, [&index](int n) { return &index.Get(n); });
 }
 
-SortedIndexTable SortedIndexTable::Load(platform::RandomFile& index, int count) {
+SortedIndexTable SortedIndexTable::Load(platform::RandomFile& index, int count, int key_length) {
   SortedIndexTable table;
   table.record_length_ = index.record_length();
-  table.count_ = count > 0 ? count : 0;
-  table.bytes_.reserve(static_cast<size_t>(table.count_) * table.record_length_);
-  for (int n = 1; n <= table.count_; ++n) table.bytes_.append(index.Get(n));
+  table.key_length_ = static_cast<size_t>(std::min(key_length, table.record_length_));
+  const int records = std::max(count, 0);
+  table.count_ = records;
+  table.bytes_.reserve(static_cast<size_t>(records) * table.record_length_);
+  for (int n = 1; n <= records; ++n) table.bytes_.append(index.Get(n));
+  auto record_at = [&table](int n) {
+    return table.bytes_.data() + static_cast<size_t>(n - 1) * table.record_length_;
+  };
+  // A key the records do not hold is never found; one they hold is found
+  // where the halving search finds it (or not, past a record it cannot
+  // pass).
+  for (int n = 1; n <= records; ++n) {
+    std::string key(record_at(n), table.key_length_);
+    if (table.found_.contains(key)) continue;
+    const char* found = HalvingSearch(records, key, record_at);
+    table.found_.emplace(std::move(key), found == nullptr ? 0 : table.NumberOf(found));
+  }
   table.loaded_ = true;
   return table;
 }
 
 const char* SortedIndexTable::Search(std::string_view key) const {
-  return HalvingSearch(count_, key, [this](int n) {
-    return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
-  });
+  if (key.size() != key_length_) {
+    return HalvingSearch(count_, key, [this](int n) {
+      return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
+    });
+  }
+  auto it = found_.find(std::string(key));
+  if (it == found_.end() || it->second == 0) return nullptr;
+  return bytes_.data() + static_cast<size_t>(it->second - 1) * record_length_;
 }
 
 }  // namespace dayinterface

@@ -46,24 +46,18 @@ class SortedIndexTest : public ::testing::Test {
 
 TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
   fake.files->Contents("C:IDX.QTX") = std::string(5 * 21, 'x');  // the previous run's
-  SortedIndex index = BuildSortedIndex(lib, Build({"750100000024", "",
-                                                   "\xE9"
-                                                   "50100000000",
-                                                   "000000000099", "750100000017"}));
+  SortedIndex index = BuildSortedIndex(
+      lib, Build({"750100000024", "", "\xE9" "50100000000", "000000000099", "750100000017"}));
   ASSERT_EQ(index.result, IndexBuildResult::kDone);
   EXPECT_EQ(index.IndexCount, 4);
   ASSERT_NE(index.file, nullptr);
   std::string keys;
   for (int n = 1; n <= 4; ++n) keys += index.file->Get(n).substr(0, 12) + "|";
-  EXPECT_EQ(keys,
-            "000000000099|750100000017|750100000024|\xE9"
-            "50100000000|");
+  EXPECT_EQ(keys, "000000000099|750100000017|750100000024|\xE9" "50100000000|");
   EXPECT_EQ(fake.files->Contents("C:IDX.QTX").size(), 4u * 21);
 
   // The halving search compares unsigned bytes over the key's length.
-  for (const char* key : {"000000000099", "750100000017", "750100000024",
-                          "\xE9"
-                          "50100000000"}) {
+  for (const char* key : {"000000000099", "750100000017", "750100000024", "\xE9" "50100000000"}) {
     const std::string* found = SearchSortedIndex(*index.file, 4, key);
     ASSERT_NE(found, nullptr) << key;
     EXPECT_EQ(found->substr(0, 12), key);
@@ -72,9 +66,10 @@ TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
   EXPECT_EQ(SearchSortedIndex(*index.file, 0, "000000000099"), nullptr);
 }
 
-// The index read whole finds, probe for probe, what the search of the file
-// finds: the same record among equal keys, nothing past the records, and
-// zero bytes where the count reaches past the file's end.
+// The index read whole finds what the search of the file finds: the same
+// record among equal keys, nothing past the records, zero bytes where the
+// count reaches past the file's end (a tail the halving cannot always
+// pass), and a shorter key compared over its own length.
 TEST_F(SortedIndexTest, TheLoadedIndexFindsWhatTheFileSearchFinds) {
   std::vector<std::string> keys = {"000000000099",
                                    "750100000017",
@@ -95,9 +90,9 @@ TEST_F(SortedIndexTest, TheLoadedIndexFindsWhatTheFileSearchFinds) {
   probes.insert(probes.end(), {"000000000000", "750100000018",
                                "\xFF"
                                "00000000000",
-                               std::string(12, '\0')});
+                               std::string(12, '\0'), "7501", "0000"});
   for (int count : {0, 1, 3, 6, 8}) {
-    SortedIndexTable table = SortedIndexTable::Load(*index.file, count);
+    SortedIndexTable table = SortedIndexTable::Load(*index.file, count, 12);
     ASSERT_TRUE(table.loaded());
     for (const std::string& key : probes) {
       const std::string* from_file = SearchSortedIndex(*index.file, count, key);

@@ -77,16 +77,13 @@ const std::string& RandomFile::Get(int64_t n, std::source_location where) {
 }
 
 void RandomFile::GetInto(int64_t n, char* into, std::source_location where) {
-  Attempt(
-      where,
-      [&] {
-        CheckRecordNumber(n, where);
-        size_t length = static_cast<size_t>(record_length_);
-        size_t got = storage(where).Read((n - 1) * record_length_, into, length);
-        if (got < length) std::fill(into + got, into + length, '\0');
-        eof_ = got < length;
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    size_t length = static_cast<size_t>(record_length_);
+    size_t got = storage(where).Read((n - 1) * record_length_, into, length);
+    if (got < length) std::fill(into + got, into + length, '\0');
+    eof_ = got < length;
+  }, Describer(n));
 }
 
 void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location where) {
@@ -97,33 +94,24 @@ void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location whe
     sized.resize(record_length_, '\0');
     bytes = sized;
   }
-  Attempt(
-      where,
-      [&] {
-        CheckRecordNumber(n, where);
-        storage(where).Write((n - 1) * record_length_, bytes.data(), bytes.size());
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Write((n - 1) * record_length_, bytes.data(), bytes.size());
+  }, Describer(n));
 }
 
 void RandomFile::Lock(int64_t n, std::source_location where) {
-  Attempt(
-      where,
-      [&] {
-        CheckRecordNumber(n, where);
-        storage(where).Lock((n - 1) * record_length_, record_length_);
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Lock((n - 1) * record_length_, record_length_);
+  }, Describer(n));
 }
 
 void RandomFile::Unlock(int64_t n, std::source_location where) {
-  Attempt(
-      where,
-      [&] {
-        CheckRecordNumber(n, where);
-        storage(where).Unlock((n - 1) * record_length_, record_length_);
-      },
-      Describer(n));
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Unlock((n - 1) * record_length_, record_length_);
+  }, Describer(n));
 }
 
 void RandomFile::KeepOutOfJournal(std::source_location where) {
@@ -131,13 +119,11 @@ void RandomFile::KeepOutOfJournal(std::source_location where) {
 }
 
 int64_t RandomFile::RecordCount(std::source_location where) {
-  return Attempt(
-      where, [&] { return storage(where).Size() / record_length_; }, Describer(0));
+  return Attempt(where, [&] { return storage(where).Size() / record_length_; }, Describer(0));
 }
 
 void RandomFile::Close(std::source_location where) {
-  Attempt(
-      where, [&] { CloseStorage(); }, Describer(0));
+  Attempt(where, [&] { CloseStorage(); }, Describer(0));
 }
 
 void RandomFile::CloseStorage() {

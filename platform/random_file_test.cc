@@ -146,17 +146,9 @@ TEST_P(RandomFileTest, ErrorsCarryTheStatementsLine) {
   auto file = files_->OpenRandom("DATA.DAT", 8);
   file->Close();
   int line = __LINE__ + 1;
-  try {
-    file->RecordCount();
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.line(), line);
-  }
+  try { file->RecordCount(); } catch (const RunTimeError& error) { EXPECT_EQ(error.line(), line); }
   line = __LINE__ + 1;
-  try {
-    file->Lock(0);
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.line(), line);
-  }
+  try { file->Lock(0); } catch (const RunTimeError& error) { EXPECT_EQ(error.line(), line); }
   EXPECT_EQ(ErrorOf([&] { file->RecordCount(); }), kBadFileNumber);
 }
 
