@@ -5,6 +5,9 @@
 int main(int argc, char** argv) {
   return common::RunProgram(
       argc, argv,
-      {common::Edition::kA, common::HandlerVariant::kNone, "empties the rows of AJUSTEAB.QUE"},
+      {.edition = common::Edition::kA,
+       .handler = common::HandlerVariant::kNone,
+       .purpose = "empties the rows of AJUSTEAB.QUE",
+       .has_screen = false},
       tables::RunAdrqtx);
 }
