@@ -127,10 +127,9 @@ TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
 }
 
 TEST_F(TmuxEditorTest, AdrqtxLeavesTheTerminalAsItWas) {
-  std::string path = std::string(VELOR_BIN_DIR) + "/ADRQTX";
-  std::string command = "echo 'TEXT OF THE SHELL'; cd " + ShellQuoted(site.path()) +
-                        " && env -u VELOR_KEYS -u VELOR_SCREEN -u VELOR_SCREEN_LOG LANG=C.UTF-8 " +
-                        ShellQuoted(path) + "; echo \"ADRQTX ended with status $?\"; exec sleep 300";
+  std::string command =
+      "echo 'TEXT OF THE SHELL'; " +
+      test_support::TerminalRun(site.path(), std::string(VELOR_BIN_DIR) + "/ADRQTX");
   std::string said;
   ASSERT_TRUE(tmux.Start(command, &said)) << said;
   ASSERT_TRUE(tmux.WaitFor("ADRQTX ended with status 0")) << tmux.Capture();
