@@ -132,7 +132,7 @@ const char* SortedIndexTable::Search(std::string_view key) const {
       return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
     });
   }
-  auto it = found_.find(std::string(key));
+  auto it = found_.find(key);
   if (it == found_.end() || it->second == 0) return nullptr;
   return bytes_.data() + static_cast<size_t>(it->second - 1) * record_length_;
 }

@@ -101,7 +101,11 @@ class SortedIndexTable {
   // Each key of the records (the first key_length bytes) and the number of
   // the record the halving search finds for it (0: none).
   size_t key_length_ = 0;
-  std::unordered_map<std::string, int> found_;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> found_;
 };
 
 // A failed sort: an empty line and the message with the kit's status, on
