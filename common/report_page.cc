@@ -24,17 +24,20 @@ void PrintReportPageTop(common::Library& lib, platform::PrinterPort& printer,
   printer.Print(std::string(top.width, kDoubleRule));
   if (top.plain_after_rule) printer.SelectMode(0);
   printer.NewLine();
-  printer.PrintAt(2,
-                  "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
+  if (top.run_date) {
+    printer.PrintAt(2,
+                    "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
+  }
   printer.PrintAt(top.page_column, common::FormatPicture("HOJA: ###", {double(top.page_number)}));
   printer.NewLine();
-  printer.SelectMode(40);
+  printer.SelectMode(top.title_mode);
   printer.PrintAt(top.title_column, top.title);
   printer.NewLine();
   printer.SelectMode(0);
   printer.PrintAt(state.CenterColumn, state.CompanyName);
   printer.NewLine();
-  printer.PrintAt(2, top.system_name);
+  if (top.plain_before_system_name) printer.SelectMode(0);
+  printer.PrintAt(top.system_column, top.system_name);
 }
 
 void PrintBoxLine(platform::PrinterPort& printer, const char* utf8) {
@@ -68,7 +71,7 @@ ReportPages::~ReportPages() {
 }
 
 void ReportPages::Start() {
-  *line_count_ = kReportLinesPerPage + 1;
+  *line_count_ = lines_per_page_ + 1;
   *page_number_ = 0;
   *pages_printed_ = 0;
   *first_page_done_ = 0;
@@ -77,7 +80,7 @@ void ReportPages::Start() {
 void ReportPages::CountLine() {
   if (*first_page_done_ == 0) {
     *first_page_done_ = 1;
-  } else if (*line_count_ < kReportLinesPerPage) {
+  } else if (*line_count_ < lines_per_page_) {
     ++*line_count_;
     return;
   } else {
@@ -91,7 +94,7 @@ void ReportPages::CountLine() {
 }
 
 void ReportPages::KeepTogether(int lines) {
-  if (*line_count_ + lines > kReportLinesPerPage) *line_count_ = kReportLinesPerPage + 1;
+  if (*line_count_ + lines > lines_per_page_) BreakAtNextLine();
 }
 
 void ReportPages::BeginOwnPage(bool form_feed) {

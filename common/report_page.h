@@ -22,14 +22,20 @@ struct ReportPageTop {
   int page_column = 69;  // of "HOJA: ###"
   int page_number = 0;
   int title_column = 1;
+  int title_mode = 40;     // ESC "!" n of the title line (40: double width emphasized)
   std::string_view title;  // code page 437
   // Print mode 0 before the line end of the rule (else the rule's mode 8
   // goes on into the date line).
   bool plain_after_rule = true;
+  // "FECHA: " and the header date at column 2 before the page number.
+  bool run_date = true;
   std::string_view system_name = "INTERFASE VELOR";
+  int system_column = 2;
+  // Print mode 0 sent again before the system name.
+  bool plain_before_system_name = false;
 };
 
-// Prints the four lines of the page top and the system name at column 2
+// Prints the four lines of the page top and the system name at its column
 // of the fifth, which is left open for the report's own subtitle. Leaves
 // print mode 0 and the library's centring values (CenterText, CenterWidth,
 // CenterColumn) set for the company name.
@@ -43,7 +49,8 @@ void PrintBoxLines(platform::PrinterPort& printer, const Lines& lines) {
   for (const char* line : lines) PrintBoxLine(printer, line);
 }
 
-// The paging of a report: the lines counted on the page, the page number,
+// The paging of a report (50 counted lines a page unless told otherwise):
+// the lines counted on the page, the page number,
 // the pages printed and the first-page mark, either the library's module
 // values (LineCount, PageNumber, PagesPrinted, FirstPageDone, with
 // lib.PageHeader as the page top) or counts of the report's own.
@@ -59,6 +66,8 @@ class ReportPages {
   ReportPages(const ReportPages&) = delete;
   ReportPages& operator=(const ReportPages&) = delete;
 
+  // Counted lines on a page before the next counted line breaks it.
+  void SetLinesPerPage(int lines) { lines_per_page_ = lines; }
   // Fresh counts: the next counted line opens page 1.
   void Start();
   // The count-and-break before a counted line: the first call prints the
@@ -68,6 +77,8 @@ class ReportPages {
   // Lets the next counted line open a new page unless lines more fit on
   // this one (a title does not stand alone at the foot).
   void KeepTogether(int lines);
+  // Lets the next counted line open a new page.
+  void BreakAtNextLine() { *line_count_ = lines_per_page_ + 1; }
   // A page whose top the report prints itself: no line counted yet, and
   // with form_feed a new sheet, filled to the foot as a first page.
   void BeginOwnPage(bool form_feed);
@@ -91,6 +102,7 @@ class ReportPages {
   std::function<void()> saved_page_header_;
   bool installed_ = false;
   OwnCounts own_;
+  int lines_per_page_ = kReportLinesPerPage;
   int* line_count_;
   int* page_number_;
   int* pages_printed_;

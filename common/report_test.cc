@@ -28,6 +28,26 @@ TEST(ReportPagesTest, OwnCountsBreakAfterFiftyLinesAndLeaveTheLibrarysAlone) {
   EXPECT_EQ(f.lib.state.LineCount, 0);
 }
 
+TEST(ReportPagesTest, APageOfAnotherLengthBreaksAfterItsLastLine) {
+  LibraryFixture f;
+  int tops = 0;
+  ReportPages pages(f.lib.env().printer(), [&] { ++tops; });
+  pages.SetLinesPerPage(53);
+  pages.Start();
+  for (int line = 1; line <= 53; ++line) pages.CountLine();
+  EXPECT_EQ(tops, 1) << "53 lines fit";
+  EXPECT_EQ(pages.line_count(), 53);
+  pages.CountLine();
+  EXPECT_EQ(tops, 2);
+  // A break asked for opens the next page at the next counted line.
+  pages.BreakAtNextLine();
+  EXPECT_EQ(pages.line_count(), 54);
+  pages.CountLine();
+  EXPECT_EQ(tops, 3);
+  EXPECT_EQ(pages.page_number(), 3);
+  EXPECT_EQ(f.fake.printed(), "\x0c\r\n\x0c\r\n");
+}
+
 TEST(ReportPagesTest, KeepTogetherBreaksOnlyWhenTheLinesDoNotFit) {
   LibraryFixture f;
   int tops = 0;

@@ -26,22 +26,23 @@ void Startup::BuildHeaderDate() {
   state.HeaderYear = state.DateYear;
 }
 
-void Startup::SetUpScreen() {
+void Startup::SetUpScreen(int shade_width) {
   ClearScreen();
   DrawFrame80();
   DrawScreenHeader();
   state.ShadeTop = 5;
   state.ShadeBottom = 21;
   state.ShadeLeft = 2;
-  state.ShadeWidth = 78;
+  state.ShadeWidth = shade_width;
   ShadeArea();
   SetNormalText();
 }
 
-void Startup::SetUpScreen(std::string_view title, std::string_view subtitle) {
+void Startup::SetUpScreen(std::string_view title, std::string_view subtitle,
+                          int shade_width) {
   state.ScreenTitle = std::string(title);
   state.ScreenSubtitle = std::string(subtitle);
-  SetUpScreen();
+  SetUpScreen(shade_width);
 }
 
 void Startup::ShowEndMessage() {

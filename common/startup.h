@@ -17,9 +17,11 @@ class Startup : public LineEditor {
   using LineEditor::LineEditor;
 
   void BuildHeaderDate();
-  void SetUpScreen();
+  // The work area shaded from column 2, shade_width columns wide (the
+  // fuel-station and retail screens leave column 79 out).
+  void SetUpScreen(int shade_width = 78);
   // Sets ScreenTitle and ScreenSubtitle (code page 437) first.
-  void SetUpScreen(std::string_view title, std::string_view subtitle);
+  void SetUpScreen(std::string_view title, std::string_view subtitle, int shade_width = 78);
   void ShowEndMessage();
   void ShowStartupScreens();
   // Closes all files and ends the program with status 0.

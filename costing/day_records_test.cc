@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "costing/test_bytes.h"
+#include "costing/test_site.h"
 
 namespace costing {
 namespace {
@@ -11,7 +11,7 @@ using testing::Bytes;
 
 TEST(ClosingStatusRecordTest, GoldenBytesAndRoundTrip) {
   Bytes b(17, ' ');
-  b.Text(1, "260307").Text(7, "260308").Text(13, "23:45");
+  b.RawText(1, "260307").RawText(7, "260308").RawText(13, "23:45");
   ClosingStatusRecord r = ClosingStatusRecord::Decode(b);
   EXPECT_EQ(r.ClosedSalesDate, "260307");
   EXPECT_EQ(r.ClosedRunDate, "260308");
@@ -30,7 +30,7 @@ TEST(ClosingStatusRecordTest, EmptyValuesAreWrittenAsBlanks) {
 
 TEST(PluConceptIndexRecordTest, BothForms) {
   Bytes short_form(14);
-  short_form.Text(1, "00012").Text(6, "6010002").Int16(13, 2);
+  short_form.RawText(1, "00012").RawText(6, "6010002").Int16(13, 2);
   PluConceptIndexRecord r = PluConceptIndexRecord::Decode(short_form);
   EXPECT_EQ(r.record_length, 14);
   EXPECT_EQ(r.IndexPlu, "00012");
@@ -39,7 +39,7 @@ TEST(PluConceptIndexRecordTest, BothForms) {
   EXPECT_EQ(r.Encode(), short_form.str());
 
   Bytes long_form(21);
-  long_form.Text(1, "1    ").Text(6, "6010003").Text(13, "6020001").Int16(20, 301);
+  long_form.RawText(1, "1    ").RawText(6, "6010003").RawText(13, "6020001").Int16(20, 301);
   r = PluConceptIndexRecord::Decode(long_form, PluConceptIndexRecord::kAlternateLength);
   EXPECT_EQ(r.IndexPlu, "1    ");
   EXPECT_EQ(r.IndexConceptCode, "6010003");
@@ -50,7 +50,7 @@ TEST(PluConceptIndexRecordTest, BothForms) {
 
 TEST(TerminalRoutingRecordTest, GoldenBytesAndRoundTrip) {
   Bytes b(4);
-  b.Int16(1, -2).Text(3, "3").Text(4, "7");
+  b.Int16(1, -2).RawText(3, "3").RawText(4, "7");
   TerminalRoutingRecord r = TerminalRoutingRecord::Decode(b);
   EXPECT_EQ(r.RoutingDefined, -2);
   EXPECT_EQ(r.RoutingSuperCategory, '3');
@@ -61,7 +61,7 @@ TEST(TerminalRoutingRecordTest, GoldenBytesAndRoundTrip) {
 
 TEST(IgnoredTerminalsRecordTest, SlotsCompareByNumericValue) {
   Bytes b(20, ' ');
-  b.Text(1, "05").Text(3, "7 ").Text(19, "36");
+  b.RawText(1, "05").RawText(3, "7 ").RawText(19, "36");
   IgnoredTerminalsRecord r = IgnoredTerminalsRecord::Decode(b);
   EXPECT_EQ(r.IgnoredTerminal[0], "05");
   EXPECT_EQ(r.IgnoredTerminal[1], "7 ");
@@ -106,7 +106,7 @@ TEST(CentreDayMonthTotalsTest, DayAndMonthByIndex) {
 
 TEST(ConceptCentreSalesRecordTest, PluThenTheBlockAtByte6) {
   Bytes b = TotalsBytes(941, 6);
-  b.Text(1, "12345");
+  b.RawText(1, "12345");
   ConceptCentreSalesRecord r = ConceptCentreSalesRecord::Decode(b);
   EXPECT_EQ(r.ConceptPlu, "12345");
   EXPECT_EQ(r.Totals.Day(1), 1.5);
@@ -117,7 +117,7 @@ TEST(ConceptCentreSalesRecordTest, PluThenTheBlockAtByte6) {
 
   r.Totals.DayTotals.fill(0);
   Bytes expected = TotalsBytes(941, 6);
-  expected.Text(1, "12345");
+  expected.RawText(1, "12345");
   for (int n = 0; n < 9; ++n) expected.Double(6 + 8 * n, 0);
   EXPECT_EQ(r.Encode(), expected.str());
 }
@@ -133,7 +133,7 @@ TEST(ConceptCentreSalesRecordTest, LocationAndWarehouseRecordsAreTheBareBlock) {
 
 TEST(AdjustmentPluRecordTest, GoldenBytesAndRoundTrip) {
   Bytes b(52);
-  b.Text(1, "94001").Text(6, "CORTESIA", 15);
+  b.RawText(1, "94001").RawText(6, 15, "CORTESIA");
   b.Double(21, 1.25).Double(29, 2.5).Double(37, 3.75).Double(45, -5);
   AdjustmentPluRecord r = AdjustmentPluRecord::Decode(b);
   EXPECT_EQ(r.AdjustmentPlu, "94001");

@@ -15,10 +15,10 @@ class MasterFileSetTest : public ::testing::Test {
     PutRecord(files, "CORVAN.DWK", 72, 1, ConfigurationBytes());
     Bytes parameters = ParameterBytes();
     parameters.Pattern(60, 259).Pattern(328, 512);
-    parameters.Text(1, "EL  PATIO DE LA ABUELA", 35);
+    parameters.RawText(1, 35, "EL  PATIO DE LA ABUELA");
     parameters.Float(260, 5).Float(264, 10).Float(268, 15).Float(314, 16);
-    parameters.Text(272, "XY").Text(274, "SI").Text(276, "NO").Text(278, "260301");
-    parameters.Text(295, "K").Text(318, "11 1 2    ");
+    parameters.RawText(272, "XY").RawText(274, "SI").RawText(276, "NO").RawText(278, "260301");
+    parameters.RawText(295, "K").RawText(318, "11 1 2    ");
     PutRecord(files, kParameterMaster, 512, 1, parameters);
   }
 
@@ -95,7 +95,7 @@ TEST_F(MasterFileSetTest, StoringTheSalesDateKeepsEveryOtherByte) {
   StoreLastSalesDate(set, "260307");
   std::string after = files.Contents(kParameterMaster);
   Bytes expected(before);
-  expected.Text(278, "260307");
+  expected.RawText(278, "260307");
   EXPECT_EQ(after, expected.str());
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "costing/test_bytes.h"
+#include "costing/test_site.h"
 
 namespace costing {
 namespace {
@@ -11,8 +11,8 @@ using testing::Bytes;
 
 TEST(ConfigurationRecordTest, NamesAtTheirPositions) {
   Bytes bytes(72, ' ');
-  bytes.Text(1, "C:INGABC.DAT").Text(13, "C:SUBABC.DAT").Text(25, "C:CONABC.DAT");
-  bytes.Text(37, "C:CUAABC.DAT").Text(49, "C:PARABC.DAT").Text(61, "D:COMP.DAT", 12);
+  bytes.RawText(1, "C:INGABC.DAT").RawText(13, "C:SUBABC.DAT").RawText(25, "C:CONABC.DAT");
+  bytes.RawText(37, "C:CUAABC.DAT").RawText(49, "C:PARABC.DAT").RawText(61, 12, "D:COMP.DAT");
 
   ConfigurationRecord r = ConfigurationRecord::Decode(bytes);
   EXPECT_EQ(r.MasterName1, "C:INGABC.DAT");
@@ -46,14 +46,14 @@ TEST(ConfigurationRecordTest, ShortRecordReadsAsZeroBytes) {
 Bytes ParameterBytes() {
   Bytes b(512);
   b.Pattern(1, 512);
-  b.Text(1, "RESTAURANTE EL PATIO", 35);
+  b.RawText(1, 35, "RESTAURANTE EL PATIO");
   const int16_t cs[12] = {5, 100, 3, 200, 2, 50, 4, 30, 8, 60, 1, 20};
   for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, cs[i]);
   b.Float(260, 5.0f).Float(264, 10.0f).Float(268, 15.0f);
-  b.Text(272, "AB").Text(274, "SI").Text(276, "NO").Text(278, "260307");
-  b.Text(284, "1").Text(285, "0").Text(286, "101010101").Text(295, "X");
+  b.RawText(272, "AB").RawText(274, "SI").RawText(276, "NO").RawText(278, "260307");
+  b.RawText(284, "1").RawText(285, "0").RawText(286, "101010101").RawText(295, "X");
   for (int i = 0; i < 9; ++i) b.Int16(296 + 2 * i, static_cast<int16_t>(i + 1));
-  b.Float(314, 16.0f).Text(318, "1100010000");
+  b.Float(314, 16.0f).RawText(318, "1100010000");
   return b;
 }
 
@@ -97,15 +97,19 @@ TEST(ParameterRecordTest, EncodeWritesNamedFieldsAndKeepsTheRest) {
   r.StockSectionByWarehouse[8] = -3;
   r.ReportClassSelector = 'Y';
   Bytes expected = ParameterBytes();
-  expected.Text(278, "260308").Int16(36 + 18, 61).Float(314, 8.5f).Int16(312, -3).Text(295, "Y");
+  expected.RawText(278, "260308")
+      .Int16(36 + 18, 61)
+      .Float(314, 8.5f)
+      .Int16(312, -3)
+      .RawText(295, "Y");
   EXPECT_EQ(r.Encode(), expected.str());
 }
 
 Bytes IngredientBytes() {
   Bytes b(123);
   b.Pattern(1, 123);
-  b.Text(1, "1020005").Byte(8, 0).Text(9, "HARINA DE TRIGO", 45).Text(54, "KG");
-  b.Double(58, 12.5).Text(66, "GR", 4).Double(70, 0.0125).Double(116, 1000);
+  b.RawText(1, "1020005").Byte(8, 0).RawText(9, 45, "HARINA DE TRIGO").RawText(54, "KG");
+  b.Double(58, 12.5).RawText(66, 4, "GR").Double(70, 0.0125).Double(116, 1000);
   return b;
 }
 
@@ -127,14 +131,14 @@ TEST(IngredientRecordTest, GoldenBytesAndRoundTrip) {
   r.RecipeUnitCost = 2.25;
   r.PurchaseUnit = "LT";
   Bytes expected = IngredientBytes();
-  expected.Byte(8, 255).Double(70, 2.25).Text(54, "LT", 4);
+  expected.Byte(8, 255).Double(70, 2.25).RawText(54, 4, "LT");
   EXPECT_EQ(r.Encode(), expected.str());
   EXPECT_TRUE(IngredientRecord::Decode(expected).IsDeleted());
 }
 
 TEST(RecipeComponentTest, CodeAndQuantity) {
   Bytes b(11);
-  b.Text(1, "4010002").Float(8, 2.5f);
+  b.RawText(1, "4010002").Float(8, 2.5f);
   RecipeComponent c = RecipeComponent::Decode(b);
   EXPECT_EQ(c.ItemCode, "4010002");
   EXPECT_EQ(c.Quantity, 2.5f);
@@ -146,10 +150,10 @@ TEST(RecipeComponentTest, CodeAndQuantity) {
 Bytes RecipeBytes() {
   Bytes b(270);
   b.Pattern(1, 270);
-  b.Text(1, "4010002").Byte(8, 0).Text(9, "SALSA ROJA", 38).Text(47, "LT  ");
-  b.Text(51, "1010001").Float(58, 0.25f);   // component 1
-  b.Text(62, "3020050").Float(69, 1.5f);    // component 2
-  b.Text(260, "2010001").Float(267, 4.0f);  // component 20
+  b.RawText(1, "4010002").Byte(8, 0).RawText(9, 38, "SALSA ROJA").RawText(47, "LT  ");
+  b.RawText(51, "1010001").Float(58, 0.25f);   // component 1
+  b.RawText(62, "3020050").Float(69, 1.5f);    // component 2
+  b.RawText(260, "2010001").Float(267, 4.0f);  // component 20
   return b;
 }
 
@@ -177,17 +181,17 @@ TEST(RecipeRecordTest, GoldenBytesAndRoundTrip) {
 Bytes ConceptBytes() {
   Bytes b(673);
   b.Pattern(1, 673);
-  b.Text(1, "6020003").Byte(8, 0);
-  b.Text(9, std::string(64, 'A') + std::string(64, 'B') + std::string(64, 'C'));
-  b.Text(201, "*   ");
-  b.Text(205, "1010001").Float(212, 2.0f);  // list 1, component 1
-  b.Text(304, "1010010").Float(311, 3.0f);  // list 1, component 10
-  b.Text(315, "4010002").Float(322, 1.0f);  // list 2, component 1
-  b.Text(425, "5010001").Float(432, 0.5f);  // list 3, component 1
-  b.Text(524, "2010009").Float(531, 9.0f);  // list 3, component 10
+  b.RawText(1, "6020003").Byte(8, 0);
+  b.RawText(9, std::string(64, 'A') + std::string(64, 'B') + std::string(64, 'C'));
+  b.RawText(201, "*   ");
+  b.RawText(205, "1010001").Float(212, 2.0f);  // list 1, component 1
+  b.RawText(304, "1010010").Float(311, 3.0f);  // list 1, component 10
+  b.RawText(315, "4010002").Float(322, 1.0f);  // list 2, component 1
+  b.RawText(425, "5010001").Float(432, 0.5f);  // list 3, component 1
+  b.RawText(524, "2010009").Float(531, 9.0f);  // list 3, component 10
   for (int i = 0; i < 10; ++i) b.Float(535 + 4 * i, static_cast<float>(i) + 0.5f);
-  b.Float(575, 10.0f).Text(579, "K");
-  b.Double(618, 31.5).Double(634, 4.9450).Text(658, "A       ").Double(666, 9.25);
+  b.Float(575, 10.0f).RawText(579, "K");
+  b.Double(618, 31.5).Double(634, 4.9450).RawText(658, "A       ").Double(666, 9.25);
   return b;
 }
 

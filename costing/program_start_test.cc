@@ -23,7 +23,7 @@ struct StartSite {
   }
   void SetLastSalesDate(const std::string& date) {
     Bytes parameters = ParameterBytes();
-    parameters.Text(1, "LA FONDA", 35).Text(278, date, 6);
+    parameters.RawText(1, 35, "LA FONDA").RawText(278, 6, date);
     PutRecord(*fake.files, kParameterMaster, 512, 1, parameters);
   }
   std::string Row(int row) { return platform::Cp437ToUtf8(lib.screen().Text(row)); }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "costing/test_bytes.h"
+#include "costing/test_site.h"
 
 namespace costing {
 namespace {
@@ -11,10 +11,10 @@ using testing::Bytes;
 
 Bytes SaleLineBytes() {
   Bytes b(128, ' ');
-  b.Text(5, "1432").Text(9, "1").Text(17, "04").Text(29, "3").Text(30, "v");
-  b.Text(31, "21005").Text(37, "TACOS AL").Text(46, "  200.00").Text(61, "    1.50");
-  b.Text(70, "  115.00").Text(80, "m").Text(91, "0012").Text(111, "3");
-  b.Text(112, "  345").Text(117, "00017").Text(122, "f");
+  b.RawText(5, "1432").RawText(9, "1").RawText(17, "04").RawText(29, "3").RawText(30, "v");
+  b.RawText(31, "21005").RawText(37, "TACOS AL").RawText(46, "  200.00").RawText(61, "    1.50");
+  b.RawText(70, "  115.00").RawText(80, "m").RawText(91, "0012").RawText(111, "3");
+  b.RawText(112, "  345").RawText(117, "00017").RawText(122, "f");
   return b;
 }
 
@@ -49,19 +49,19 @@ TEST(SaleRecordTest, SaleLineFields) {
 
 TEST(SaleRecordTest, TicketHeaderAndOtherViews) {
   Bytes ticket(128, ' ');
-  ticket.Text(9, "0").Text(10, "030726").Text(54, "   17.25");
+  ticket.RawText(9, "0").RawText(10, "030726").RawText(54, "   17.25");
   SaleRecord t = SaleRecord::Decode(ticket);
   EXPECT_EQ(t.RecordType(), '0');
   EXPECT_EQ(t.TicketDate(), "030726");
   EXPECT_EQ(t.TicketTaxTotalValue(), 17.25);
 
   Bytes header(128, ' ');
-  header.Text(41, "030626");
+  header.RawText(41, "030626");
   EXPECT_EQ(SaleRecord::Decode(header).FileHeaderDate(), "030626");
 
   // The fuel and retail views overlap other fields, so each gets a record.
   Bytes fuel(128, ' ');
-  fuel.Text(37, "012").Text(46, "  40.50").Text(60, "00021");
+  fuel.RawText(37, "012").RawText(46, "  40.50").RawText(60, "00021");
   SaleRecord f = SaleRecord::Decode(fuel);
   EXPECT_EQ(f.DispenserPosition(), "012");
   EXPECT_EQ(f.FuelLitres(), "  40.50");
@@ -70,18 +70,18 @@ TEST(SaleRecordTest, TicketHeaderAndOtherViews) {
   EXPECT_EQ(f.UnitPriceValue(), 21);
 
   Bytes upc(128, ' ');
-  upc.Text(49, "750100000012");
+  upc.RawText(49, "750100000012");
   EXPECT_EQ(SaleRecord::Decode(upc).UpcCode(), "750100000012");
 
   Bytes retail(128, ' ');
-  retail.Text(47, "000012");
+  retail.RawText(47, "000012");
   EXPECT_EQ(SaleRecord::Decode(retail).RetailQuantity(), "000012");
   EXPECT_EQ(SaleRecord::Decode(retail).RetailQuantityValue(), 12);
 }
 
 TEST(SaleRecordTest, NumbersThatDoNotStartAsNumbersAreZero) {
   Bytes b(128, ' ');
-  b.Text(70, "ABC").Text(61, "  150   ");
+  b.RawText(70, "ABC").RawText(61, "  150   ");
   SaleRecord r = SaleRecord::Decode(b);
   EXPECT_EQ(r.LineAmountValue(), 0);
   EXPECT_EQ(r.DecimalQuantityValue(), 150);
@@ -98,7 +98,7 @@ TEST(SaleRecordTest, RewriteChangesOnlyTerminalAndLocation) {
   r.SetTerminalNumber("7");
   r.SetLocationNumber('5');
   Bytes expected = SaleLineBytes();
-  expected.Text(17, "7 ").Text(111, "5");
+  expected.RawText(17, "7 ").RawText(111, "5");
   EXPECT_EQ(r.Encode(), expected.str());
 }
 

@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "costing/test_bytes.h"
 #include "platform/file_system.h"
+#include "tests/support/cost_records.h"
+#include "tests/support/site_builder.h"
 
 namespace costing::testing {
+
+// The one writer of record bytes of the tests (tests/support).
+using Bytes = test_support::RecordBuilder;
 
 inline constexpr char kIngredientMaster[] = "C:INGABC.DAT";
 inline constexpr char kSubRecipeMaster[] = "C:SUBABC.DAT";
@@ -39,8 +43,8 @@ inline void PutRecord(platform::FakeFileSystem& files, const std::string& name, 
 
 inline std::string ConfigurationBytes() {
   Bytes b(72, ' ');
-  b.Text(1, kIngredientMaster).Text(13, kSubRecipeMaster).Text(25, kConceptMaster);
-  b.Text(37, kFourthMaster).Text(49, kParameterMaster).Text(61, kCompositeMaster);
+  b.RawText(1, kIngredientMaster).RawText(13, kSubRecipeMaster).RawText(25, kConceptMaster);
+  b.RawText(37, kFourthMaster).RawText(49, kParameterMaster).RawText(61, kCompositeMaster);
   return b.str();
 }
 
@@ -52,25 +56,39 @@ inline Bytes ParameterBytes(const std::array<int, 12>& cs = kTestCodeStructure) 
   return b;
 }
 
+// An ingredient costed per gram: bought by the kilogram at 1000 times the
+// recipe unit cost.
 inline std::string IngredientBytes(const std::string& code, double recipe_unit_cost,
                                    const std::string& description = "INGREDIENTE",
                                    uint8_t status = 0) {
-  Bytes b(123, ' ');
-  b.Text(1, code, 7).Byte(8, status).Text(9, description, 45).Text(54, "KG", 4);
-  b.Double(58, recipe_unit_cost * 1000).Text(66, "GR", 4).Double(70, recipe_unit_cost);
-  b.Double(84, 0).Double(92, 0).Double(100, 0).Double(108, 0).Double(116, 1000);
-  return b.str();
+  test_support::IngredientFields f;
+  f.code = code;
+  f.description = description;
+  f.purchase_unit = "KG";
+  f.recipe_unit = "GR";
+  f.purchase_cost = recipe_unit_cost * 1000;
+  f.recipe_unit_cost = recipe_unit_cost;
+  f.factor = 1000;
+  f.status = status;
+  f.fill = ' ';
+  return test_support::IngredientBytes(f);
+}
+
+inline std::vector<test_support::Component> ComponentsOf(const Components& components) {
+  std::vector<test_support::Component> out;
+  for (const auto& [code, quantity] : components) out.push_back({code, quantity});
+  return out;
 }
 
 inline std::string RecipeBytes(const std::string& code, const std::string& name,
                                const Components& components, uint8_t status = 0) {
-  Bytes b(270, ' ');
-  b.Text(1, code, 7).Byte(8, status).Text(9, name, 38).Text(47, "PZA", 4);
-  for (size_t i = 0; i < components.size(); ++i) {
-    int at = 51 + static_cast<int>(i) * 11;
-    b.Text(at, components[i].first, 7).Float(at + 7, components[i].second);
-  }
-  return b.str();
+  test_support::RecipeFields f;
+  f.code = code;
+  f.name = name;
+  f.unit = "PZA";
+  f.components = ComponentsOf(components);
+  f.status = status;
+  return test_support::RecipeBytes(f);
 }
 
 struct ConceptSpec {
@@ -87,28 +105,27 @@ struct ConceptSpec {
 };
 
 inline std::string ConceptBytes(const ConceptSpec& c) {
-  Bytes b(673, ' ');
-  b.Text(1, c.code, 7).Byte(8, c.status).Text(9, c.description, 192).Text(201, c.cost_mark, 4);
-  const Components* lists[3] = {&c.list1, &c.list2, &c.list3};
-  for (int k = 0; k < 3; ++k) {
-    for (size_t i = 0; i < lists[k]->size(); ++i) {
-      int at = 205 + k * 110 + static_cast<int>(i) * 11;
-      b.Text(at, (*lists[k])[i].first, 7).Float(at + 7, (*lists[k])[i].second);
-    }
-  }
-  for (int i = 0; i < 10; ++i) {
-    b.Float(535 + 4 * i, i < static_cast<int>(c.waste.size()) ? c.waste[i] : 0.0f);
-  }
-  b.Float(575, c.own_percent);
-  b.Double(618, 0).Double(626, 0).Double(634, c.stored_cost).Double(642, 0).Double(650, 0);
-  b.Text(658, std::string(1, c.sales_class), 8).Double(666, c.net_unit_price);
-  return b.str();
+  test_support::ConceptFields f;
+  f.code = c.code;
+  f.description = c.description;
+  f.status = c.status;
+  f.lists[0] = ComponentsOf(c.list1);
+  f.lists[1] = ComponentsOf(c.list2);
+  f.lists[2] = ComponentsOf(c.list3);
+  f.waste = c.waste;
+  f.cost_mark = c.cost_mark;
+  f.own_percent = c.own_percent;
+  f.ideal_cost_percent = 0;
+  f.stored_cost = c.stored_cost;
+  f.class_field = std::string(1, c.sales_class);
+  f.net_unit_price = c.net_unit_price;
+  return test_support::ConceptBuilder(f).Bytes();
 }
 
 // An LCC record: the PLU and a zero block.
 inline std::string CentreSalesBytes(const std::string& plu) {
   Bytes b(941);
-  b.Text(1, plu, 5);
+  b.RawText(1, 5, plu);
   return b.str();
 }
 

@@ -1,6 +1,9 @@
 // The steps of the day interface by consumption centre in the order of its
 // run, and the run itself. Every build's main hands its DayInterfaceRules
-// to RunDayInterface; what differs between builds lies in those rules.
+// to RunDayInterface; what differs between builds lies in those rules. The
+// steps that the other programs of the family share (SetUpRun,
+// OpenDayTables, FindSalesDateAndCheckClosedDay, WriteClosingStatus) are
+// in dayinterface/day_steps.h.
 #ifndef DAYCLOSE_DAY_INTERFACE_H_
 #define DAYCLOSE_DAY_INTERFACE_H_
 
@@ -19,14 +22,6 @@ namespace dayclose {
 // run acts on.
 void RunDayInterface(common::Library& lib, dayinterface::DayInterfaceRules rules);
 
-// Steps 1-2: the printer line width of 150 and the run's constants
-// (OtherTypeLimit, SecondTaxPercent).
-void SetUpRun(dayinterface::DaySession& day);
-
-// Step 3: "AJUSTEAB.QUE" opened, the ignored-terminals record of
-// "TERMPOS.QUE" read and kept.
-void OpenDayTables(dayinterface::DaySession& day);
-
 // Steps 1-6 as the start-up of the cost-system programs runs them: the
 // run's own set-up, the selector and the confirmation of the builds that
 // have them and the day tables (steps 1-3) before the file set; the
@@ -37,31 +32,12 @@ void OpenDayTables(dayinterface::DaySession& day);
 // (6).
 costing::ProgramStartOptions StartOptions(dayinterface::DaySession& day);
 
-// Step 7: the sales date; on a valid date the closed-day check (when the
-// build makes it), whose outcome hands a day already processed to the
-// point-of-sale menu. Tests as whether the date is valid.
-struct SalesDateOutcome {
-  bool valid = false;
-  dayinterface::StepOutcome outcome = dayinterface::StepOutcome::kGoOn;
-  explicit operator bool() const { return valid; }
-};
-SalesDateOutcome FindSalesDateAndCheckClosedDay(dayinterface::DaySession& day);
-
-// The closed-day check: kToPointOfSaleMenu for a day whose SalesDate is the
-// ClosedSalesDate of "CIERRE.DWK".
-[[nodiscard]] dayinterface::StepOutcome CheckClosedDay(dayinterface::DaySession& day);
-
 // Step 9: the day block cleared and the PLU index rebuilt: with the given
 // spec, else with the alternate codes of the XX2 file when it is open, else
 // with the record length of the rules. A print cancel during the build, or
 // a failed sort, ends the run (kEndRun).
 [[nodiscard]] dayinterface::StepOutcome ClearDayBlockAndBuildIndex(
     dayinterface::DaySession& day, const dayinterface::PluIndexBuildSpec* index_spec = nullptr);
-
-// Step 16: record 1 of "CIERRE.DWK" with the sales date (blank when none
-// was set), the system date as YYMMDD and the first five characters of the
-// system time; all files closed.
-void WriteClosingStatus(dayinterface::DaySession& day);
 
 }  // namespace dayclose
 

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "costing/day_records.h"
+#include "costing/file_names.h"
 #include "costing/sales_records.h"
 #include "dayinterface/day_notices.h"
 
 namespace dayinterface {
+
+inline constexpr char kPointOfSaleMenu[] = "\\CORPOS\\PSMENU";
 
 struct DaySession;
 struct LineInHand;
@@ -77,6 +80,11 @@ using SalesAnalysisStep = std::function<void(DaySession& day)>;
 using AlternateConceptHook = std::function<std::string(
     DaySession& day, LineInHand& line, const costing::PluConceptIndexRecord& index_record)>;
 
+// A program's own match of a line that passed the terminal, super-category
+// and warehouse checks (LineCentre set), in place of the PLU index and the
+// concept: it prints the line's error or posts it.
+using LineMatchHook = std::function<void(DaySession& day, LineInHand& line)>;
+
 struct DayInterfaceRules {
   // Sales-date search: the first ticket record ("0") of records
   // [date_first_window_start, date_window_end] gives the date; when none is
@@ -103,6 +111,8 @@ struct DayInterfaceRules {
   bool skip_mark_ignores_line = false;            // SkipMark "f"
   MarkMRule line_mark_m = MarkMRule::kNotLooked;  // LineMark "m"
   bool line_mark_rg_to_other_sales = false;       // LineMark "R" or "G"
+  // Only the lines marked "R" or "G" are taken; any other is passed over.
+  bool only_lines_marked_rg = false;
   // DecimalQuantity is taken (when not 0) only with a point at byte 66.
   bool decimal_quantity_needs_point = true;
   // A PLU with "0" as its second or third character is ignored.
@@ -119,6 +129,9 @@ struct DayInterfaceRules {
   const char* incorrect_record_message = "  * REGISTRO INCORRECTO";
   // The concept check of the alternate-recipe build; empty = none.
   AlternateConceptHook alternate_concept;
+  // The match of a line after the routing checks; empty = the PLU index
+  // and the concept.
+  LineMatchHook match_line;
 
   // Taxes: the second tax "IVBSS" in percent (SecondTaxPercent), or none.
   // The tax divisor is 1 + (SalesTaxPercent + SecondTaxPercent) / 100.
@@ -142,6 +155,11 @@ struct DayInterfaceRules {
   // ends the program with nothing read or written.
   bool confirm_reanalysis = false;
   bool closed_day_check = true;
+  // The closing status record of the closed-day check and of the run's
+  // end, and the point-of-sale program that a day already processed is
+  // handed to.
+  const char* closing_status_file = costing::kClosingStatusFileName;
+  const char* point_of_sale_menu = kPointOfSaleMenu;
   // The alternate recipes: "INDICE2.QUE" read at start-up, the XX2 file
   // opened with the set and its codes written into the PLU index (whose
   // records then are index_record_length = 21 bytes long).
@@ -153,12 +171,18 @@ struct DayInterfaceRules {
 
   // Notices and progress figures on row 23.
   StatusRowForm status_row = kRedBarStatusRow;
+  // The notice of the reading of the day; null: "Acumulando ventas por
+  // CDC" (or "por LOC" by location), ", favor de esperar...".
+  const char* reading_notice = nullptr;
 
   // Reports and index.
   CdcColumns cdc_columns = CdcColumns::kPlain;
   // "VENTAS POR CDC" printed whatever option character 1 says.
   bool cdc_always_printed = false;
   CdcFooter cdc_footer = CdcFooter::kCountsByCentre;
+  // A food or beverage row of the sales analysis whose cost % is 0 ends
+  // with a blank at the column of the cost % instead of nothing.
+  bool blank_for_zero_cost_percent = false;
   // Recipe costs in hundredths of the currency unit (computed so, stored
   // so, and divided by 100 where they are used).
   bool recipe_cost_in_hundredths = false;

@@ -33,17 +33,20 @@ void ResetDayTotals(DayRun& run) {
   run.NotCostedTotal = 0;
   run.AdjustmentTotal = 0;
   run.OtherSalesTotal = 0;
+  run.UpcSalesTotal = 0;
   run.FoodSalesByCentre.fill(0);
   run.BeverageSalesByCentre.fill(0);
 }
 
 void ReadDay(DaySession& day) {
   const DayInterfaceRules& rules = day.rules;
-  ShowStepNotice(day.lib,
-                 rules.accumulator == SalesAccumulator::kByLocation
-                     ? "Acumulando ventas por LOC, favor de esperar..."
-                     : "Acumulando ventas por CDC, favor de esperar...",
-                 /*clear_first=*/false, rules.status_row);
+  const char* notice = rules.reading_notice;
+  if (notice == nullptr) {
+    notice = rules.accumulator == SalesAccumulator::kByLocation
+                 ? "Acumulando ventas por LOC, favor de esperar..."
+                 : "Acumulando ventas por CDC, favor de esperar...";
+  }
+  ShowStepNotice(day.lib, notice, /*clear_first=*/false, rules.status_row);
   auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;

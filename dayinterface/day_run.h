@@ -6,6 +6,7 @@
 #define DAYINTERFACE_DAY_RUN_H_
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "costing/sales_records.h"
@@ -32,6 +33,9 @@ struct DayRun {
   double NotCostedTotal = 0;
   double AdjustmentTotal = 0;
   double OtherSalesTotal = 0;
+  // The amounts of the lines taken in up to the routing checks, after
+  // their share of the ticket's adjustments (the UPC posting's sales).
+  double UpcSalesTotal = 0;
   std::array<double, 10> FoodSalesByCentre{};
   std::array<double, 10> BeverageSalesByCentre{};
   // Sum of the tickets' tax totals (builds that read them).
@@ -69,6 +73,8 @@ struct LineInHand {
   int LineCentre = 0;
   int LineLocation = 0;  // 1-9, for a day accumulated by location
   int LineConceptRecord = 0;
+  // The record number of the line's ingredient (the UPC posting).
+  int64_t LineIngredientRecord = 0;
 };
 
 // The figures that the report of sales by consumption centre gathers and

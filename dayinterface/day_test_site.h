@@ -54,22 +54,24 @@ inline std::string Number5(int n) {
 
 inline std::string SaleLineBytes(const SaleLine& s) {
   costing::testing::Bytes b(128, ' ');
-  b.Text(9, "1").Text(17, s.terminal, 2).Text(29, s.unit_count, 1).Byte(30, s.void_mark);
-  b.Text(31, s.plu, 5).Text(37, s.description, 8).Text(61, s.decimal_quantity, 8);
-  b.Text(70, s.amount, 8).Byte(80, s.line_mark).Byte(111, s.location);
-  b.Text(112, Number5(s.next_link), 5).Text(117, Number5(s.first_link), 5).Byte(122, s.skip_mark);
+  b.RawText(9, "1").RawText(17, 2, s.terminal).RawText(29, 1, s.unit_count).Byte(30, s.void_mark);
+  b.RawText(31, 5, s.plu).RawText(37, 8, s.description).RawText(61, 8, s.decimal_quantity);
+  b.RawText(70, 8, s.amount).Byte(80, s.line_mark).Byte(111, s.location);
+  b.RawText(112, 5, Number5(s.next_link))
+      .RawText(117, 5, Number5(s.first_link))
+      .Byte(122, s.skip_mark);
   return b.str();
 }
 
 inline std::string TicketBytes(const std::string& mmddyy) {
   costing::testing::Bytes b(128, ' ');
-  b.Text(9, "0").Text(10, mmddyy, 6);
+  b.RawText(9, "0").RawText(10, 6, mmddyy);
   return b.str();
 }
 
 inline std::string HeaderBytes(const std::string& file_header_date) {
   costing::testing::Bytes b(128, ' ');
-  b.Text(41, file_header_date, 6);
+  b.RawText(41, 6, file_header_date);
   return b.str();
 }
 
@@ -83,7 +85,7 @@ inline std::string TypedBytes(char type) {
 // The link record of a line: the base of the proration and the chain start.
 inline std::string LinkBytes(const std::string& base, int first_link) {
   costing::testing::Bytes b(128, ' ');
-  b.Text(9, "2").Text(46, base, 8).Text(117, Number5(first_link), 5);
+  b.RawText(9, "2").RawText(46, 8, base).RawText(117, 5, Number5(first_link));
   return b.str();
 }
 
@@ -97,7 +99,7 @@ inline std::string AdjustmentBytes(const std::string& plu, const std::string& na
                                    double sales_food = 0, double sales_beverage = 0,
                                    double cost_food = 0, double cost_beverage = 0) {
   costing::testing::Bytes b(52);
-  b.Text(1, plu, 5).Text(6, name, 15).Double(21, sales_food).Double(29, sales_beverage);
+  b.RawText(1, 5, plu).RawText(6, 15, name).Double(21, sales_food).Double(29, sales_beverage);
   b.Double(37, cost_food).Double(45, cost_beverage);
   return b.str();
 }
@@ -108,7 +110,7 @@ struct DayTestSite {
     costing::testing::PutRecord(files(), "CORVAN.DWK", 72, 1,
                                 costing::testing::ConfigurationBytes());
     parameter = costing::testing::ParameterBytes();
-    parameter.Text(1, "RESTAURANTE DE PRUEBA", 35).Float(314, 15).Text(318, "11   1    ", 10);
+    parameter.RawText(1, 35, "RESTAURANTE DE PRUEBA").Float(314, 15).RawText(318, 10, "11   1    ");
     costing::testing::PutRecord(files(), kSalesFile, 128, 1, HeaderBytes("031526"));
     for (int n = 1; n <= kConceptRecords; ++n) {
       costing::testing::ConceptSpec deleted;

@@ -94,14 +94,18 @@ TEST_F(PluIndexTest, BuildsAndSortsTheIndexByUnsignedBytes) {
   EXPECT_EQ(set.IndexCount, 5);
   ASSERT_EQ(files.Contents("C:PLCABC.QTX").size(), 5u * 14);
   // Written at the layout positions: PLU 1-5, code 6-12, record 13-14.
-  EXPECT_EQ(IndexRecord(1),
-            costing::testing::Bytes(14).Text(1, "00005").Text(6, "6010005").Int16(13, 5).str());
-  EXPECT_EQ(IndexRecord(2),
-            costing::testing::Bytes(14).Text(1, "00012").Text(6, "6010001").Int16(13, 1).str());
-  EXPECT_EQ(IndexRecord(3),
-            costing::testing::Bytes(14).Text(1, "00012").Text(6, "6020002").Int16(13, 22).str());
-  EXPECT_EQ(IndexRecord(4),
-            costing::testing::Bytes(14).Text(1, "1    ").Text(6, "6010002").Int16(13, 2).str());
+  EXPECT_EQ(
+      IndexRecord(1),
+      costing::testing::Bytes(14).RawText(1, "00005").RawText(6, "6010005").Int16(13, 5).str());
+  EXPECT_EQ(
+      IndexRecord(2),
+      costing::testing::Bytes(14).RawText(1, "00012").RawText(6, "6010001").Int16(13, 1).str());
+  EXPECT_EQ(
+      IndexRecord(3),
+      costing::testing::Bytes(14).RawText(1, "00012").RawText(6, "6020002").Int16(13, 22).str());
+  EXPECT_EQ(
+      IndexRecord(4),
+      costing::testing::Bytes(14).RawText(1, "1    ").RawText(6, "6010002").Int16(13, 2).str());
   EXPECT_EQ(IndexRecord(5).substr(0, 5),
             "\xE9"
             "0001");
@@ -183,15 +187,15 @@ TEST_F(PluIndexTest, AlternateBuildCarriesTheAlternateCode) {
   ASSERT_EQ(files.Contents("C:PLCABC.QTX").size(), 5u * 21);
   // 13-19 the alternate code as stored, 20-21 the record number.
   EXPECT_EQ(IndexRecord(3, 21), costing::testing::Bytes(21)
-                                    .Text(1, "00012")
-                                    .Text(6, "6020002")
-                                    .Text(13, "6010003")
+                                    .RawText(1, "00012")
+                                    .RawText(6, "6020002")
+                                    .RawText(13, "6010003")
                                     .Int16(20, 22)
                                     .str());
   EXPECT_EQ(IndexRecord(4, 21), costing::testing::Bytes(21)
-                                    .Text(1, "1    ")
-                                    .Text(6, "6010002")
-                                    .Text(13, "6020005")
+                                    .RawText(1, "1    ")
+                                    .RawText(6, "6010002")
+                                    .RawText(13, "6020005")
                                     .Int16(20, 2)
                                     .str());
   // Concept 5 lies past the end of the XX2 file: zero bytes.
@@ -214,8 +218,9 @@ TEST_F(PluIndexTest, RecordStepIsAHook) {
     return record;
   };
   BuildPluConceptIndex(lib, set, spec);
-  EXPECT_EQ(IndexRecord(1),
-            costing::testing::Bytes(14).Text(1, "00005").Text(6, "HOOKED ").Int16(13, 50).str());
+  EXPECT_EQ(
+      IndexRecord(1),
+      costing::testing::Bytes(14).RawText(1, "00005").RawText(6, "HOOKED ").Int16(13, 50).str());
 }
 
 // An environment whose sort kit answers with a set status.

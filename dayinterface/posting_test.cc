@@ -111,7 +111,7 @@ TEST_F(PostingTest, WritesTheNetUnitPriceOnlyInTheDirectionOfOptionSix) {
     spec.net_unit_price = c.stored;
     local.PutConcept(2, spec, "10001");
     local.PutRouting(1, 1, '2');
-    local.parameter.Text(318, c.options, 10);
+    local.parameter.RawText(318, 10, c.options);
     local.PutSale(2, SaleLineBytes({.unit_count = "1", .amount = "   12.00"}));  // 10.00 net
     local.Open();
     ProcessSaleLine(local.day,
@@ -151,7 +151,7 @@ TEST_F(PostingTest, AddsUnitsToTheDayAndMonthOfEachLinesCentre) {
 
 TEST_F(PostingTest, TheMonthSlotAddsToWhatTheMonthHeld) {
   costing::testing::Bytes lcc(941);
-  lcc.Text(1, "10001", 5).Double(78 + 96 + 2 * 8, 40.0).Double(6 + 8, 7.0);
+  lcc.RawText(1, 5, "10001").Double(78 + 96 + 2 * 8, 40.0).Double(6 + 8, 7.0);
   site.PutSale(2, SaleLineBytes({.unit_count = "2"}));
   site.PutConcept(2, food, "10001");
   site.PutConcept(3, beverage, "20001");
@@ -243,7 +243,7 @@ TEST_F(PostingTest, ClearingTheAdjustmentAmountsKeepsPluAndName) {
 
 TEST_F(PostingTest, ClearingTheDayBlockKeepsTheMonthsAndShowsItsProgress) {
   costing::testing::Bytes lcc(941);
-  lcc.Text(1, "10001", 5)
+  lcc.RawText(1, 5, "10001")
       .Double(6, 3.0)
       .Double(6 + 8 * 8, 9.0)
       .Double(78, 11.0)
@@ -252,7 +252,7 @@ TEST_F(PostingTest, ClearingTheDayBlockKeepsTheMonthsAndShowsItsProgress) {
   costing::testing::PutRecord(site.files(), testing::kAccumulatorFile, 941, 2, lcc.str());
   ClearDayBlock(site.day);
   costing::testing::Bytes expected(941);
-  expected.Text(1, "10001", 5).Double(78, 11.0).Double(941 - 7, 12.0);
+  expected.RawText(1, 5, "10001").Double(78, 11.0).Double(941 - 7, 12.0);
   EXPECT_EQ(site.Record(testing::kAccumulatorFile, 941, 2), expected.str());
   EXPECT_EQ(platform::Cp437ToUtf8(site.lib.screen().Text(23, 2, 53)),
             "Inicializando centros de consumo, favor de esperar...");

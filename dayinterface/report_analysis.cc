@@ -124,9 +124,13 @@ bool PrintClassRow(DaySession& day, ClassFigures figures, int i, double* cost_pe
       .FigureIfNotZero(25, kAmount, sales)
       .FigureIfNotZero(38, kAmount, cost)
       .FigureIfNotZero(52, kProfit, margin.profit)
-      .FigureIfNotZero(63, kPercent, margin.sale_percent)
-      .FigureIfNotZero(71, kPercent, margin.cost_percent)
-      .End();
+      .FigureIfNotZero(63, kPercent, margin.sale_percent);
+  if (margin.cost_percent != 0) {
+    line.Figure(71, kPercent, margin.cost_percent);
+  } else if (day.rules.blank_for_zero_cost_percent) {
+    line.At(71, " ");
+  }
+  line.End();
   ++day.lib.state.LineCount;
   if (cost_percent) *cost_percent = margin.cost_percent;
   return true;
@@ -210,13 +214,13 @@ void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_col
                                double shown_when) {
   const CdcReportState& report = day.report;
   Margin margin = MarginOf(sales, report.CostOfSales);
-  ReportLine(day.printer())
-      .Mode(8)
+  ReportLine line(day.printer());
+  line.Mode(8)
       .At(title_column, title)
       .Figure(14, "#####", report.ConceptsPrinted)
-      .Figure(19, "######", report.UnitsPrinted)
-      .FigureIfNotZero(25, kAmount, shown_when != 0 ? sales : 0)
-      .FigureIfNotZero(38, kAmount, report.CostOfSales)
+      .Figure(19, "######", report.UnitsPrinted);
+  if (shown_when != 0) line.Figure(25, kAmount, sales);
+  line.FigureIfNotZero(38, kAmount, report.CostOfSales)
       .FigureIfNotZero(52, kProfit, margin.profit)
       .FigureIfNotZero(63, kPercent, margin.sale_percent)
       .FigureIfNotZero(71, kPercent, margin.cost_percent)

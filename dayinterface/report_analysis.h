@@ -44,9 +44,9 @@ void PrintCentreRows(DaySession& day, const char* food_name, const char* beverag
                      AnalysisTotals& totals);
 
 // The line of the day's concepts, units, the given sales, CostOfSales, the
-// profit and its percentages of the sales (each figure after the units
-// only when not 0, the sales only when shown_when is not 0 either), in
-// emphasized print, under title at title_column.
+// profit and its percentages of the sales, in emphasized print, under title
+// at title_column: the sales when shown_when is not 0 (0.00 included), each
+// figure after them only when not 0.
 void PrintFoodAndBeverageTotal(DaySession& day, const char* title, int title_column, double sales,
                                double shown_when);
 

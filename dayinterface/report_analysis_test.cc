@@ -52,7 +52,7 @@ class SalesAnalysisTest : public ::testing::Test {
   }
 
   void Run(const char* options = "01        ") {
-    site.parameter.Text(318, options, 10);
+    site.parameter.RawText(318, 10, options);
     site.Open();
     DayRun& run = site.day.run;
     run.FoodSalesByCentre = food_sales;

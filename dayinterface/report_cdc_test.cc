@@ -64,7 +64,7 @@ class CdcReportTest : public ::testing::Test {
   }
 
   void Run(const char* options = "10        ") {
-    site.parameter.Text(318, options, 10);
+    site.parameter.RawText(318, 10, options);
     site.Open();
     PrintSalesByCdc(site.day);
     pages = site.Pages();
@@ -162,7 +162,7 @@ TEST_F(CdcReportTest, RefreshesEveryStoredCostAndGathersTheCentreFigures) {
 }
 
 TEST_F(CdcReportTest, TheStoredCostIsKeptWhenUseStoredCostIsNo) {
-  site.parameter.Text(276, "NO", 2);
+  site.parameter.RawText(276, 2, "NO");
   costing::testing::ConceptSpec spec;
   spec.list1 = {{"1010001", 1.0f}};
   spec.stored_cost = 3.25;
@@ -195,7 +195,7 @@ TEST_F(CdcReportTest, PrintsTheDescriptionLinesUnlessTold) {
 }
 
 TEST_F(CdcReportTest, OmitsTheDescriptionLinesWithSi) {
-  site.parameter.Text(274, "SI", 2);
+  site.parameter.RawText(274, 2, "SI");
   Sold(2, {{1, 1}}, Description("UNO", "SEGUNDA LINEA", "TERCERA LINEA"));
   Run();
   EXPECT_NE(Find("UNO"), nullptr);
@@ -260,7 +260,7 @@ TEST_F(CdcPageBreakTest, TheFiftyFirstLineStartsANewPage) {
 TEST_F(CdcReportTest, APrintCancelStopsTheWalkAndTheFooterFollows) {
   Sold(2, {{1, 1}});
   Sold(3, {{1, 1}});
-  site.parameter.Text(318, "10        ", 10);
+  site.parameter.RawText(318, 10, "10        ");
   site.Open();
   // The walk polls once per concept (other keys are consumed): the P comes
   // at concept 3, and C cancels.

@@ -19,11 +19,22 @@ namespace {
 constexpr char kRule = '\xCD';  // ═
 
 // Which figures an error line shows after the description.
-enum class Figures { kTerminal, kSuperCategory, kWarehouse, kPointer, kConcept };
+enum class Figures {
+  kTerminal,
+  kSuperCategory,
+  kWarehouse,
+  kPointer,            // the concept's record number
+  kConcept,            // "  CONCEPTO " and its code
+  kIngredientPointer,  // the ingredient's record number
+  kIngredient,         // "  INSUMO " and its code
+};
 
 struct ErrorForm {
   const char* message;
   Figures figures;
+  // The line's bar code, after a blank, between the description and the
+  // figures.
+  bool with_upc = false;
 };
 
 constexpr ErrorForm kErrorForms[] = {
@@ -36,6 +47,9 @@ constexpr ErrorForm kErrorForms[] = {
     {"  * PTR PLU INCORRECTO", Figures::kPointer},
     {"  * CONCEPTO NO EXISTE", Figures::kConcept},
     {"  * CONCEPTO NO TIENE TIPO A o B", Figures::kConcept},
+    {"  * UPC NO TIENE INSUMO ASOCIADO", Figures::kWarehouse, true},
+    {"  * PTR UPC INCORRECTO", Figures::kIngredientPointer, true},
+    {"  * INSUMO NO EXISTE", Figures::kIngredient, true},
 };
 
 bool IsVoidMark(char c) { return c == 'V' || c == 'v'; }
@@ -57,18 +71,22 @@ double LineQuantityOf(const costing::SaleRecord& line, const DayInterfaceRules& 
 }
 
 void PrintErrorLine(DaySession& day, const LineInHand& line, std::string_view message,
-                    Figures figures, std::string_view concept_code) {
+                    const ErrorForm& form, std::string_view item_code) {
   const costing::SaleRecord& record = line.record;
   std::string text = common::FormatPicture(">>> REGISTRO: #####", {double(line.record_number)});
   text += "  PLU ";
   text += record.PluCode();
   text += "  ";
   text += record.LineDescription();
+  if (form.with_upc) {
+    text += ' ';
+    text += record.UpcCode();
+  }
   double quantity = line.LineQuantity;
   double amount = line.LineNetAmount;
   double terminal = line.LineTerminal;
   double centre = line.LineCentre;
-  switch (figures) {
+  switch (form.figures) {
     case Figures::kTerminal:
       text += common::FormatPicture("#####  #####.##  POS ##", {quantity, amount, terminal});
       break;
@@ -89,7 +107,18 @@ void PrintErrorLine(DaySession& day, const LineInHand& line, std::string_view me
       text += common::FormatPicture("#####  #####.##  POS ##  ALM #",
                                     {quantity, amount, terminal, centre});
       text += "  CONCEPTO ";
-      text += concept_code;
+      text += item_code;
+      break;
+    case Figures::kIngredientPointer:
+      text += common::FormatPicture(
+          "#####  #####.##  POS ##  ALM #  PTR #####",
+          {quantity, amount, terminal, centre, double(line.LineIngredientRecord)});
+      break;
+    case Figures::kIngredient:
+      text += common::FormatPicture("#####  #####.##  POS ##  ALM #",
+                                    {quantity, amount, terminal, centre});
+      text += "  INSUMO ";
+      text += item_code;
       break;
   }
   text += message;
@@ -108,18 +137,18 @@ int LocationOf(const costing::SaleRecord& record) {
 }
 
 void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError error,
-                        std::string_view concept_code) {
+                        std::string_view item_code) {
   const ErrorForm& form = kErrorForms[static_cast<int>(error)];
   const char* message =
       error == SaleLineError::kIncorrectRecord ? day.rules.incorrect_record_message : form.message;
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, message, form.figures, concept_code);
+  PrintErrorLine(day, line, message, form, item_code);
   AddLineToNotCostedTotal(day.run, line);
 }
 
 void PrintSaleLineError(DaySession& day, const LineInHand& line, std::string_view message) {
   day.run.ErrorsPrinted = true;
-  PrintErrorLine(day, line, message, Figures::kWarehouse, {});
+  PrintErrorLine(day, line, message, ErrorForm{"", Figures::kWarehouse}, {});
   AddLineToNotCostedTotal(day.run, line);
 }
 
@@ -140,6 +169,7 @@ Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int re
   if (rules.skip_mark_ignores_line && record.SkipMark() == 'f') return intake;
   char mark = record.LineMark();
   if (rules.line_mark_m == MarkMRule::kIgnoreLine && mark == 'm') return intake;
+  if (rules.only_lines_marked_rg && mark != 'R' && mark != 'G') return intake;
 
   line.LineTerminal = record.TerminalNumberValue();
   line.LineQuantity = LineQuantityOf(record, rules);
@@ -167,6 +197,7 @@ Intake TakeInSaleLine(DaySession& day, const costing::SaleRecord& record, int re
 
   if (rules.prorate_adjustments) {
     ProrateLinkedAdjustments(day, line);
+    run.UpcSalesTotal += line.LineNetAmount;
     if (line.LinkCount > kLinkLimit) {
       PrintSaleLineError(day, line, SaleLineError::kLoop);
       return intake;
@@ -242,6 +273,10 @@ void ValidateSaleLine(DaySession& day, LineInHand& line) {
   line.LineCentre = static_cast<int>(DigitValue(routing.RoutingCentre));
   if (line.LineCentre == 0) {
     PrintSaleLineError(day, line, SaleLineError::kNoWarehouse);
+    return;
+  }
+  if (day.rules.match_line) {
+    day.rules.match_line(day, line);
     return;
   }
   costing::PluConceptIndexRecord index;

@@ -29,6 +29,10 @@ enum class SaleLineError {
   kBadPointer,       // "  * PTR PLU INCORRECTO"
   kNoConcept,        // "  * CONCEPTO NO EXISTE"
   kNoSalesClass,     // "  * CONCEPTO NO TIENE TIPO A o B"
+  // The UPC posting's checks; the line's bar code follows its description.
+  kNoUpcIngredient,  // "  * UPC NO TIENE INSUMO ASOCIADO"
+  kBadUpcPointer,    // "  * PTR UPC INCORRECTO"
+  kNoIngredient,     // "  * INSUMO NO EXISTE"
 };
 
 // Takes in the sale line read as record record_number of the day sales
@@ -56,15 +60,16 @@ void ProrateLinkedAdjustments(DaySession& day, LineInHand& line);
 
 // The checks of terminal, super-category, warehouse, PLU and concept in
 // this order; the first that fails gives the error line. A line that
-// passes goes to PostSaleLine with its concept record.
+// passes goes to PostSaleLine with its concept record. With the rules'
+// match_line, that match takes the line after the warehouse check.
 void ValidateSaleLine(DaySession& day, LineInHand& line);
 
 // The error line in condensed mode: record number, PLU, description, the
 // figures of the error, the message. ErrorsPrinted is set and
-// LineNetAmount added to NotCostedTotal. concept_code is printed by the
-// two concept errors.
+// LineNetAmount added to NotCostedTotal. item_code is printed by the two
+// concept errors and by "  * INSUMO NO EXISTE".
 void PrintSaleLineError(DaySession& day, const LineInHand& line, SaleLineError error,
-                        std::string_view concept_code = {});
+                        std::string_view item_code = {});
 // An error of a build's own check, with the figures of "  * PLU NO TIENE
 // RECETA" and its own message.
 void PrintSaleLineError(DaySession& day, const LineInHand& line, std::string_view message);

@@ -22,7 +22,7 @@ using testing::SaleLineBytes;
 // Concept 2 (6-01-0002, class A, unit cost 10.00) sold under PLU 10001;
 // terminal 1 routes super-category 1 to centre 3.
 void StandardSite(DayTestSite& site) {
-  site.parameter.Text(318, "11   1    ", 10);
+  site.parameter.RawText(318, 10, "11   1    ");
   costing::testing::PutRecord(site.files(), "INGABC.DAT", 123, 1,
                               costing::testing::IngredientBytes("1010001", 10.0));
   costing::testing::ConceptSpec food;
@@ -256,7 +256,7 @@ struct ErrorCase {
 
 void IndexEntry(DayTestSite& site, int n, const std::string& plu, int concept_record) {
   costing::testing::Bytes b(14, ' ');
-  b.Text(1, plu, 5).Text(6, "6019999", 7).Int16(13, static_cast<int16_t>(concept_record));
+  b.RawText(1, 5, plu).RawText(6, 7, "6019999").Int16(13, static_cast<int16_t>(concept_record));
   costing::testing::PutRecord(site.files(), "PLCABC.QTX", 14, n, b.str());
   site.day.files.set.IndexCount = n;
 }

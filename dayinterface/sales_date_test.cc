@@ -141,7 +141,7 @@ TEST(FindSalesDateTest, TheWindowFromRecord50FallsBackOnRecord500) {
       for (int n = 2; n <= c.last_record; ++n) site.PutSale(n, TypedBytes('1'));
       // A sale line whose bytes 10-15 read as a date.
       if (c.last_record >= 500) {
-        site.PutSale(500, costing::testing::Bytes(TypedBytes('1')).Text(10, "051126").str());
+        site.PutSale(500, costing::testing::Bytes(TypedBytes('1')).RawText(10, "051126").str());
       }
       for (const auto& [n, date] : c.tickets) site.PutSale(n, TicketBytes(date));
       EXPECT_EQ(FindSalesDate(site.day), c.valid);

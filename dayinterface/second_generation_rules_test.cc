@@ -35,7 +35,7 @@ std::string Line(SaleLine line) {
 std::string Line(const std::string& amount) { return Line(SaleLine{.amount = amount}); }
 
 std::string TicketWithTax(const std::string& tax_total) {
-  return costing::testing::Bytes(testing::TicketBytes("031526")).Text(54, tax_total, 8).str();
+  return costing::testing::Bytes(testing::TicketBytes("031526")).RawText(54, 8, tax_total).str();
 }
 
 // n copies of a record.

@@ -1,8 +1,10 @@
 #include "fuel/fuel_analysis.h"
 
-#include <string>
+#include <initializer_list>
+#include <utility>
 
-#include "common/number_format.h"
+#include "common/report_line.h"
+#include "common/report_page.h"
 #include "dayinterface/report_analysis.h"
 #include "platform/runtime_error.h"
 
@@ -12,45 +14,47 @@ namespace {
 
 constexpr char kAmount[] = "##,###,###.##";
 constexpr char kTax[] = "#,###,###.##";
-constexpr int kPageLines = 56;
 
-// The lower block's lines, each counted in LineCount.
+using common::ReportLine;
+
+// The lower block's lines, each counted on the analysis page.
 class LowerBlock {
  public:
-  explicit LowerBlock(dayinterface::DaySession& day)
-      : printer_(day.printer()), line_count_(day.lib.state.LineCount) {}
+  LowerBlock(platform::PrinterPort& printer, common::ReportPages& pages)
+      : printer_(printer), pages_(pages) {}
 
   void Amount(const char* title, int column, const char* picture, double value) {
-    printer_.PrintAt(5, title);
-    printer_.PrintAt(column, common::FormatPicture(picture, {value}));
-    End();
+    ReportLine(printer_).At(5, title).Figure(column, picture, value).End();
+    pages_.AddLines(1);
   }
   void AmountIfNotZero(const char* title, double value) {
     if (value != 0) Amount(title, 25, kAmount, value);
   }
-  void Text(int column, const char* text) { printer_.PrintAt(column, text); }
-  void Empty() { End(); }
-  void End() {
-    printer_.NewLine();
-    ++line_count_;
+  // Texts at columns on one line.
+  void Texts(std::initializer_list<std::pair<int, const char*>> texts) {
+    ReportLine line(printer_);
+    for (const auto& [column, text] : texts) line.At(column, text);
+    line.End();
+    pages_.AddLines(1);
   }
+  void Empty() { Texts({}); }
 
  private:
   platform::PrinterPort& printer_;
-  int& line_count_;
+  common::ReportPages& pages_;
 };
 
 }  // namespace
 
 void PrintFuelAnalysis(dayinterface::DaySession& day) {
-  common::ModuleState& state = day.lib.state;
   dayinterface::DayRun& run = day.run;
   platform::PrinterPort& printer = day.printer();
   const double divisor = day.TaxDivisor();
   const double tax_percent = day.parameters().SalesTaxPercent;
 
-  printer.EjectPage();
-  state.LineCount = 0;
+  // A new sheet whose header lines are not counted.
+  common::ReportPages pages(day.lib);
+  pages.BeginOwnPage(/*form_feed=*/true);
   dayinterface::PrintAnalysisHeader(day);
   dayinterface::AnalysisTotals totals;
   dayinterface::PrintCentreRows(day, "GASOLINAS", "VARIOS   ", totals);
@@ -59,9 +63,9 @@ void PrintFuelAnalysis(dayinterface::DaySession& day) {
   run.OtherSalesTotal = platform::Divide(run.OtherSalesTotal, divisor);
   double sales = run.FoodSalesByCentre[dayinterface::kTotalSlot] +
                  run.BeverageSalesByCentre[dayinterface::kTotalSlot];
-  LowerBlock block(day);
+  LowerBlock block(printer, pages);
   dayinterface::PrintFoodAndBeverageTotal(day, "TOTAL AyB", 5, sales, sales);
-  ++state.LineCount;
+  pages.AddLines(1);
   block.AmountIfNotZero("OTROS", run.OtherSalesTotal);
   block.AmountIfNotZero("VENTAS NC", run.NotCostedTotal);
   block.Empty();
@@ -74,20 +78,17 @@ void PrintFuelAnalysis(dayinterface::DaySession& day) {
   block.Empty();
   double global = platform::Divide(net + tax - run.AdjustmentTotal, divisor);
   dayinterface::PrintFoodAndBeverageTotal(day, "TOTAL GLOBAL", 1, global, sales);
-  ++state.LineCount;
+  pages.AddLines(1);
   block.Empty();
   if (run.NotCostedTotal != 0) {
-    block.Text(5, "NOTA: Agregue el costo de las ventas no consideradas.");
-    block.End();
-    block.Text(11, "Verifique diariamente su inventario !!!.");
-    block.End();
+    block.Texts({{5, "NOTA: Agregue el costo de las ventas no consideradas."}});
+    block.Texts({{11, "Verifique diariamente su inventario !!!."}});
   } else {
-    block.Text(5, "NOTA:");
-    block.Text(11, "Verifique diariamente su inventario !!!.");
-    block.End();
+    block.Texts({{5, "NOTA:"}, {11, "Verifique diariamente su inventario !!!."}});
   }
 
-  for (int i = state.LineCount; i < kPageLines; ++i) printer.NewLine();
+  // Down to the 56th counted line of the sheet.
+  pages.FillPage(1);
 }
 
 }  // namespace fuel

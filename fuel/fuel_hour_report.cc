@@ -4,16 +4,18 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/report_line.h"
+#include "common/report_page.h"
 
 namespace fuel {
 
 namespace {
 
 constexpr int kReportWidth = 74;
-constexpr int kForcedNewPage = 54;
+// The report's own page count: a counted line after the 53rd of a page
+// opens the next.
 constexpr int kLinesPerPage = 53;
 constexpr int kPositionsPerPage = 2;
-constexpr char kDoubleRule = '\xCD';  // ═
 
 // clang-format off
 constexpr const char* kColumnHeads[] = {
@@ -23,22 +25,25 @@ constexpr const char* kColumnHeads[] = {
 };
 // clang-format on
 
+using common::ReportLine;
+
 class FuelHourReport {
  public:
   FuelHourReport(common::Library& lib, const FuelHourTables& tables,
                  const dayinterface::SalesDateFound& sales_date)
       : lib_(lib),
-        state_(lib.state),
         printer_(lib.env().printer()),
         tables_(tables),
-        sales_date_(sales_date) {}
+        sales_date_(sales_date),
+        pages_(printer_, [this] { PrintPageTop(); }) {
+    pages_.SetLinesPerPage(kLinesPerPage);
+  }
 
   void Print() {
-    state_.LineCount = kForcedNewPage;
-    state_.PageNumber = 0;
+    pages_.Start();
     for (int p = 1; p <= kPositions; ++p) PrintPosition(p);
-    int fill = (state_.PageNumber == 1 ? 57 : 56) - state_.LineCount;
-    for (int i = 0; i < fill; ++i) printer_.NewLine();
+    // Down to line 57 of a report of one page, 56 of the others.
+    pages_.FillPage(1);
   }
 
  private:
@@ -59,34 +64,32 @@ class FuelHourReport {
     // The third position of a page opens the next one.
     if (++positions_on_page_ > kPositionsPerPage) {
       positions_on_page_ = 1;
-      state_.LineCount = kForcedNewPage;
+      pages_.BreakAtNextLine();
     }
-    CountLine();
+    pages_.CountLine();
     char number[8];
     std::snprintf(number, sizeof number, "%03d", p);
-    printer_.SelectMode(72);
-    printer_.Print(" ");
-    printer_.PrintAt(34, std::string("LOCALIZACION ") + number);
-    printer_.NewLine();
-    ModeAndBlankLine(0);
+    ReportLine(printer_).Mode(72).Text(" ").At(34, std::string("LOCALIZACION ") + number).End();
+    ReportLine(printer_).Mode(0).Text(" ").End();
 
     // Hour "00" first, then 01 to 23.
     for (int h : HourOrder()) {
-      CountLine();
+      pages_.CountLine();
       char label[4];
       std::snprintf(label, sizeof label, "%02d", h == kHourSlots ? 0 : h);
-      printer_.PrintAt(4, label);
-      printer_.PrintAt(
-          10, HourRowFigures(amounts[h - 1], litres[h - 1], cars[h - 1], total_amount, total_cars));
-      printer_.NewLine();
+      ReportLine(printer_)
+          .At(4, label)
+          .At(10, HourRowFigures(amounts[h - 1], litres[h - 1], cars[h - 1], total_amount,
+                                 total_cars))
+          .End();
     }
 
-    printer_.SelectMode(8);
-    printer_.PrintAt(
-        10, PositionTotalFigures(total_amount, total_litres, total_cars, hours_with_sales));
-    printer_.NewLine();
-    ModeAndBlankLine(0);
-    state_.LineCount += 2;
+    ReportLine(printer_)
+        .Mode(8)
+        .At(10, PositionTotalFigures(total_amount, total_litres, total_cars, hours_with_sales))
+        .End();
+    ReportLine(printer_).Mode(0).Text(" ").End();
+    pages_.AddLines(2);
   }
 
   static std::array<int, kHourSlots> HourOrder() {
@@ -96,65 +99,37 @@ class FuelHourReport {
     return order;
   }
 
-  // The page break of every counted line: the first prints the page header
-  // at once; after 53 lines a form feed and the header.
-  void CountLine() {
-    if (!first_page_done_) {
-      first_page_done_ = true;
-    } else if (state_.LineCount < kLinesPerPage) {
-      ++state_.LineCount;
-      return;
-    } else {
-      printer_.EjectPage();
-    }
-    ++state_.PageNumber;
-    PrintPageHeader();
-    state_.LineCount = 1;
-  }
-
-  void PrintPageHeader() {
-    state_.CenterText = state_.CompanyName;
-    state_.CenterWidth = kReportWidth;
-    lib_.ComputeCenterColumn();
-    printer_.SelectMode(8);
-    printer_.Print(std::string(kReportWidth, kDoubleRule));
-    printer_.NewLine();
-    printer_.PrintAt(
-        2, "FECHA: " + state_.HeaderDay + "-" + state_.HeaderMonth + "-" + state_.HeaderYear);
-    printer_.PrintAt(66, common::FormatPicture("HOJA: ###", {double(state_.PageNumber)}));
-    printer_.NewLine();
-    printer_.SelectMode(42);
-    printer_.PrintAt(13, "VENTA DE GASOLINA");
-    printer_.NewLine();
-    printer_.SelectMode(0);
-    printer_.PrintAt(state_.CenterColumn, state_.CompanyName);
-    printer_.NewLine();
-    printer_.SelectMode(0);
-    printer_.PrintAt(3, "SISTEMA TORVE");
-    printer_.PrintAt(52, "Ventas del dia " + sales_date_.SalesDateDay + "-" +
-                             sales_date_.SalesDateMonthName + "-" + sales_date_.SalesDateYear);
-    printer_.SelectMode(8);
-    printer_.Print(" ");
-    printer_.NewLine();
-    for (const char* head : kColumnHeads) {
-      printer_.Print(common::Library::T(head));
-      printer_.NewLine();
-    }
-    ModeAndBlankLine(0);
-  }
-
-  void ModeAndBlankLine(int mode) {
-    printer_.SelectMode(mode);
-    printer_.Print(" ");
-    printer_.NewLine();
+  void PrintPageTop() {
+    // The date line stays emphasized; the system line starts in normal
+    // print again.
+    common::PrintReportPageTop(lib_, printer_,
+                               {.width = kReportWidth,
+                                .page_column = 66,
+                                .page_number = pages_.page_number(),
+                                .title_column = 13,
+                                .title_mode = 42,
+                                .title = "VENTA DE GASOLINA",
+                                .plain_after_rule = false,
+                                .system_name = "SISTEMA TORVE",
+                                .system_column = 3,
+                                .plain_before_system_name = true});
+    ReportLine(printer_)
+        .At(52, "Ventas del dia " + sales_date_.SalesDateDay + "-" +
+                    sales_date_.SalesDateMonthName + "-" + sales_date_.SalesDateYear)
+        .Mode(8)
+        .Text(" ")
+        .End();
+    // The last box line ends in normal print and a blank.
+    common::PrintBoxLine(printer_, kColumnHeads[0]);
+    common::PrintBoxLine(printer_, kColumnHeads[1]);
+    ReportLine(printer_).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
   }
 
   common::Library& lib_;
-  common::ModuleState& state_;
   platform::PrinterPort& printer_;
   const FuelHourTables& tables_;
   const dayinterface::SalesDateFound& sales_date_;
-  bool first_page_done_ = false;
+  common::ReportPages pages_;  // on counts of the report's own
   int positions_on_page_ = 0;
 };
 

@@ -1,13 +1,12 @@
 #include "fuel/fwpqtx.h"
 
 #include "costing/master_file_set.h"
-#include "dayinterface/day_reading.h"
+#include "costing/program_start.h"
 #include "dayinterface/day_session.h"
 #include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 #include "dayinterface/posting.h"
 #include "dayinterface/report_cdc.h"
-#include "dayinterface/sale_line_intake.h"
 #include "dayinterface/sales_date.h"
 #include "fuel/fuel_analysis.h"
 #include "fuel/status_row.h"
@@ -18,18 +17,19 @@ namespace {
 
 using dayinterface::DaySession;
 
-// Step 1-2: the start-up screens, the file set (without the accumulator
-// by location), the parameter values, the rule style and the header date.
+// Steps 1-2: the start-up screens, then the cost programs' start-up: the
+// file set (without the accumulator by location), the parameter values,
+// the rule style and the header date.
 void StartUp(DaySession& day) {
   common::Library& lib = day.lib;
-  lib.state.VersionLine = common::Library::T(" Versión 13-Mar-95 ");
-  lib.ShowStartupScreens();
-  costing::MasterFileOptions options;
-  options.lcc = options.lci = options.tit = options.tsa = options.plu_index = true;
-  day.files.set = costing::OpenMasterFileSet(lib.env().files(), options);
-  costing::ReadParameterRecord(day.files.set, lib.state);
-  lib.ReadRuleStyle();
-  lib.BuildHeaderDate();
+  costing::ProgramStartOptions options;
+  options.files.lcc = options.files.lci = options.files.tit = options.files.tsa =
+      options.files.plu_index = true;
+  options.before_file_set = [&lib] {
+    lib.state.VersionLine = common::Library::T(" Versión 13-Mar-95 ");
+    lib.ShowStartupScreens();
+  };
+  costing::StartCostProgram(lib, options, &day.files.set);
 }
 
 // Step 5, in the form of the program's status row.
@@ -81,7 +81,7 @@ dayinterface::DayInterfaceRules FwpqtxRules() {
 void RunFwpqtx(common::Library& lib) {
   DaySession day(lib, FwpqtxRules());
   StartUp(day);                                                             // 1-2
-  lib.SetUpScreen("INTERFASE TORVE", "Ventas-->Almacenes");                 // 3
+  SetUpStationScreen(lib, "INTERFASE TORVE", "Ventas-->Almacenes");         // 3
   dayinterface::ClearDayBlock(day);                                         // 4
   dayinterface::ActOn(day, dayinterface::BuildIndex(day, IndexSpec(day)));  // 5
   if (dayinterface::FindSalesDate(day)) {                                   // 6

@@ -46,7 +46,7 @@ void SetUpScreen(common::Library& lib, const RetailExportRules& rules) {
   lib.state.VersionLine = common::Library::T(rules.version_line);
   lib.ShowStartupScreens();
   lib.BuildHeaderDate();
-  lib.SetUpScreen("INTERFASE VELOR", "Ventas-->Inventarios");
+  SetUpStationScreen(lib, "INTERFASE VELOR", "Ventas-->Inventarios");
 }
 
 // Step 2: the previous export not taken yet, on the printer.

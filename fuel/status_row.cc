@@ -16,7 +16,13 @@ constexpr int kStatusRow = 23;
 // whether its message clears the row first.
 constexpr dayinterface::StatusRowForm kStepForm{false, 77, false};
 
+constexpr int kShadeWidth = 77;
+
 }  // namespace
+
+void SetUpStationScreen(common::Library& lib, std::string_view title, std::string_view subtitle) {
+  lib.SetUpScreen(title, subtitle, kShadeWidth);
+}
 
 void ClearStatusRow(common::Library& lib) {
   lib.Locate(kStatusRow, 2);

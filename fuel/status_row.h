@@ -1,7 +1,9 @@
-// Row 23 as the fuel-station and retail programs write it: their step
-// messages in blinking yellow (foreground 30) on the current background,
-// the record number beside them and their end message, placed directly
-// (not through ScreenRow and ScreenCol).
+// The screen of the fuel-station and retail programs: the standard screen
+// with the work area shaded over columns 2 to 78, and row 23 as they write
+// it: their step messages in blinking yellow (foreground 30) on the current
+// background, cleared over the same 77 columns, the record number beside
+// them and their end message, placed directly (not through ScreenRow and
+// ScreenCol).
 #ifndef FUEL_STATUS_ROW_H_
 #define FUEL_STATUS_ROW_H_
 
@@ -10,6 +12,10 @@
 #include "common/library.h"
 
 namespace fuel {
+
+// The standard screen under title and subtitle (code page 437), shaded
+// from column 2 to 78.
+void SetUpStationScreen(common::Library& lib, std::string_view title, std::string_view subtitle);
 
 // 77 blanks from column 2.
 void ClearStatusRow(common::Library& lib);

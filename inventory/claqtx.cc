@@ -8,6 +8,7 @@
 #include "costing/item_codes.h"
 #include "costing/master_file_set.h"
 #include "costing/program_start.h"
+#include "platform/record_file.h"
 
 namespace inventory {
 
@@ -15,41 +16,34 @@ namespace {
 
 using common::Library;
 
-// The percentage of record k at row 23, column 65, left in white on red.
-common::RecordWalk PercentWalk(Library& lib, int64_t count) {
-  return common::RecordWalk(
-      lib, common::PercentProgress(65, "###.##%", count, common::ProgressColour::kWhiteOnRed));
-}
-
 void ShowStep(Library& lib, const char* utf8_text) {
   lib.state.StatusText = Library::T(utf8_text);
   lib.ShowNotice();
   lib.SetBrightText();
 }
 
-// The concepts' day units by centre (after the PLU) and by location.
-void ClearConceptDays(Library& lib, costing::MasterFileSet& set) {
-  int64_t count = costing::ConceptRecordCount(lib.state.CodeStructure);
-  common::RecordWalk walk = PercentWalk(lib, count);
-  for (int64_t k = 1; k <= count; ++k) {
-    walk.ShowProgress(k);
-    costing::ConceptCentreSalesRecord by_centre = set.lcc.Get(k);
-    by_centre.Totals.DayTotals.fill(0);
-    set.lcc.Put(k, by_centre);
-    costing::ConceptLocationSalesRecord by_location = set.vpl.Get(k);
-    by_location.DayTotals.fill(0);
-    set.vpl.Put(k, by_location);
+// The day block (nine zeros) of record k of an accumulator; every other
+// byte, the month blocks and the LCC file's PLU among them, as it was.
+template <class R>
+void ClearDay(platform::RecordFile<R>& file, int64_t k) {
+  R record = file.Get(k);
+  if constexpr (requires { record.Totals; }) {
+    record.Totals.DayTotals.fill(0);
+  } else {
+    record.DayTotals.fill(0);
   }
+  file.Put(k, record);
 }
 
-void ClearIngredientDays(Library& lib, costing::MasterFileSet& set) {
-  int64_t count = costing::IngredientRecordCount(lib.state.CodeStructure);
-  common::RecordWalk walk = PercentWalk(lib, count);
+// Records 1..count, with the percentage of record k at row 23, column 65,
+// left in white on red.
+template <class ClearRecord>
+void ClearEach(Library& lib, int64_t count, ClearRecord clear) {
+  common::RecordWalk walk(
+      lib, common::PercentProgress(65, "###.##%", count, common::ProgressColour::kWhiteOnRed));
   for (int64_t k = 1; k <= count; ++k) {
     walk.ShowProgress(k);
-    costing::IngredientWarehouseUseRecord use = set.lci.Get(k);
-    use.DayTotals.fill(0);
-    set.lci.Put(k, use);
+    clear(k);
   }
 }
 
@@ -64,9 +58,13 @@ void RunClaqtx(Library& lib) {
   costing::StartCostProgram(lib, options, &set);
 
   ShowStep(lib, "Inicializando CDC y LOC, favor de esperar...");
-  ClearConceptDays(lib, set);
+  ClearEach(lib, costing::ConceptRecordCount(lib.state.CodeStructure), [&](int64_t k) {
+    ClearDay(set.lcc, k);
+    ClearDay(set.vpl, k);
+  });
   ShowStep(lib, "Inicializando almacenes de insumos, favor de esperar...");
-  ClearIngredientDays(lib, set);
+  ClearEach(lib, costing::IngredientRecordCount(lib.state.CodeStructure),
+            [&](int64_t k) { ClearDay(set.lci, k); });
 
   lib.ShowEndMessage();
 }

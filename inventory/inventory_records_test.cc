@@ -5,16 +5,17 @@
 
 #include "gtest/gtest.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/site_builder.h"
 
 namespace inventory {
 namespace {
 
-// A small writer of its own, so that the tests do not take the positions
+// The test support's writer, so that the tests do not take the positions
 // from the codecs they check. Positions are 1-based.
-void Int16At(std::string* r, int pos, int16_t v) { std::memcpy(r->data() + pos - 1, &v, 2); }
-void FloatAt(std::string* r, int pos, float v) { std::memcpy(r->data() + pos - 1, &v, 4); }
-void DoubleAt(std::string* r, int pos, double v) { std::memcpy(r->data() + pos - 1, &v, 8); }
-void TextAt(std::string* r, int pos, std::string_view t) { r->replace(pos - 1, t.size(), t); }
+using test_support::DoubleAt;
+using test_support::FloatAt;
+using test_support::Int16At;
+using test_support::TextAt;
 
 // Bytes that differ from place to place, to see that unnamed bytes survive.
 std::string Pattern(int length) {

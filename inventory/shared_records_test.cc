@@ -9,29 +9,19 @@
 #include "gtest/gtest.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
+#include "tests/support/site_builder.h"
 
 namespace inventory {
 namespace {
 
 using ::testing::ElementsAre;
 
-void Int16At(std::string* r, int pos, int16_t v) { std::memcpy(r->data() + pos - 1, &v, 2); }
-void FloatAt(std::string* r, int pos, float v) { std::memcpy(r->data() + pos - 1, &v, 4); }
-int16_t Int16Of(const std::string& r, int pos) {
-  int16_t v;
-  std::memcpy(&v, r.data() + pos - 1, 2);
-  return v;
-}
-float FloatOf(const std::string& r, int pos) {
-  float v;
-  std::memcpy(&v, r.data() + pos - 1, 4);
-  return v;
-}
-double DoubleOf(const std::string& r, int pos) {
-  double v;
-  std::memcpy(&v, r.data() + pos - 1, 8);
-  return v;
-}
+using test_support::FloatAt;
+using test_support::Int16At;
+// Reads of the test support's, under names that say so.
+int16_t Int16Of(const std::string& r, int pos) { return test_support::Int16At(r, pos); }
+float FloatOf(const std::string& r, int pos) { return test_support::FloatAt(r, pos); }
+double DoubleOf(const std::string& r, int pos) { return test_support::DoubleAt(r, pos); }
 
 // Storage in memory that logs every operation of every file sharing the
 // log, to check the order of locks, reads and writes.

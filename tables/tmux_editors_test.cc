@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,23 +15,9 @@
 namespace tables_test {
 namespace {
 
+using test_support::PaneCells;
 using test_support::ShellQuoted;
 using test_support::TmuxSession;
-
-// The UTF-8 text of width cells from (row, col) of a captured pane.
-std::string Cells(const std::string& capture, int row, int col, int width) {
-  std::istringstream lines(capture);
-  std::string line;
-  for (int r = 1; r <= row; ++r) {
-    if (!std::getline(lines, line)) return {};
-  }
-  std::u32string cells;
-  for (size_t pos = 0; pos < line.size();) cells += platform::NextUtf8(line, &pos);
-  cells.resize(80, U' ');
-  std::string out;
-  for (char32_t c : cells.substr(col - 1, width)) platform::AppendUtf8(c, &out);
-  return out;
-}
 
 class TmuxEditorTest : public ::testing::Test {
  protected:
@@ -54,7 +39,7 @@ class TmuxEditorTest : public ::testing::Test {
     int width = 0;
     for (size_t pos = 0; pos < text.size(); ++width) platform::NextUtf8(text, &pos);
     for (int i = 0; i < 200; ++i) {
-      if (Cells(tmux.Capture(), row, col, width) == text) return true;
+      if (PaneCells(tmux.Capture(), row, col, width) == text) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return false;
@@ -70,9 +55,9 @@ TEST_F(TmuxEditorTest, IgtqtxRefusesArrowsAndFunctionKeysInItsNumberFields) {
   Start("IGTQTX");
   ASSERT_TRUE(tmux.WaitFor("TABLA DE TERMINALES POS")) << tmux.Capture();
   std::string screen = tmux.Capture();
-  EXPECT_EQ(Cells(screen, 3, 33, 14), "BAR DEL PUERTO");
-  EXPECT_EQ(Cells(screen, 8, 10, 6), " 1░░11");
-  EXPECT_EQ(Cells(screen, 23, 2, 35), " Tabla de terminales POS a ignorar.");
+  EXPECT_EQ(PaneCells(screen, 3, 33, 14), "BAR DEL PUERTO");
+  EXPECT_EQ(PaneCells(screen, 8, 10, 6), " 1░░11");
+  EXPECT_EQ(PaneCells(screen, 23, 2, 35), " Tabla de terminales POS a ignorar.");
 
   // Arrows and F1 come as two bytes that a field of digits refuses with
   // the bell: slot 1 takes the digits typed after them.
@@ -91,9 +76,10 @@ TEST_F(TmuxEditorTest, IgtqtxRefusesArrowsAndFunctionKeysInItsNumberFields) {
   tmux.Type("1");
   // After the transmission the screen shows what was written.
   ASSERT_TRUE(WaitForCells(10, 14, "5 ")) << tmux.Capture();
-  EXPECT_EQ(Cells(tmux.Capture(), 9, 14, 2), "12");
+  EXPECT_EQ(PaneCells(tmux.Capture(), 9, 14, 2), "12");
   tmux.SendKeys("Escape");
   ASSERT_TRUE(tmux.WaitFor("IGTQTX ended with status 0")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("FIN DE PROCESO..."), std::string::npos) << tmux.Capture();
   EXPECT_EQ(site.ReadFile("TERMPOS.QUE"), "07125 14151617181920");
 }
 
@@ -108,8 +94,8 @@ TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
   tmux.SendKeys("Enter");
   tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Hora a partir de la cual")) << tmux.Capture();
-  EXPECT_EQ(Cells(tmux.Capture(), 6, 2, 9), "HORA░2200");
-  EXPECT_EQ(Cells(tmux.Capture(), 7, 2, 9), "FIN ░0600");
+  EXPECT_EQ(PaneCells(tmux.Capture(), 6, 2, 9), "HORA░2200");
+  EXPECT_EQ(PaneCells(tmux.Capture(), 7, 2, 9), "FIN ░0600");
 
   // This edition has no command keys: F9 and the arrows are refused.
   for (const char* key : {"F9", "Up", "Right"}) tmux.SendKeys(key);
@@ -130,9 +116,12 @@ TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
   ASSERT_TRUE(tmux.WaitFor("<1> para transmitir")) << tmux.Capture();
   tmux.Type("1");
   ASSERT_TRUE(tmux.WaitFor("Hora a partir de la cual")) << tmux.Capture();
-  EXPECT_EQ(Cells(tmux.Capture(), 8, 2, 7), "POS ░09");
+  EXPECT_EQ(PaneCells(tmux.Capture(), 8, 2, 7), "POS ░09");
   tmux.SendKeys("Escape");
   ASSERT_TRUE(tmux.WaitFor("HPEQTX ended with status 0")) << tmux.Capture();
+  // The last screen stays on the terminal after the program.
+  EXPECT_NE(tmux.Capture().find("EL PROCESO TERMINO, GRACIAS..."), std::string::npos)
+      << tmux.Capture();
   EXPECT_EQ(site.ReadFile("POSPRM.QUE"), "23300130092");
 }
 

@@ -13,57 +13,13 @@
 #include "costing/sales_records.h"
 #include "fuel/company_name_record.h"
 #include "platform/coding.h"
+#include "tools/record_writer.h"
 
 namespace tools {
 
 namespace {
 
-// A host file written record by record from the records' own codecs.
-class RecordWriter {
- public:
-  RecordWriter(const std::string& path, int length)
-      : out_(path, std::ios::binary), length_(length) {
-    if (!out_) throw std::runtime_error("cannot write " + path);
-  }
-  template <class R>
-  void Add(const R& record) {
-    AddBytes(record.Encode());
-  }
-  void AddBytes(std::string bytes) {
-    bytes.resize(length_, '\0');
-    out_.write(bytes.data(), length_);
-  }
-
- private:
-  std::ofstream out_;
-  int length_;
-};
-
-std::string Fmt(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string Code(char type, int group, int item) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%02d%04d", type, group % 100, item % 10000);
-  return text;
-}
-
-// A record of the day sales file, its fields put at their positions.
-class SaleBytes {
- public:
-  SaleBytes() : bytes_(costing::SaleRecord::kLength, ' ') {}
-  SaleBytes& Text(int position, int width, std::string_view text) {
-    platform::PutText(&bytes_, position, width, text);
-    return *this;
-  }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-};
+using costing::SaleRecord;
 
 struct Fuel {
   const char* name;
@@ -93,16 +49,8 @@ FuelSiteSummary WriteFuelDemoSite(const std::string& directory, const FuelSiteSi
   FuelSiteSummary summary;
   const int sundry_items = size.sundries + 1;  // the group title is item 0001
 
-  {
-    costing::ConfigurationRecord configuration;
-    configuration.MasterName1 = "C:INSEST.DAT";
-    configuration.MasterName2 = "C:SUBEST.DAT";
-    configuration.MasterName3 = "C:CONEST.DAT";
-    configuration.MasterName4 = "C:CUAEST.DAT";
-    configuration.MasterName5 = "C:PAREST.DAT";
-    configuration.MasterName6 = "C:COMEST.DAT";
-    RecordWriter(path("CORVAN.DWK"), costing::ConfigurationRecord::kLength).Add(configuration);
-  }
+  WriteConfiguration(path("CORVAN.DWK"), {"C:INSEST.DAT", "C:SUBEST.DAT", "C:CONEST.DAT",
+                                          "C:CUAEST.DAT", "C:PAREST.DAT", "C:COMEST.DAT"});
   {
     costing::ParameterRecord parameters;
     parameters.CompanyName = "GASOLINERA LA LOMA DEMO";
@@ -235,68 +183,82 @@ FuelSiteSummary WriteFuelDemoSite(const std::string& directory, const FuelSiteSi
 
   // The day: a ticket record before every sale line.
   RecordWriter sales(path(costing::kSalesFileName), costing::SaleRecord::kLength);
-  sales.AddBytes(SaleBytes().Text(41, 6, kFuelDemoDateMmddyy).bytes());
+  sales.Add(SaleRecord::Blank().Set(SaleRecord::kFileHeaderDate, kFuelDemoDateMmddyy));
   summary.records = 1;
-  auto add = [&](const SaleBytes& record) {
-    sales.AddBytes(record.bytes());
+  auto add = [&](const SaleRecord& record) {
+    sales.Add(record);
     ++summary.records;
   };
   auto ticket = [&](const std::string& time) {
-    add(SaleBytes().Text(5, 4, time).Text(9, 1, "0").Text(10, 6, kFuelDemoDateMmddyy));
+    add(SaleRecord::Blank()
+            .Set(SaleRecord::kRecordTime, time)
+            .Set(SaleRecord::kRecordType, "0")
+            .Set(SaleRecord::kTicketDate, kFuelDemoDateMmddyy));
   };
   int total = size.fuel_lines + size.sundry_lines + size.retail_lines;
   for (int n = 0; n < total; ++n) {
     int hour = n * 24 / (total ? total : 1);
     std::string time = Fmt("%02.0f", hour) + Fmt("%02.0f", uniform(0, 59));
     ticket(time);
-    SaleBytes line;
-    line.Text(5, 4, time).Text(9, 1, "1").Text(29, 1, "1");
+    SaleRecord line = SaleRecord::Blank();
+    line.Set(SaleRecord::kRecordTime, time)
+        .Set(SaleRecord::kRecordType, "1")
+        .Set(SaleRecord::kUnitCount, "1");
     if (n < size.fuel_lines) {
       const Fuel& f = kFuels[uniform(0, 2)];
       double litres = uniform(500, 6000) / 100.0;
       int position = uniform(1, size.positions);
-      line.Text(17, 2, position <= size.positions / 2 ? "01" : "02").Text(31, 5, f.plu);
-      line.Text(37, 3, Fmt("%3.0f", position)).Text(46, 7, Fmt("%7.3f", litres));
-      line.Text(60, 5, Fmt("%5.2f", f.price_per_litre));
-      line.Text(70, 8, Fmt("%8.2f", litres * f.price_per_litre)).Text(80, 1, "F");
+      line.Set(SaleRecord::kTerminalNumber, position <= size.positions / 2 ? "01" : "02")
+          .Set(SaleRecord::kPluCode, f.plu);
+      line.Set(SaleRecord::kDispenserPosition, Fmt("%3.0f", position))
+          .Set(SaleRecord::kFuelLitres, Fmt("%7.3f", litres));
+      line.Set(SaleRecord::kUnitPrice, Fmt("%5.2f", f.price_per_litre));
+      line.Set(SaleRecord::kLineAmount, Fmt("%8.2f", litres * f.price_per_litre))
+          .Set(SaleRecord::kLineMark, "F");
       ++summary.fuel_lines;
     } else if (n < size.fuel_lines + size.sundry_lines) {
       int item = uniform(2, 1 + static_cast<int>(sundry_plus.size()));
       int units = uniform(1, 3);
-      line.Text(17, 2, "03").Text(29, 1, std::to_string(units)).Text(31, 5, sundry_plus[item - 2]);
-      line.Text(37, 8, kSundryNames[(item - 2) % 12]);
-      if (n % 3 == 0) line.Text(49, 12, "7501" + Fmt("%08.0f", 31000000 + item));
-      line.Text(61, 8, Fmt("%8.0f", units));
-      line.Text(70, 8, Fmt("%8.2f", units * sundry_price[item]));
-      if (n % 41 == 0) line.Text(30, 1, "V");
+      line.Set(SaleRecord::kTerminalNumber, "03")
+          .Set(SaleRecord::kUnitCount, std::to_string(units))
+          .Set(SaleRecord::kPluCode, sundry_plus[item - 2]);
+      line.Set(SaleRecord::kLineDescription, kSundryNames[(item - 2) % 12]);
+      if (n % 3 == 0) line.Set(SaleRecord::kUpcCode, "7501" + Fmt("%08.0f", 31000000 + item));
+      line.Set(SaleRecord::kDecimalQuantity, Fmt("%8.0f", units));
+      line.Set(SaleRecord::kLineAmount, Fmt("%8.2f", units * sundry_price[item]));
+      if (n % 41 == 0) line.Set(SaleRecord::kVoidMark, "V");
     } else {
       // Retail articles by PLU: quantity left in bytes 47-52, unit price.
       int article = uniform(1, size.retail_articles);
       int quantity = uniform(1, 6);
       double price = 5 + article % 97;
-      line.Text(17, 2, "03").Text(31, 5, Fmt("%05.0f", 40000 + article)).Text(37, 8, "ARTICULO");
-      line.Text(47, 6, std::to_string(quantity)).Text(60, 5, Fmt("%5.2f", price));
-      line.Text(70, 8, Fmt("%8.2f", quantity * price)).Text(80, 1, "R");
+      line.Set(SaleRecord::kTerminalNumber, "03")
+          .Set(SaleRecord::kPluCode, Fmt("%05.0f", 40000 + article))
+          .Set(SaleRecord::kLineDescription, "ARTICULO");
+      line.Set(SaleRecord::kRetailQuantity, std::to_string(quantity))
+          .Set(SaleRecord::kUnitPrice, Fmt("%5.2f", price));
+      line.Set(SaleRecord::kLineAmount, Fmt("%8.2f", quantity * price))
+          .Set(SaleRecord::kLineMark, "R");
     }
     add(line);
     ++summary.sale_lines;
   }
   // A courtesy and the tips of the day.
   ticket("2330");
-  add(SaleBytes()
-          .Text(9, 1, "1")
-          .Text(17, 2, "03")
-          .Text(29, 1, "1")
-          .Text(31, 5, "94001")
-          .Text(37, 8, "CORTESIA")
-          .Text(70, 8, "   25.00"));
-  add(SaleBytes()
-          .Text(9, 1, "1")
-          .Text(17, 2, "03")
-          .Text(29, 1, "1")
-          .Text(31, 5, "30001")
-          .Text(37, 8, "PROPINA")
-          .Text(70, 8, "   58.00"));
+  add(SaleRecord::Blank()
+          .Set(SaleRecord::kRecordType, "1")
+          .Set(SaleRecord::kTerminalNumber, "03")
+          .Set(SaleRecord::kUnitCount, "1")
+          .Set(SaleRecord::kPluCode, "94001")
+          .Set(SaleRecord::kLineDescription, "CORTESIA")
+          .Set(SaleRecord::kLineAmount, "   25.00"));
+  add(SaleRecord::Blank()
+          .Set(SaleRecord::kRecordType, "1")
+          .Set(SaleRecord::kTerminalNumber, "03")
+          .Set(SaleRecord::kUnitCount, "1")
+          .Set(SaleRecord::kPluCode, "30001")
+          .Set(SaleRecord::kLineDescription, "PROPINA")
+          .Set(SaleRecord::kLineAmount, "   58.00"));
   summary.sale_lines += 2;
   return summary;
 }

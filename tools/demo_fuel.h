@@ -10,11 +10,11 @@
 namespace tools {
 
 struct FuelSiteSize {
-  int positions = 8;         // dispenser positions 1 to 24
-  int fuel_lines = 400;      // dispenser sales of the day
-  int sundries = 12;         // sundry concepts (class "B")
-  int sundry_lines = 120;    // their sales, a third of them with a bar code
-  int retail_articles = 8;   // articles of the lines marked "R" (no concepts)
+  int positions = 8;        // dispenser positions 1 to 24
+  int fuel_lines = 400;     // dispenser sales of the day
+  int sundries = 12;        // sundry concepts (class "B")
+  int sundry_lines = 120;   // their sales, a third of them with a bar code
+  int retail_articles = 8;  // articles of the lines marked "R" (no concepts)
   int retail_lines = 20;
   unsigned seed = 1995;
 };

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tools/demo_upc.h"
+
 namespace tools {
 
 struct SiteSize {
@@ -15,6 +17,7 @@ struct SiteSize {
   int tickets = 300;
   int max_lines_per_ticket = 6;
   bool with_faulty_lines = true;  // a handful of lines that fail each check
+  UpcSales upc;                   // articles sold by bar code
   unsigned seed = 1993;
 };
 

@@ -28,6 +28,6 @@ run() {
   fi
 }
 
-for program in DCPQTX3 QINQTX KDXQTX WSRQTX LCPQTX LCPQTXX CMXQTX; do run "$program"; done
+for program in DCPQTX3 QINQTX UPOQTX KDXQTX WSRQTX LCPQTX LCPQTXX CMXQTX; do run "$program"; done
 (site="$site/ESTACION"; for program in FWPQTX FHRQTX REXQTX RLVQTX; do run "$program"; done)
 echo "the site is in $site"

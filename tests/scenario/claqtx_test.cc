@@ -29,7 +29,8 @@ constexpr int kLccLength = 941, kBlockLength = 936;
 void PutBlock(RecordBuilder& b, int position, double seed) {
   for (int n = 1; n <= 9; ++n) {
     b.Double(position + (n - 1) * 8, n + seed);
-    for (int m = 1; m <= 12; ++m) b.Double(position + 72 + (n - 1) * 96 + (m - 1) * 8, 100 * n + seed);
+    for (int m = 1; m <= 12; ++m)
+      b.Double(position + 72 + (n - 1) * 96 + (m - 1) * 8, 100 * n + seed);
   }
 }
 
@@ -102,8 +103,7 @@ struct EmptyPassCase {
 };
 void PrintTo(const EmptyPassCase& c, std::ostream* os) { *os << c.name; }
 
-class ClaqtxEmptyPassTest : public ClaqtxTest,
-                            public ::testing::WithParamInterface<EmptyPassCase> {
+class ClaqtxEmptyPassTest : public ClaqtxTest, public ::testing::WithParamInterface<EmptyPassCase> {
  protected:
   static ParameterValues WithStructure(const std::array<int, 12>& code_structure) {
     ParameterValues p;

@@ -1,7 +1,6 @@
 // A day closing cut short and run again leaves the site's files exactly as
 // one clean run does: the rerun first puts back what the cut run changed.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -25,7 +24,8 @@ using test_support::RunResult;
 using test_support::Site;
 
 void MakeDemoSite(const Site& site) {
-  std::string make = std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
+  std::string make =
+      std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
 }
 
@@ -46,8 +46,10 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& e
   std::vector<std::string> differences;
   for (const auto& [name, bytes] : expected) {
     auto it = found.find(name);
-    if (it == found.end()) differences.push_back(name + " missing");
-    else if (it->second != bytes) differences.push_back(name + " differs");
+    if (it == found.end())
+      differences.push_back(name + " missing");
+    else if (it->second != bytes)
+      differences.push_back(name + " differs");
   }
   for (const auto& [name, bytes] : found) {
     if (!expected.count(name)) differences.push_back(name + " left over");

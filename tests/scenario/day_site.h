@@ -33,20 +33,8 @@ inline constexpr char kClosing[] = "CIERRE.DWK";
 inline constexpr char kIndex[] = "PLCABC.QTX";
 
 // Reads at 1-based positions of a record.
-inline double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 8)) {
-    std::memcpy(&value, record.data() + position - 1, 8);
-  }
-  return value;
-}
-inline float FloatAt(const std::string& record, int position) {
-  float value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 4)) {
-    std::memcpy(&value, record.data() + position - 1, 4);
-  }
-  return value;
-}
+using test_support::DoubleAt;
+using test_support::FloatAt;
 inline std::string TextAt(const std::string& record, int position, int width) {
   return record.substr(position - 1, width);
 }
@@ -71,6 +59,7 @@ struct Line {
   char skip_mark = ' ';               // byte 122: "f"
   char location = ' ';                // byte 111
   std::string decimal_quantity = "";  // bytes 61-68
+  std::string upc = "";               // bytes 49-60
 };
 
 inline std::string SaleLineRecord(const Line& line) {
@@ -78,6 +67,7 @@ inline std::string SaleLineRecord(const Line& line) {
   r.Text(9, 1, "1").Text(17, 2, line.terminal).Text(29, 1, line.units).Byte(30, line.void_mark);
   r.Text(31, 5, line.plu).Text(37, 8, line.description).Text(70, 8, line.amount);
   r.Text(61, 8, line.decimal_quantity).Byte(80, line.line_mark).Byte(111, line.location);
+  r.Text(49, 12, line.upc);
   r.Text(112, 5, Number5(line.next_link)).Text(117, 5, Number5(line.first_link));
   r.Byte(122, line.skip_mark);
   return r.Bytes();

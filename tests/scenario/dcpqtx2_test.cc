@@ -27,11 +27,7 @@ constexpr char kSales[] = "ORDER1.QUE";
 constexpr char kSelector[] = "INDICE2.QUE";
 constexpr char kAlternates[] = "XX2ABC.QTX";
 
-int16_t Int16At(const std::string& record, int position) {
-  int16_t value = 0;
-  std::memcpy(&value, record.data() + position - 1, 2);
-  return value;
-}
+using test_support::Int16At;
 
 class Dcpqtx2Test : public day_site::DayProgramTest {
  protected:

@@ -1,6 +1,6 @@
 // The chain that the README's main command runs on the demo site: the day
-// closing, the recipe explosion and the inventory posting, one after the
-// other on the same files.
+// closing, the recipe explosion, the UPC posting and the inventory posting,
+// one after the other on the same files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,15 +18,12 @@ using test_support::RunProgram;
 using test_support::RunResult;
 using test_support::Site;
 
-double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  std::memcpy(&value, record.data() + position - 1, sizeof value);
-  return value;
-}
+using test_support::DoubleAt;
 
 TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   Site site;
-  std::string make = std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
+  std::string make =
+      std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE '" + site.path() + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   const std::vector<test_support::EnvSetting> now = {{"VELOR_NOW", "2026-03-07 06:30"}};
 
@@ -36,10 +33,10 @@ TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   EXPECT_NE(FindLine(day.pages, "ANALISIS DE LA VENTA"), nullptr);
   EXPECT_NE(FindLine(day.pages, "ANALISIS DE AJUSTES"), nullptr);
   // Every check of the intake has its line in the error list.
-  for (const char* error : {"* POS NO EXISTE EN TABLA", "* SUP NO EXISTE EN TABLA",
-                            "* ALM NO EXISTE EN TABLA", "* PLU NO TIENE RECETA",
-                            "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP",
-                            "* CONCEPTO NO TIENE TIPO A o B"}) {
+  for (const char* error :
+       {"* POS NO EXISTE EN TABLA", "* SUP NO EXISTE EN TABLA", "* ALM NO EXISTE EN TABLA",
+        "* PLU NO TIENE RECETA", "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP",
+        "* CONCEPTO NO TIENE TIPO A o B"}) {
     EXPECT_NE(FindLine(day.pages, error), nullptr) << error;
   }
   EXPECT_EQ(site.ReadRecord("CIERRE.DWK", 1, 17).substr(0, 12), "260306260307");
@@ -50,6 +47,27 @@ TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   // Ingredient 1-01-0002 is used by the demo's recipes in the three centres.
   std::string use = site.ReadRecord("LCIDEM.DWK", 2, 936);
   EXPECT_GT(DoubleAt(use, 1) + DoubleAt(use, 9) + DoubleAt(use, 17), 0);
+
+  // The demo's ticket of articles sold by bar code: the first three
+  // ingredients with one (records 3, 6 and 9) sold 2, 2.5 and 3 in
+  // warehouses 1, 2 and 3, on top of the recipes' use.
+  auto day_use = [&](int record, int w) {
+    return DoubleAt(site.ReadRecord("LCIDEM.DWK", record, 936), 1 + (w - 1) * 8);
+  };
+  const double recipe_use[] = {day_use(3, 1), day_use(6, 2), day_use(9, 3)};
+  RunResult upc = RunProgram("UPOQTX", site, "", now);
+  ASSERT_EQ(upc.exit_status, 0) << upc.Describe();
+  EXPECT_NE(FindLine(upc.pages, "SALIDAS POR ALMACEN UPCs"), nullptr);
+  for (const char* error :
+       {"* POS NO EXISTE EN TABLA", "* SUP NO EXISTE EN TABLA", "* ALM NO EXISTE EN TABLA",
+        "* UPC NO TIENE INSUMO ASOCIADO", "* PTR UPC INCORRECTO", "* INSUMO NO EXISTE",
+        "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP"}) {
+    EXPECT_NE(FindLine(upc.pages, error), nullptr) << error;
+  }
+  EXPECT_DOUBLE_EQ(day_use(3, 1) - recipe_use[0], 2);
+  EXPECT_DOUBLE_EQ(day_use(6, 2) - recipe_use[1], 2.5);
+  EXPECT_DOUBLE_EQ(day_use(9, 3) - recipe_use[2], 3);
+  EXPECT_EQ(site.ReadRecord("CIERRER.DWK", 1, 17).substr(0, 12), "260306260307");
 
   RunResult posting = RunProgram("KDXQTX", site, "", now);
   ASSERT_EQ(posting.exit_status, 0) << posting.Describe();

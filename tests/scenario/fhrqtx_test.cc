@@ -106,6 +106,11 @@ TEST_F(FhrqtxTest, PrintsEachPositionByHour) {
   EXPECT_EQ(first.lines[4].At(52, 24), "Ventas del dia 15-Mar-26");
   EXPECT_EQ(first.lines[6].paper,
             "│ HORA │    IMPORTE   │  LITROS  │ AUTOS │ $/AUTO│ %VENTA│ %AUTO │MIN/AUT│");
+  // The last box line ends in normal mode and a blank; the first position's
+  // heading follows at once.
+  const std::string& box_end = first.lines[7].raw;
+  EXPECT_EQ(box_end.substr(box_end.size() - 4), std::string("\x1b!\x00 ", 4));
+  EXPECT_EQ(first.lines[8].At(34, 16), "LOCALIZACION 007");
 
   // Position 7: row 00 first, then 01 to 23; row 14 with its three cars.
   int heading = LineAt(first, 34, "LOCALIZACION 007");
@@ -140,10 +145,12 @@ TEST_F(FhrqtxTest, PrintsEachPositionByHour) {
   EXPECT_FALSE(second.form_feed);
   EXPECT_EQ(second.lines[1].At(66, 9), "HOJA:   2");
   EXPECT_GE(LineAt(second, 34, "LOCALIZACION 020"), 0);
-  // The page fill: 56 - LineCount empty lines after the page's 9 header
-  // lines, the heading, 24 rows and the total (LineCount 1 + 24 + 2).
-  EXPECT_EQ(second.lines.size(), 9u + 2 + 24 + 2 + (56 - 27));
-  for (size_t i = 37; i < second.lines.size(); ++i) EXPECT_EQ(second.lines[i].raw, "") << i;
+  // The page fill: 56 - LineCount empty lines after the page's 8 header
+  // lines, the heading, 24 rows and the total (LineCount 1 + 24 + 2): the
+  // 65 lines below the form feed's line end.
+  EXPECT_EQ(second.lines.size(), 8u + 2 + 24 + 2 + (56 - 27));
+  EXPECT_EQ(second.lines.size(), 65u);
+  for (size_t i = 36; i < second.lines.size(); ++i) EXPECT_EQ(second.lines[i].raw, "") << i;
 
   // The screen is cleared at the end; there is no end message.
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(result.screen.Row(row), std::string(80, ' '));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_file.h"
 #include "tests/support/site_builder.h"
 
 namespace fuel_site {
@@ -102,13 +103,7 @@ inline void WriteCompanyName(const Site& site, const std::string& name) {
   site.WriteRecord("EMPRESA.QTX", 1, RecordBuilder(30, ' ').Text(1, 30, name).Bytes());
 }
 
-inline double DoubleAt(const std::string& record, int position) {
-  double value = 0;
-  if (record.size() >= static_cast<size_t>(position - 1 + 8)) {
-    std::memcpy(&value, record.data() + position - 1, 8);
-  }
-  return value;
-}
+using test_support::DoubleAt;
 
 // One article record of "RETAIL.QTX", read at its byte positions.
 struct Article {
@@ -138,6 +133,20 @@ inline void WriteRetailExport(const Site& site, const std::string& count, const 
                          .Double(27, a.price)
                          .Bytes());
   }
+}
+
+// The rows of the work area (5 to 21) that are not shaded over exactly
+// columns 2 to 78 with column 79 blank, as "row N" texts; empty when all are.
+inline std::string UnshadedWorkRows(const test_support::Screen& screen) {
+  std::string shade;
+  for (int i = 0; i < 77; ++i) shade += "░";
+  std::string faults;
+  for (int row = 5; row <= 21; ++row) {
+    if (screen.At(row, 2, 77) != shade || screen.At(row, 79, 1) != " ") {
+      faults += "row " + std::to_string(row) + " ";
+    }
+  }
+  return faults;
 }
 
 }  // namespace fuel_site

@@ -245,6 +245,20 @@ TEST_F(FwpqtxTest, PostsTheFuelDay) {
 
   ASSERT_TRUE(result.has_screen);
   EXPECT_EQ(result.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
+  EXPECT_EQ(result.screen.FindRow("INTERFASE TORVE"), 2);
+  EXPECT_EQ(result.screen.FindRow("Ventas-->Almacenes"), 3);
+  EXPECT_EQ(fuel_site::UnshadedWorkRows(result.screen), "");
+}
+
+TEST_F(FwpqtxTest, ADispenserLineOfOneUnitPostsItsLitres) {
+  fuel_site::WriteDay(
+      site, "031526",
+      {fuel_site::TicketRecord("031526"), FuelLine("0700", "  1", " 35.250", "  400.00", "10001")},
+      /*pad_to_50=*/false);
+  ASSERT_EQ(site.ReadRecord(fuel_site::kSales, 3, 128).substr(28, 1), "1");  // UnitCount
+  ASSERT_EQ(Run().exit_status, 0);
+  EXPECT_DOUBLE_EQ(DayUnits(2, 3), 35.25);
+  EXPECT_DOUBLE_EQ(MarchUnits(2, 3), 40 + 35.25);
 }
 
 TEST_F(FwpqtxTest, ASecondRunOfTheDayDoublesTheMonth) {
@@ -296,6 +310,24 @@ TEST_F(FwpqtxTest, WithoutAdjustmentsTheGlobalTotalIsTheNetSales) {
   // The analysis fills its page to 56 counted lines.
   const test_support::Page& last = result.pages.back();
   EXPECT_FALSE(last.form_feed);
+}
+
+TEST_F(FwpqtxTest, TheGlobalTotalShowsItsSalesWheneverTheDayHadSales) {
+  // Adjustments as large as the day's total leave a global total of 0.00,
+  // which still prints.
+  fuel_site::WriteDay(site, "031526",
+                      {fuel_site::TicketRecord("031526"),
+                       FuelLine("0700", "  1", " 10.000", "  116.00", "10001"),
+                       SaleLineRecord({.plu = "94001", .amount = "  116.00"})},
+                      /*pad_to_50=*/false);
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+  EXPECT_EQ(Find(result, "TOTAL AJUSTES")->At(25, 13), "       116.00");
+  const Line* global = Find(result, "TOTAL GLOBAL");
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global->At(25, 13), "         0.00");
+  EXPECT_EQ(global->At(38, 13), "        80.00");
 }
 
 TEST_F(FwpqtxTest, ADayOfOtherSalesOnlyPrintsNoReport) {

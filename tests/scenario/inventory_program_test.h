@@ -1,6 +1,7 @@
 // The fixture of the scenario tests of one inventory program: an
-// InventorySite, a headless run of the program on it without keys, and the
-// check of the program's end message and title.
+// InventorySite (or a site built on it), a headless run of the program on
+// it (without keys unless told), and the check of the program's end
+// message and title.
 #ifndef TESTS_SCENARIO_INVENTORY_PROGRAM_TEST_H_
 #define TESTS_SCENARIO_INVENTORY_PROGRAM_TEST_H_
 
@@ -14,15 +15,17 @@
 
 namespace test_support {
 
-class InventoryProgramTest : public ::testing::Test {
+// SiteType is InventorySite or a site built on it.
+template <class SiteType>
+class InventoryProgramTestOn : public ::testing::Test {
  protected:
   // title is the screen's title at row 3, column 3.
-  InventoryProgramTest(std::string program, std::string title, const ParameterValues& p = {})
+  InventoryProgramTestOn(std::string program, std::string title, const ParameterValues& p = {})
       : s_(p), program_(std::move(program)), title_(std::move(title)) {}
 
   // A run the runner itself had trouble with fails the test.
-  RunResult Run() {
-    RunResult r = RunProgram(program_, s_.site, "");
+  RunResult Run(const std::string& keys = "") {
+    RunResult r = RunProgram(program_, s_.site, keys);
     EXPECT_TRUE(r.problems.empty()) << r.problems.front();
     return r;
   }
@@ -33,12 +36,14 @@ class InventoryProgramTest : public ::testing::Test {
     EXPECT_EQ(r.screen.At(3, 3, static_cast<int>(title_.size())), title_);
   }
 
-  InventorySite s_;
+  SiteType s_;
 
  private:
   std::string program_;
   std::string title_;
 };
+
+using InventoryProgramTest = InventoryProgramTestOn<InventorySite>;
 
 }  // namespace test_support
 

@@ -50,6 +50,7 @@ struct ParameterValues {
   char apply_waste = '0';
   std::string stock_report_by_warehouse = "000000000";
   std::array<int, 9> stock_section{};
+  float sales_tax = 0;
 };
 
 class InventorySite {
@@ -85,7 +86,7 @@ class InventorySite {
     RecordBuilder b(512, ' ');
     b.Text(1, 35, p.company);
     for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, p.code_structure[i]);
-    b.Float(260, 0).Float(264, 0).Float(268, 0).Float(314, 0);
+    b.Float(260, 0).Float(264, 0).Float(268, 0).Float(314, p.sales_tax);
     b.Text(278, 6, p.last_sales_date);
     b.RawText(284, 1, std::string(1, p.outflow_unit_switch));
     b.RawText(285, 1, std::string(1, p.apply_waste));

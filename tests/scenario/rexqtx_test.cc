@@ -95,6 +95,7 @@ TEST_F(RetailExportTest, RexqtxMergesSortsAndCountsTheRLines) {
   EXPECT_EQ(result.screen.At(23, 2, 30), "EL PROCESO TERMINO, GRACIAS...");
   EXPECT_TRUE(result.screen.Contains("INTERFASE VELOR"));
   EXPECT_TRUE(result.screen.Contains("Ventas-->Inventarios"));
+  EXPECT_EQ(fuel_site::UnshadedWorkRows(result.screen), "");
 }
 
 TEST_F(RetailExportTest, SeventeenArticlesGiveTheCountEighteen) {

@@ -1,11 +1,11 @@
 // The cost system's master records for test fixtures, written field by field
-// at their layout positions with RecordBuilder (not the production codecs),
-// and plain reads at 1-based positions of the records a run writes.
+// at their layout positions with RecordBuilder (not the production codecs):
+// one builder a record type, with the fields as values.
 #ifndef TESTS_SUPPORT_COST_RECORDS_H_
 #define TESTS_SUPPORT_COST_RECORDS_H_
 
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,81 +20,131 @@ struct Component {
   float quantity = 0;
 };
 
-// An ingredient record (123 bytes) with purchase unit "CAJA" and recipe
-// unit "KG"; the bytes no field names are fill.
-inline std::string IngredientBytes(std::string_view code, std::string_view description,
-                                   double recipe_unit_cost = 0, double factor = 0,
-                                   double purchase_cost = 0, uint8_t status = 0, char fill = '\0') {
-  return RecordBuilder(123, fill)
-      .Text(1, 7, code)
-      .Byte(8, status)
-      .Text(9, 45, description)
-      .Text(54, 4, "CAJA")
-      .Double(58, purchase_cost)
-      .Text(66, 4, "KG")
-      .Double(70, recipe_unit_cost)
-      .Double(116, factor)
+// The fields of an ingredient record (123 bytes); the bytes no field names
+// are fill.
+struct IngredientFields {
+  std::string code;
+  std::string description;
+  std::string purchase_unit = "CAJA";
+  std::string recipe_unit = "KG";
+  double purchase_cost = 0;
+  double recipe_unit_cost = 0;
+  double factor = 0;  // ConversionFactor
+  uint8_t status = 0;
+  char fill = '\0';
+};
+
+inline std::string IngredientBytes(const IngredientFields& f) {
+  return RecordBuilder(123, f.fill)
+      .Text(1, 7, f.code)
+      .Byte(8, f.status)
+      .Text(9, 45, f.description)
+      .Text(54, 4, f.purchase_unit)
+      .Double(58, f.purchase_cost)
+      .Text(66, 4, f.recipe_unit)
+      .Double(70, f.recipe_unit_cost)
+      .Double(116, f.factor)
       .Bytes();
 }
 
-// A sub-recipe or composite recipe record (270 bytes, blank-filled) named
-// "RECETA".
-inline std::string RecipeBytes(std::string_view code, const std::vector<Component>& components,
-                               uint8_t status = 0, std::string_view unit = "") {
+// An ingredient with purchase unit "CAJA" and recipe unit "KG".
+inline std::string IngredientBytes(std::string_view code, std::string_view description,
+                                   double recipe_unit_cost = 0, double factor = 0,
+                                   double purchase_cost = 0, uint8_t status = 0, char fill = '\0') {
+  IngredientFields f;
+  f.code = code;
+  f.description = description;
+  f.purchase_cost = purchase_cost;
+  f.recipe_unit_cost = recipe_unit_cost;
+  f.factor = factor;
+  f.status = status;
+  f.fill = fill;
+  return IngredientBytes(f);
+}
+
+// The fields of a sub-recipe or composite recipe record (270 bytes,
+// blank-filled).
+struct RecipeFields {
+  std::string code;
+  std::string name = "RECETA";
+  std::string unit;
+  std::vector<Component> components;
+  uint8_t status = 0;
+};
+
+inline std::string RecipeBytes(const RecipeFields& f) {
   RecordBuilder b(270, ' ');
-  b.Text(1, 7, code).Byte(8, status).Text(9, 38, "RECETA").Text(47, 4, unit);
-  for (size_t k = 0; k < components.size(); ++k) {
-    b.Text(51 + 11 * k, 7, components[k].code).Float(58 + 11 * k, components[k].quantity);
+  b.Text(1, 7, f.code).Byte(8, f.status).Text(9, 38, f.name).Text(47, 4, f.unit);
+  for (size_t k = 0; k < f.components.size(); ++k) {
+    b.Text(51 + 11 * k, 7, f.components[k].code).Float(58 + 11 * k, f.components[k].quantity);
   }
   return b.Bytes();
 }
 
-// A concept record (673 bytes, blank-filled) with its three recipe lists
-// (lists[0..2] are RecipeList1..3) and the waste of list 1's components
-// (waste[k] of the k-th); a builder, so that a fixture can add the fields it
-// needs.
+// A recipe named "RECETA".
+inline std::string RecipeBytes(std::string_view code, const std::vector<Component>& components,
+                               uint8_t status = 0, std::string_view unit = "") {
+  RecipeFields f;
+  f.code = code;
+  f.unit = unit;
+  f.components = components;
+  f.status = status;
+  return RecipeBytes(f);
+}
+
+// The fields of a concept record (673 bytes, blank-filled): lists[0..2] are
+// RecipeList1..3 and waste[k] the waste of list 1's k-th component; the
+// fields given no value stay blanks.
+struct ConceptFields {
+  std::string code;
+  std::string description;
+  uint8_t status = 0;
+  std::vector<Component> lists[3];
+  std::vector<float> waste;
+  std::optional<std::string> cost_mark;
+  std::optional<float> own_percent;
+  std::optional<double> ideal_cost_percent;
+  std::optional<double> stored_cost;
+  std::optional<std::string> class_field;
+  std::optional<double> net_unit_price;
+};
+
+// A builder, so that a fixture can add the fields it needs.
+inline RecordBuilder ConceptBuilder(const ConceptFields& f) {
+  RecordBuilder b(673, ' ');
+  b.Text(1, 7, f.code).Byte(8, f.status).Text(9, 192, f.description);
+  if (f.cost_mark) b.Text(201, 4, *f.cost_mark);
+  for (int list = 0; list < 3; ++list) {
+    for (size_t k = 0; k < f.lists[list].size(); ++k) {
+      b.Text(205 + 110 * list + 11 * k, 7, f.lists[list][k].code)
+          .Float(212 + 110 * list + 11 * k, f.lists[list][k].quantity);
+    }
+  }
+  for (size_t k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < f.waste.size() ? f.waste[k] : 0.0f);
+  if (f.own_percent) b.Float(575, *f.own_percent);
+  if (f.ideal_cost_percent) b.Double(618, *f.ideal_cost_percent);
+  if (f.stored_cost) b.Double(634, *f.stored_cost);
+  if (f.class_field) b.Text(658, 8, *f.class_field);
+  if (f.net_unit_price) b.Double(666, *f.net_unit_price);
+  return b;
+}
+
 inline RecordBuilder ConceptBuilder(std::string_view code, std::string_view description,
                                     const std::vector<Component> (&lists)[3],
                                     const std::vector<float>& waste = {}, uint8_t status = 0) {
-  RecordBuilder b(673, ' ');
-  b.Text(1, 7, code).Byte(8, status).Text(9, 192, description);
-  for (int list = 0; list < 3; ++list) {
-    for (size_t k = 0; k < lists[list].size(); ++k) {
-      b.Text(205 + 110 * list + 11 * k, 7, lists[list][k].code)
-          .Float(212 + 110 * list + 11 * k, lists[list][k].quantity);
-    }
-  }
-  for (size_t k = 0; k < 10; ++k) b.Float(535 + 4 * k, k < waste.size() ? waste[k] : 0.0f);
-  return b;
+  ConceptFields f;
+  f.code = code;
+  f.description = description;
+  f.status = status;
+  for (int list = 0; list < 3; ++list) f.lists[list] = lists[list];
+  f.waste = waste;
+  return ConceptBuilder(f);
 }
 
 // Positions in the 936-byte day-and-month block of a warehouse-use record:
 // the day value of warehouse w, and its value for month m.
 inline int DayUsePosition(int w) { return 1 + (w - 1) * 8; }
 inline int MonthUsePosition(int w, int m) { return 73 + (w - 1) * 96 + (m - 1) * 8; }
-
-// Reads at 1-based positions; a field past the end of the bytes reads as 0.
-inline double DoubleAt(std::string_view bytes, int position) {
-  double v = 0;
-  if (bytes.size() >= static_cast<size_t>(position + 7)) {
-    std::memcpy(&v, bytes.data() + position - 1, 8);
-  }
-  return v;
-}
-inline float FloatAt(std::string_view bytes, int position) {
-  float v = 0;
-  if (bytes.size() >= static_cast<size_t>(position + 3)) {
-    std::memcpy(&v, bytes.data() + position - 1, 4);
-  }
-  return v;
-}
-inline int16_t Int16At(std::string_view bytes, int position) {
-  int16_t v = 0;
-  if (bytes.size() >= static_cast<size_t>(position + 1)) {
-    std::memcpy(&v, bytes.data() + position - 1, 2);
-  }
-  return v;
-}
 
 }  // namespace test_support
 

@@ -77,6 +77,42 @@ RecordBuilder& RecordBuilder::Double(int position, double value) {
   return *this;
 }
 
+namespace {
+
+template <class T>
+T ValueAt(std::string_view bytes, int position) {
+  T value = 0;
+  if (position >= 1 && bytes.size() >= static_cast<size_t>(position - 1) + sizeof(T)) {
+    std::memcpy(&value, bytes.data() + position - 1, sizeof(T));
+  }
+  return value;
+}
+
+}  // namespace
+
+double DoubleAt(std::string_view bytes, int position) { return ValueAt<double>(bytes, position); }
+float FloatAt(std::string_view bytes, int position) { return ValueAt<float>(bytes, position); }
+int16_t Int16At(std::string_view bytes, int position) { return ValueAt<int16_t>(bytes, position); }
+
+void DoubleAt(std::string* bytes, int position, double value) {
+  *bytes = RecordBuilder(std::move(*bytes)).Double(position, value).str();
+}
+void FloatAt(std::string* bytes, int position, float value) {
+  *bytes = RecordBuilder(std::move(*bytes)).Float(position, value).str();
+}
+void Int16At(std::string* bytes, int position, int value) {
+  *bytes = RecordBuilder(std::move(*bytes)).Int16(position, value).str();
+}
+void TextAt(std::string* bytes, int position, std::string_view text) {
+  *bytes = RecordBuilder(std::move(*bytes)).RawText(position, text).str();
+}
+
+RecordBuilder& RecordBuilder::Pattern(int first, int last) {
+  Check(first, last - first + 1);
+  for (int p = first; p <= last; ++p) bytes_[p - 1] = static_cast<char>(0x80 + (p % 97));
+  return *this;
+}
+
 RecordBuilder& RecordBuilder::Byte(int position, uint8_t value) {
   PutLittleEndian(position, value, 1);
   return *this;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace test_support {
 
@@ -21,12 +22,18 @@ class RecordBuilder {
  public:
   // All bytes start as fill (zero unless told).
   explicit RecordBuilder(int length, char fill = '\0');
+  // Starts from these bytes (a record to change a few fields of).
+  explicit RecordBuilder(std::string bytes) : bytes_(std::move(bytes)) {}
 
   // UTF-8 text as code page 437 bytes, left-justified in width bytes,
   // padded with blanks or cut.
   RecordBuilder& Text(int position, int width, std::string_view utf8);
-  // Bytes as they are, padded with blanks or cut.
+  // Bytes as they are, padded with blanks or cut; without a width, as
+  // many bytes as there are.
   RecordBuilder& RawText(int position, int width, std::string_view bytes);
+  RecordBuilder& RawText(int position, std::string_view bytes) {
+    return RawText(position, static_cast<int>(bytes.size()), bytes);
+  }
   // 2-byte signed little-endian integer; a value outside -32768..32767
   // throws std::out_of_range.
   RecordBuilder& Int16(int position, int value);
@@ -38,8 +45,14 @@ class RecordBuilder {
   RecordBuilder& Byte(int position, uint8_t value);
   // count copies of a byte.
   RecordBuilder& Fill(int position, int count, uint8_t value);
+  // Distinct bytes (never 0 or a blank) over [first, last], for checking
+  // that bytes no field names come back unchanged.
+  RecordBuilder& Pattern(int first, int last);
 
   const std::string& Bytes() const { return bytes_; }
+  const std::string& str() const { return bytes_; }
+  operator const std::string&() const { return bytes_; }
+  operator std::string_view() const { return bytes_; }
   int length() const { return static_cast<int>(bytes_.size()); }
 
  private:
@@ -48,6 +61,18 @@ class RecordBuilder {
 
   std::string bytes_;
 };
+
+// Reads at 1-based positions; a field past the end of the bytes reads as 0.
+double DoubleAt(std::string_view bytes, int position);
+float FloatAt(std::string_view bytes, int position);
+int16_t Int16At(std::string_view bytes, int position);
+
+// Writes on a record's bytes in place, through RecordBuilder.
+void DoubleAt(std::string* bytes, int position, double value);
+void FloatAt(std::string* bytes, int position, float value);
+void Int16At(std::string* bytes, int position, int value);
+// The bytes as they are, over as many bytes as there are.
+void TextAt(std::string* bytes, int position, std::string_view text);
 
 // A temporary directory under $TMPDIR (or /tmp), removed with everything in
 // it when the Site goes, unless VELOR_KEEP_SITE is set (its path is then

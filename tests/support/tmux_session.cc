@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
+
+#include "platform/cp437.h"
 
 namespace test_support {
 
@@ -35,6 +38,20 @@ std::string ShellQuoted(const std::string& text) {
     }
   }
   return out + "'";
+}
+
+std::string PaneCells(const std::string& capture, int row, int col, int width) {
+  std::istringstream lines(capture);
+  std::string line;
+  for (int r = 1; r <= row; ++r) {
+    if (!std::getline(lines, line)) return {};
+  }
+  std::u32string cells;
+  for (size_t pos = 0; pos < line.size();) cells += platform::NextUtf8(line, &pos);
+  cells.resize(80, U' ');
+  std::string out;
+  for (char32_t c : cells.substr(col - 1, width)) platform::AppendUtf8(c, &out);
+  return out;
 }
 
 std::string TerminalRun(const std::string& directory, const std::string& program,

@@ -51,6 +51,10 @@ class TmuxSession {
 // A text quoted for /bin/sh.
 std::string ShellQuoted(const std::string& text);
 
+// The UTF-8 text of width cells from (row, col) of a captured pane; cells
+// past the end of a line read as blanks.
+std::string PaneCells(const std::string& capture, int row, int col, int width);
+
 // A shell command that runs program in directory with a clean environment
 // (PATH, HOME, TERM, LANG=C.UTF-8 and the settings given, "NAME=value"),
 // then says "<name> ended with status N" and stays, so that the pane keeps

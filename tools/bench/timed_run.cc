@@ -29,6 +29,7 @@ tools::SiteSize LargeDay(int tickets) {
   size.ingredients_per_group = 30;
   size.tickets = tickets;
   size.max_lines_per_ticket = 7;
+  size.upc.marked_line_every = 10;  // bar codes on a third of the ingredients
   return size;
 }
 

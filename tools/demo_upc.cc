@@ -1,0 +1,240 @@
+#include "tools/demo_upc.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "costing/file_names.h"
+#include "costing/item_codes.h"
+#include "costing/master_records.h"
+#include "costing/sales_records.h"
+#include "inventory/inventory_records.h"
+#include "platform/coding.h"
+#include "platform/cp437.h"
+
+namespace tools {
+
+namespace {
+
+// A file of records of the site held whole while it is changed.
+class FileImage {
+ public:
+  FileImage(const std::string& directory, std::string_view dos_name, int length)
+      : path_(directory + "/" + HostName(dos_name)), length_(length) {
+    std::ifstream in(path_, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ~FileImage() noexcept(false) {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    if (!out) throw std::runtime_error("cannot write " + path_);
+  }
+
+  int64_t Count() const { return static_cast<int64_t>(bytes_.size()) / length_; }
+  // Record n; zero bytes past the end.
+  std::string Get(int64_t n) const {
+    size_t at = static_cast<size_t>(n - 1) * length_;
+    std::string record = at < bytes_.size() ? bytes_.substr(at, length_) : std::string();
+    record.resize(length_, '\0');
+    return record;
+  }
+  void Put(int64_t n, std::string record) {
+    record.resize(length_, '\0');
+    size_t at = static_cast<size_t>(n - 1) * length_;
+    if (bytes_.size() < at + length_) bytes_.resize(at + length_, '\0');
+    bytes_.replace(at, length_, record);
+  }
+
+ private:
+  // The demo's files lie on drive C:, the site directory.
+  static std::string HostName(std::string_view dos_name) {
+    std::string name(platform::TrimRight(dos_name));
+    return name.size() > 2 && name[1] == ':' ? name.substr(2) : name;
+  }
+
+  std::string path_;
+  int length_;
+  std::string bytes_;
+};
+
+std::string Number(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// One sale line of the day as the point-of-sale system writes it.
+struct UpcLine {
+  char mark;
+  int terminal;
+  const char* plu;
+  const char* description;
+  int units;
+  double decimal_quantity;  // 0: none
+  double amount;
+  std::string upc;
+  int first_link = 0;
+  int next_link = 0;
+};
+
+costing::SaleRecord SaleLine(const UpcLine& l) {
+  using costing::SaleRecord;
+  SaleRecord r = SaleRecord::Blank();
+  r.Set(SaleRecord::kRecordType, "1")
+      .Set(SaleRecord::kTerminalNumber, Number("%02.0f", l.terminal))
+      .Set(SaleRecord::kUnitCount, std::to_string(l.units % 10))
+      .Set(SaleRecord::kPluCode, l.plu)
+      .Set(SaleRecord::kLineDescription, l.description)
+      .Set(SaleRecord::kUpcCode, l.upc)
+      .Set(SaleRecord::kDecimalQuantity,
+           l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00")
+      .Set(SaleRecord::kLineAmount, Number("%8.2f", l.amount))
+      .Set(SaleRecord::kLineMark, std::string(1, l.mark))
+      .Set(SaleRecord::kNextLink, Number("%5.0f", l.next_link))
+      .Set(SaleRecord::kFirstLink, Number("%5.0f", l.first_link));
+  return r;
+}
+
+// The link record of a ticket: the base of its adjustments and its chain.
+costing::SaleRecord LinkRecord(double base, int first_link) {
+  using costing::SaleRecord;
+  SaleRecord r = SaleRecord::Blank();
+  r.Set(SaleRecord::kRecordType, "2")
+      .Set(SaleRecord::kLinkBaseAmount, Number("%8.2f", base))
+      .Set(SaleRecord::kNextLink, "    0")
+      .Set(SaleRecord::kFirstLink, Number("%5.0f", first_link));
+  return r;
+}
+
+costing::IngredientRecord Equipment(std::string_view code, const char* name, uint8_t status) {
+  costing::IngredientRecord r;
+  r.IngredientCode = std::string(code);
+  r.RecordStatusByte = status;
+  r.IngredientDescription = platform::Cp437FromUtf8(name);
+  r.PurchaseUnit = "LOTE";
+  r.RecipeUnit = "USO ";
+  r.ConversionFactor = 1;
+  return r;
+}
+
+}  // namespace
+
+void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_lines, int* records) {
+  FileImage configuration_file(directory, costing::kConfigurationFileName,
+                               costing::ConfigurationRecord::kLength);
+  costing::ConfigurationRecord names =
+      costing::ConfigurationRecord::Decode(configuration_file.Get(1));
+  FileImage parameter_file(directory, names.MasterName5, costing::ParameterRecord::kLength);
+  FileImage ingredients(directory, names.MasterName1, costing::IngredientRecord::kLength);
+  FileImage stock(directory,
+                  costing::DerivedFileName(names.MasterName3, costing::DerivedFile::kExi),
+                  inventory::IngredientStockRecord::kLength);
+
+  costing::ParameterRecord parameters = costing::ParameterRecord::Decode(parameter_file.Get(1));
+  auto structure = [&] {
+    costing::CodeStructureValues cs{};
+    for (int i = 0; i < 12; ++i) cs[i] = parameters.CodeStructure[i];
+    return cs;
+  };
+  const std::string pointer_bar_code = "750199000001", empty_bar_code = "750199000002";
+  auto give_bar_code = [&](int64_t k, const std::string& code) {
+    inventory::IngredientStockRecord record =
+        inventory::IngredientStockRecord::Decode(stock.Get(k));
+    record.UpcCode = code;
+    stock.Put(k, record.Encode());
+  };
+
+  // Three more equipment records, when the equipment is one group: a code
+  // of group 00, which addresses no record, and a code that names the
+  // third record, which is empty.
+  bool with_faulty_codes = upc.with_ticket && parameters.CodeStructure[4] == 1;
+  if (with_faulty_codes) {
+    int64_t first = costing::IngredientRecordCount(structure()) + 1;
+    int items = parameters.CodeStructure[5];
+    parameters.CodeStructure[5] = static_cast<int16_t>(items + 3);
+    parameter_file.Put(1, parameters.Encode());
+    char named[8];
+    std::snprintf(named, sizeof named, "301%04d", (items + 3) % 10000);
+    ingredients.Put(first, Equipment("1000006", "EQUIPO SIN GRUPO", 0).Encode());
+    ingredients.Put(first + 1, Equipment(named, "EQUIPO MAL CODIFICADO", 0).Encode());
+    ingredients.Put(first + 2, Equipment(named, "", costing::kDeletedStatus).Encode());
+    give_bar_code(first, pointer_bar_code);
+    give_bar_code(first + 1, empty_bar_code);
+  }
+
+  // Bar codes on every n-th ingredient that is sold as it is.
+  std::vector<std::string> bar_codes;
+  int64_t count = costing::IngredientRecordCount(structure());
+  for (int64_t k = 1; upc.bar_code_every > 0 && k <= count; ++k) {
+    if (k % upc.bar_code_every != 0) continue;
+    costing::IngredientRecord ingredient = costing::IngredientRecord::Decode(ingredients.Get(k));
+    if (ingredient.IsDeleted() || ingredient.IngredientCode.substr(3, 4) == "0001") continue;
+    inventory::IngredientStockRecord record =
+        inventory::IngredientStockRecord::Decode(stock.Get(k));
+    if (record.UpcCode == pointer_bar_code || record.UpcCode == empty_bar_code) continue;
+    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Number("%08.0f", static_cast<double>(k)));
+    bar_codes.push_back(inventory::IngredientStockRecord::Decode(stock.Get(k)).UpcCode);
+  }
+  if (bar_codes.empty()) return;
+
+  FileImage day(directory, costing::kSalesFileName, costing::SaleRecord::kLength);
+  // Every n-th sale line of the day sold by bar code.
+  int lines = 0;
+  for (int64_t n = 2; upc.marked_line_every > 0 && n <= day.Count(); ++n) {
+    costing::SaleRecord record = costing::SaleRecord::Decode(day.Get(n));
+    if (record.RecordType() != '1' || ++lines % upc.marked_line_every != 0) continue;
+    record.Set(costing::SaleRecord::kLineMark, "R")
+        .Set(costing::SaleRecord::kUpcCode,
+             bar_codes[(lines / upc.marked_line_every) % bar_codes.size()]);
+    day.Put(n, record.Encode());
+  }
+  if (!upc.with_ticket) return;
+
+  // A ticket of the day's date at the end of the file.
+  int64_t n = day.Count() + 1;
+  costing::SaleRecord ticket = costing::SaleRecord::Blank();
+  ticket.Set(costing::SaleRecord::kRecordType, "0")
+      .Set(costing::SaleRecord::kTicketDate,
+           costing::SaleRecord::Decode(day.Get(1)).FileHeaderDate());
+  day.Put(n++, ticket.Encode());
+  ++*records;
+  const std::string& first = bar_codes[0];
+  const std::string& second = bar_codes[1 % bar_codes.size()];
+  const std::string& third = bar_codes[2 % bar_codes.size()];
+  const int courtesy_link = static_cast<int>(n) + 3, loop_link = static_cast<int>(n) + 15;
+  std::vector<costing::SaleRecord> ticket_records = {
+      SaleLine({'R', 1, "11211", "BOTELLA", 2, 0, 180, first}),
+      // Terminal 2 sends super-category 5 to warehouse 2.
+      SaleLine({'R', 2, "51212", "GRANEL", 1, 2.5, 87.5, second}),
+      // A courtesy of a tenth of the ticket.
+      SaleLine({'G', 3, "11213", "PAQUETE", 3, 0, 60, third, courtesy_link}),
+      LinkRecord(60, courtesy_link + 1),
+      SaleLine({' ', 3, "94001", "CORTESIA", 1, 0, 6, ""}),
+      // Each check of the UPC posting fails once.
+      SaleLine({'R', 5, "11211", "SIN POS", 1, 0, 40, first}),
+      SaleLine({'R', 4, "11211", "IGNORADA", 1, 0, 35, first}),
+      SaleLine({'R', 3, "71111", "SIN SUP", 1, 0, 30, first}),
+      SaleLine({'R', 3, "81111", "SIN ALM", 1, 0, 25, first}),
+      SaleLine({'R', 1, "11214", "SIN UPC", 1, 0, 20, "750199999999"}),
+      SaleLine(
+          {'R', 1, "11215", "PTR UPC", 1, 0, 15, with_faulty_codes ? pointer_bar_code : first}),
+      SaleLine({'R', 1, "11216", "NO INS", 1, 0, 12, with_faulty_codes ? empty_bar_code : first}),
+      SaleLine({'R', 0, "11217", "POS 00", 1, 0, 10, first}),
+      // A courtesy line of the ticket only adds to the adjustments.
+      SaleLine({'R', 1, "94001", "CORTESIA", 1, 0, 5, first}),
+      // A chain that loops on itself.
+      SaleLine({'G', 1, "11218", "EN LOOP", 1, 0, 45, second, loop_link}),
+      LinkRecord(90, loop_link + 1),
+      SaleLine({' ', 1, "12222", "LIGA", 1, 0, 0, "", 0, loop_link + 1}),
+  };
+  for (const costing::SaleRecord& record : ticket_records) {
+    day.Put(n++, record.Encode());
+    ++*records;
+    if (record.RecordType() == '1') ++*sale_lines;
+  }
+}
+
+}  // namespace tools
