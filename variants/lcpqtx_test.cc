@@ -404,6 +404,48 @@ TEST_F(LcpqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
   EXPECT_FALSE(result.screen.Contains("EL PROCESO TERMINO")) << result.screen.Dump();
 }
 
+TEST_F(LcpqtxTest, AConceptSoldAtThreeLocationsCountsOnceInTheTotals) {
+  site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
+  site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+  const struct {
+    char location;
+    const char* units;
+    const char* amount;
+  } lines[] = {{'2', "1", "  115.00"}, {'5', "2", "  230.00"}, {'8', "3", "  345.00"}};
+  int n = 3;
+  for (const auto& l : lines) {
+    Sales(n++, {.units = l.units,
+                .plu = "10001",
+                .description = "FILETE",
+                .amount = l.amount,
+                .location = l.location});
+  }
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+
+  const Line* filete = Find(result, "6010002");
+  ASSERT_NE(filete, nullptr);
+  EXPECT_EQ(filete->At(62, 71), std::string(7, ' ') + "      1" + std::string(14, ' ') + "      2" +
+                                    std::string(14, ' ') + "      3" + std::string(7, ' ') +
+                                    "       6");
+  const Line* footer = Find(result, "TOTAL:    1 CONCEPTOS");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->At(61, 71), std::string(7, ' ') + "      1" + std::string(14, ' ') + "      1" +
+                                    std::string(14, ' ') + "      1" + std::string(8, ' ') +
+                                    "      6");
+
+  // One row per location with its own concept count, the concept once in
+  // the total rows.
+  for (const char* row :
+       {"  2 ALIMENTOS    1     1", "  5 ALIMENTOS    1     2", "  8 ALIMENTOS    1     3",
+        "TOT ALIMENTOS    1     6", "    TOTAL AyB    1     6"}) {
+    EXPECT_NE(Find(result, row), nullptr) << row;
+  }
+  EXPECT_EQ(Find(result, "  1 ALIMENTOS"), nullptr);
+  EXPECT_EQ(Find(result, "TOT ALIMENTOS")->At(25, 13), "       600.00");
+}
+
 TEST_F(LcpqtxTest, AStoredPriceOfZeroIsNeverLowered) {
   NormalDay();
   RunResult result = Run();
