@@ -1,9 +1,6 @@
 #include "tools/demo_upc.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,57 +11,12 @@
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_site.h"
+#include "tools/record_writer.h"
 
 namespace tools {
 
 namespace {
-
-// A file of records of the site held whole while it is changed.
-class FileImage {
- public:
-  FileImage(const std::string& directory, std::string_view dos_name, int length)
-      : path_(directory + "/" + HostName(dos_name)), length_(length) {
-    std::ifstream in(path_, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  ~FileImage() noexcept(false) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    if (!out) throw std::runtime_error("cannot write " + path_);
-  }
-
-  int64_t Count() const { return static_cast<int64_t>(bytes_.size()) / length_; }
-  // Record n; zero bytes past the end.
-  std::string Get(int64_t n) const {
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    std::string record = at < bytes_.size() ? bytes_.substr(at, length_) : std::string();
-    record.resize(length_, '\0');
-    return record;
-  }
-  void Put(int64_t n, std::string record) {
-    record.resize(length_, '\0');
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    if (bytes_.size() < at + length_) bytes_.resize(at + length_, '\0');
-    bytes_.replace(at, length_, record);
-  }
-
- private:
-  // The demo's files lie on drive C:, the site directory.
-  static std::string HostName(std::string_view dos_name) {
-    std::string name(platform::TrimRight(dos_name));
-    return name.size() > 2 && name[1] == ':' ? name.substr(2) : name;
-  }
-
-  std::string path_;
-  int length_;
-  std::string bytes_;
-};
-
-std::string Number(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 // One sale line of the day as the point-of-sale system writes it.
 struct UpcLine {
@@ -84,17 +36,17 @@ costing::SaleRecord SaleLine(const UpcLine& l) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "1")
-      .Set(SaleRecord::kTerminalNumber, Number("%02.0f", l.terminal))
+      .Set(SaleRecord::kTerminalNumber, Fmt("%02.0f", l.terminal))
       .Set(SaleRecord::kUnitCount, std::to_string(l.units % 10))
       .Set(SaleRecord::kPluCode, l.plu)
       .Set(SaleRecord::kLineDescription, l.description)
       .Set(SaleRecord::kUpcCode, l.upc)
       .Set(SaleRecord::kDecimalQuantity,
-           l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00")
-      .Set(SaleRecord::kLineAmount, Number("%8.2f", l.amount))
+           l.decimal_quantity != 0 ? Fmt("%8.2f", l.decimal_quantity) : "    0.00")
+      .Set(SaleRecord::kLineAmount, Fmt("%8.2f", l.amount))
       .Set(SaleRecord::kLineMark, std::string(1, l.mark))
-      .Set(SaleRecord::kNextLink, Number("%5.0f", l.next_link))
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", l.first_link));
+      .Set(SaleRecord::kNextLink, Fmt("%5.0f", l.next_link))
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", l.first_link));
   return r;
 }
 
@@ -103,9 +55,9 @@ costing::SaleRecord LinkRecord(double base, int first_link) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "2")
-      .Set(SaleRecord::kLinkBaseAmount, Number("%8.2f", base))
+      .Set(SaleRecord::kLinkBaseAmount, Fmt("%8.2f", base))
       .Set(SaleRecord::kNextLink, "    0")
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", first_link));
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", first_link));
   return r;
 }
 
@@ -123,10 +75,7 @@ costing::IngredientRecord Equipment(std::string_view code, const char* name, uin
 }  // namespace
 
 void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_lines, int* records) {
-  FileImage configuration_file(directory, costing::kConfigurationFileName,
-                               costing::ConfigurationRecord::kLength);
-  costing::ConfigurationRecord names =
-      costing::ConfigurationRecord::Decode(configuration_file.Get(1));
+  costing::ConfigurationRecord names = ReadConfiguration(directory);
   FileImage parameter_file(directory, names.MasterName5, costing::ParameterRecord::kLength);
   FileImage ingredients(directory, names.MasterName1, costing::IngredientRecord::kLength);
   FileImage stock(directory,
@@ -156,7 +105,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     int items = parameters.CodeStructure[5];
     parameters.CodeStructure[5] = static_cast<int16_t>(items + 3);
     parameter_file.Put(1, parameters.Encode());
-    char named[8];
+    char named[16];
     std::snprintf(named, sizeof named, "301%04d", (items + 3) % 10000);
     ingredients.Put(first, Equipment("1000006", "EQUIPO SIN GRUPO", 0).Encode());
     ingredients.Put(first + 1, Equipment(named, "EQUIPO MAL CODIFICADO", 0).Encode());
@@ -175,7 +124,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     inventory::IngredientStockRecord record =
         inventory::IngredientStockRecord::Decode(stock.Get(k));
     if (record.UpcCode == pointer_bar_code || record.UpcCode == empty_bar_code) continue;
-    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Number("%08.0f", static_cast<double>(k)));
+    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Fmt("%08.0f", static_cast<double>(k)));
     bar_codes.push_back(inventory::IngredientStockRecord::Decode(stock.Get(k)).UpcCode);
   }
   if (bar_codes.empty()) return;
@@ -212,7 +161,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
       // A courtesy of a tenth of the ticket.
       SaleLine({'G', 3, "11213", "PAQUETE", 3, 0, 60, third, courtesy_link}),
       LinkRecord(60, courtesy_link + 1),
-      SaleLine({' ', 3, "94001", "CORTESIA", 1, 0, 6, ""}),
+      SaleLine({' ', 3, kDemoCourtesyPlu, "CORTESIA", 1, 0, 6, ""}),
       // Each check of the UPC posting fails once.
       SaleLine({'R', 5, "11211", "SIN POS", 1, 0, 40, first}),
       SaleLine({'R', 4, "11211", "IGNORADA", 1, 0, 35, first}),
@@ -224,7 +173,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
       SaleLine({'R', 1, "11216", "NO INS", 1, 0, 12, with_faulty_codes ? empty_bar_code : first}),
       SaleLine({'R', 0, "11217", "POS 00", 1, 0, 10, first}),
       // A courtesy line of the ticket only adds to the adjustments.
-      SaleLine({'R', 1, "94001", "CORTESIA", 1, 0, 5, first}),
+      SaleLine({'R', 1, kDemoCourtesyPlu, "CORTESIA", 1, 0, 5, first}),
       // A chain that loops on itself.
       SaleLine({'G', 1, "11218", "EN LOOP", 1, 0, 45, second, loop_link}),
       LinkRecord(90, loop_link + 1),
