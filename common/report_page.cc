@@ -24,8 +24,10 @@ void PrintReportPageTop(common::Library& lib, platform::PrinterPort& printer,
   printer.Print(std::string(top.width, kDoubleRule));
   if (top.plain_after_rule) printer.SelectMode(0);
   printer.NewLine();
-  printer.PrintAt(2,
-                  "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
+  if (top.run_date) {
+    printer.PrintAt(2,
+                    "FECHA: " + state.HeaderDay + "-" + state.HeaderMonth + "-" + state.HeaderYear);
+  }
   printer.PrintAt(top.page_column, common::FormatPicture("HOJA: ###", {double(top.page_number)}));
   printer.NewLine();
   printer.SelectMode(top.title_mode);

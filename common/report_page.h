@@ -27,6 +27,8 @@ struct ReportPageTop {
   // Print mode 0 before the line end of the rule (else the rule's mode 8
   // goes on into the date line).
   bool plain_after_rule = true;
+  // "FECHA: " and the header date at column 2 before the page number.
+  bool run_date = true;
   std::string_view system_name = "INTERFASE VELOR";
   int system_column = 2;
   // Print mode 0 sent again before the system name.

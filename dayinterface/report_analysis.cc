@@ -124,9 +124,13 @@ bool PrintClassRow(DaySession& day, ClassFigures figures, int i, double* cost_pe
       .FigureIfNotZero(25, kAmount, sales)
       .FigureIfNotZero(38, kAmount, cost)
       .FigureIfNotZero(52, kProfit, margin.profit)
-      .FigureIfNotZero(63, kPercent, margin.sale_percent)
-      .FigureIfNotZero(71, kPercent, margin.cost_percent)
-      .End();
+      .FigureIfNotZero(63, kPercent, margin.sale_percent);
+  if (margin.cost_percent != 0) {
+    line.Figure(71, kPercent, margin.cost_percent);
+  } else if (day.rules.blank_for_zero_cost_percent) {
+    line.At(71, " ");
+  }
+  line.End();
   ++day.lib.state.LineCount;
   if (cost_percent) *cost_percent = margin.cost_percent;
   return true;

@@ -25,7 +25,10 @@ void Console::Queue(const Key& key) {
 std::optional<uint8_t> Console::PollByte() {
   if (pending_.empty()) {
     if (wait_listener_) wait_listener_(false);
-    Refresh(true);
+    // A poll shows what changed no more often than writes do: a poll for
+    // every record would otherwise cost a terminal update per record. A
+    // wait and the end still show the screen at once.
+    Refresh(false);
     if (auto key = keys_->Poll()) Queue(*key);
   }
   if (pending_.empty()) return std::nullopt;

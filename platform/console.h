@@ -112,7 +112,7 @@ class FakeDisplay : public Display {
   void Suspend() override { ++suspends; }
   void Resume(const TextScreen&) override {}
   int updates = 0;         // unforced: the front end may skip them
-  int forced_updates = 0;  // at polls, waits and the end
+  int forced_updates = 0;  // at waits and the end
   int waits = 0;
   int ends = 0;
   int suspends = 0;

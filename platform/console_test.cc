@@ -63,12 +63,17 @@ TEST_F(ConsoleTest, AWaitIsShownBeforeTheKeyIsTakenAndAnEmptyScriptEndsIt) {
   EXPECT_EQ(display_->waits, 2);
 }
 
-TEST_F(ConsoleTest, WritesOfferTheFrontEndAnUpdateBetweenPollsAndWaits) {
+TEST_F(ConsoleTest, WritesAndPollsOfferTheFrontEndAnUpdateAndAWaitForcesIt) {
   console_->screen().Write("Registro 1");
   console_->screen().Clear();
   EXPECT_EQ(display_->updates, 2);
   EXPECT_EQ(display_->forced_updates, 0);
+  // A poll for every record must not cost a terminal update per record.
   console_->PollByte();
+  EXPECT_EQ(display_->updates, 3);
+  EXPECT_EQ(display_->forced_updates, 0);
+  keys_->Type("x");
+  console_->WaitByte();
   EXPECT_EQ(display_->forced_updates, 1);
 }
 

@@ -306,8 +306,10 @@ void FinishCsvClosing(CsvClosing& run) {
 }
 
 void EndWithoutData(CsvClosing& run) {
-  EndUnclosed(run, {{11, 29, BoxColour::kWhite, "  Sin ventas en  "},
-                    {12, 29, BoxColour::kRed, "   VENTAS.CSV    "}});
+  // The box's own count line says that no record was read, the name of the
+  // export under it (as a refused date stands under its message).
+  EndUnclosed(run, {{11, 29, BoxColour::kWhite, Picture(" Registros ##### ", run.CsvPostedCount)},
+                    {12, 29, BoxColour::kRed, std::string("   ") + kCsvExportFileName + "    "}});
 }
 
 void MarkLastRunFailed(common::Library& lib) { MarkLastRun(lib, '0'); }

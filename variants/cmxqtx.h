@@ -107,8 +107,9 @@ void WriteCsvAnalysisRecord(CsvClosing& run);
 // closing, the day's status and the run's result.
 void FinishCsvClosing(CsvClosing& run);
 
-// An export without a data line: no day to close. The box says so, a key,
-// and "STACIE2.QTX" gets "0".
+// An export without a data line: no day to close. The box shows
+// " Registros     0 " over "VENTAS.CSV", a key, and "STACIE2.QTX" gets
+// "0".
 void EndWithoutData(CsvClosing& run);
 
 // "0" or "1" into record 1 of "STACIE2.QTX".

@@ -16,9 +16,9 @@
 
 namespace {
 
-using day_site::DoubleAt;
-using day_site::FloatAt;
 using day_site::TextAt;
+using test_support::DoubleAt;
+using test_support::FloatAt;
 using test_support::RecordBuilder;
 using test_support::RunResult;
 
@@ -79,7 +79,7 @@ class CmxqtxTest : public day_site::DayProgramTest {
 };
 
 TEST_F(CmxqtxTest, ClosesADayFromTheExport) {
-  site.WriteRecord("ANAABC.QTX", kSlot, RecordBuilder(128, 'x').Bytes());
+  site.WriteRecord(day_site::kHistory, kSlot, RecordBuilder(128, 'x').Bytes());
   Export({kHeader, CsvRow("6010002", "A", "2", "240.00", "3"),
           CsvRow("6010003", "B", "3", "36.00", "4", "20260401"),
           CsvRow("6010005", "a", "1.5", "15.00", "7"), CsvRow("6010002", "A", "1", "120.00", "0"),
@@ -103,7 +103,7 @@ TEST_F(CmxqtxTest, ClosesADayFromTheExport) {
 
   // The day history: line counts, units, amounts and quantity x unit cost,
   // the costs without any percentage; bytes 105-128 as they were.
-  std::string history = Record("ANAABC.QTX", kSlot, 128);
+  std::string history = Record(day_site::kHistory, kSlot, 128);
   EXPECT_FLOAT_EQ(FloatAt(history, 1), 2);
   EXPECT_FLOAT_EQ(FloatAt(history, 5), 3);
   EXPECT_DOUBLE_EQ(DoubleAt(history, 9), 360);
@@ -238,8 +238,12 @@ TEST_F(RefusedDayTest, AnExportWithoutADataLineClosesNothing) {
     RunResult result = Run("x");
     ASSERT_EQ(result.exit_status, 0) << result.Describe();
     ExpectOnlyTheResultChanged(before);
-    EXPECT_EQ(result.screen.At(11, 29, 17), "  Sin ventas en  ");
+    EXPECT_EQ(result.screen.At(11, 29, 17), " Registros     0 ");
     EXPECT_EQ(result.screen.At(12, 29, 17), "   VENTAS.CSV    ");
+    EXPECT_EQ(result.screen.Foreground(11, 30), 15);
+    EXPECT_EQ(result.screen.Foreground(12, 32), 4);
+    EXPECT_EQ(result.screen.cursor_row, 14);
+    EXPECT_EQ(result.screen.cursor_col, 29);
     EXPECT_TRUE(result.screen_log.size() >= 2 && result.screen_log[0].wait == 1);
   }
 }
@@ -249,7 +253,7 @@ TEST_F(CmxqtxTest, Day31OfFebruaryIsAccepted) {
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   EXPECT_EQ(DayStatus(kYear, 62), '1');
-  EXPECT_DOUBLE_EQ(DoubleAt(Record("ANAABC.QTX", 62, 128), 9), 240);
+  EXPECT_DOUBLE_EQ(DoubleAt(Record(day_site::kHistory, 62, 128), 9), 240);
   EXPECT_DOUBLE_EQ(CentreMonth(2, 3, 2), 2);
   EXPECT_EQ(TextAt(Record(day_site::kParameters, 1, 512), 278, 6), "260231");
 }
@@ -271,7 +275,7 @@ TEST_F(CmxqtxTest, LinesThatCannotBePostedAreErrorsAndTheDayStaysOpen) {
   EXPECT_DOUBLE_EQ(CentreDay(2, 3), 2);
   EXPECT_DOUBLE_EQ(CentreDay(3, 4), 1);  // the quoted line; nothing after the empty field 1
   for (int n : {1, 7}) EXPECT_DOUBLE_EQ(CentreDay(n, 3), 0) << n;
-  std::string history = Record("ANAABC.QTX", kSlot, 128);
+  std::string history = Record(day_site::kHistory, kSlot, 128);
   EXPECT_FLOAT_EQ(FloatAt(history, 1), 1);
   EXPECT_DOUBLE_EQ(DoubleAt(history, 9), 240);
   EXPECT_DOUBLE_EQ(DoubleAt(history, 49), 12);

@@ -16,7 +16,6 @@ namespace {
 
 using common::ReportLine;
 
-constexpr char kDoubleRule = '\xCD';  // ═
 constexpr int kPageLines = 57;
 constexpr char kAmount[] = "##,###,###.##";
 constexpr char kProfit[] = "###,###.##";
@@ -30,16 +29,26 @@ constexpr const char* kColumnHeads[] = {
 };
 // clang-format on
 
+// How a line of figures ends when its COSTO% is 0: the food and beverage
+// lines end in the statement that prints it, so a blank stands at its
+// column in its place; the total line ends in a mode change instead.
+enum class ZeroCostPercent { kBlank, kNothing };
+
 // The figures of a line from column 14 on; the line stays open.
-void AddLineFigures(common::ReportLine& line, const AnalysisLineFigures& figures) {
+void AddLineFigures(common::ReportLine& line, const AnalysisLineFigures& figures,
+                    ZeroCostPercent zero_cost_percent) {
   AnalysisMargin margin = CostFirstMargin(figures.sales, figures.cost);
   line.Figure(14, "#####", figures.concepts)
       .Figure(19, "######", figures.units)
       .FigureIfNotZero(25, kAmount, figures.sales)
       .FigureIfNotZero(38, kAmount, figures.cost)
       .FigureIfNotZero(52, kProfit, margin.profit)
-      .FigureIfNotZero(63, kPercent, margin.sale_percent)
-      .FigureIfNotZero(71, kPercent, margin.cost_percent);
+      .FigureIfNotZero(63, kPercent, margin.sale_percent);
+  if (margin.cost_percent != 0) {
+    line.Figure(71, kPercent, margin.cost_percent);
+  } else if (zero_cost_percent == ZeroCostPercent::kBlank) {
+    line.At(71, " ");
+  }
 }
 
 const std::string& MonthAbbreviation(common::Library& lib, int month) {
@@ -104,25 +113,21 @@ void ReadDayFigures(DayAnalysisReport& report) {
 
 void PrintDayAnalysisHeader(DayAnalysisReport& report) {
   common::Library& lib = report.lib;
-  common::ModuleState& state = lib.state;
   platform::PrinterPort& printer = report.printer();
   std::string title_date = common::Mid(report.AnalysisDay, 7, 2) + "-" +
                            MonthAbbreviation(lib, report.Month) + "-" +
                            common::Mid(report.AnalysisDay, 1, 4);
-  state.CenterText = state.CompanyName;
-  state.CenterWidth = 77;
-  lib.ComputeCenterColumn();
-
-  ReportLine(printer).Mode(8).Text(std::string(77, kDoubleRule)).End();
-  ReportLine(printer).Figure(69, "HOJA: ###", 1).End();
-  ReportLine(printer).Mode(40).At(12, "ANALISIS DE LA VENTA").End();
-  ReportLine(printer).Mode(0).At(state.CenterColumn, state.CompanyName).End();
-  ReportLine(printer)
-      .At(2, "INTERFASE VELOR")
-      .At(52, "VENTAS DEL DIA " + title_date)
-      .Mode(8)
-      .Text(" ")
-      .End();
+  // The page top of the reports, emphasised down to the page number and
+  // without the run's date.
+  common::PrintReportPageTop(lib, printer,
+                             {.width = 77,
+                              .page_column = 69,
+                              .page_number = 1,
+                              .title_column = 12,
+                              .title = "ANALISIS DE LA VENTA",
+                              .plain_after_rule = false,
+                              .run_date = false});
+  ReportLine(printer).At(52, "VENTAS DEL DIA " + title_date).Mode(8).Text(" ").End();
   common::PrintBoxLine(printer, kColumnHeads[0]);
   common::PrintBoxLine(printer, kColumnHeads[1]);
   ReportLine(printer).Text(common::Library::T(kColumnHeads[2])).Mode(0).Text(" ").End();
@@ -139,17 +144,17 @@ void PrintDayAnalysisLines(DayAnalysisReport& report) {
                             food.sales + beverage.sales, food.cost + beverage.cost};
 
   ReportLine food_line(printer);
-  AddLineFigures(food_line.At(1, "TOT ALIMENTOS"), food);
+  AddLineFigures(food_line.At(1, "TOT ALIMENTOS"), food, ZeroCostPercent::kBlank);
   food_line.End();
   ++report.LineCount;
   ReportLine beverage_line(printer);
-  AddLineFigures(beverage_line.At(1, "TOT BEBIDAS"), beverage);
+  AddLineFigures(beverage_line.At(1, "TOT BEBIDAS"), beverage, ZeroCostPercent::kBlank);
   beverage_line.End();
   ++report.LineCount;
   ReportLine(printer).End();
   ++report.LineCount;
   ReportLine total_line(printer);
-  AddLineFigures(total_line.Mode(8).At(5, "TOTAL AyB"), total);
+  AddLineFigures(total_line.Mode(8).At(5, "TOTAL AyB"), total, ZeroCostPercent::kNothing);
   total_line.Mode(0).End();
   ++report.LineCount;
 

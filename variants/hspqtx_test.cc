@@ -61,7 +61,7 @@ class HspqtxTest : public day_site::DayProgramTest {
 
 TEST_F(HspqtxTest, PrintsTheDayOfMesQtxOnOnePage) {
   site.WriteText("MES.QTX", "20260315");
-  site.WriteRecord("ANAABC.QTX", 77,
+  site.WriteRecord(day_site::kHistory, 77,
                    HistoryRecord({.food_concepts = 3,
                                   .food_units = 12,
                                   .food_sales = 1234.5,
@@ -117,7 +117,7 @@ TEST_F(HspqtxTest, PrintsTheDayOfMesQtxOnOnePage) {
 
 TEST_F(HspqtxTest, FoodSalesOfZeroWithACostPrintNoPercentages) {
   site.WriteText("MES.QTX", "20260231");  // day 31 of February: DaySlot 62
-  site.WriteRecord("ANAABC.QTX", 62,
+  site.WriteRecord(day_site::kHistory, 62,
                    HistoryRecord({.food_concepts = 1, .food_units = 2, .food_cost = 12.5}));
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -125,15 +125,19 @@ TEST_F(HspqtxTest, FoodSalesOfZeroWithACostPrintNoPercentages) {
   std::vector<std::string> paper = Paper(result);
   ASSERT_GE(paper.size(), 13u);
   EXPECT_EQ(paper[4].substr(51), "VENTAS DEL DIA 31-Feb-2026 ");
-  // No sale: the cost at column 38, the profit at 52, nothing after it.
+  // No sale: the cost at column 38, the profit at 52, no percentage.
   const std::vector<Line>& lines = result.pages[0].lines;
   for (int i : {9, 12}) {
     EXPECT_EQ(lines[i].At(14, 24), "    1     2             ") << i;
     EXPECT_EQ(lines[i].At(38, 13), "        12.50") << i;
     EXPECT_EQ(lines[i].At(52, 10), "    -12.50") << i;
   }
-  EXPECT_EQ(paper[9].size(), 61u);
-  EXPECT_EQ(paper[10], "TOT BEBIDAS      0     0");
+  // A COSTO% of 0 leaves a blank at column 71 on the class lines (they end
+  // in the statement that prints it); the total line ends in a mode change.
+  EXPECT_EQ(paper[9].size(), 71u);
+  EXPECT_EQ(lines[9].raw.substr(61), std::string(10, ' '));
+  EXPECT_EQ(paper[10], "TOT BEBIDAS      0     0" + std::string(47, ' '));
+  EXPECT_EQ(lines[12].raw.substr(lines[12].raw.size() - 13), std::string("    -12.50\x1b!") + '\0');
 }
 
 TEST_F(HspqtxTest, ADayNeverWrittenPrintsZeros) {
@@ -143,7 +147,7 @@ TEST_F(HspqtxTest, ADayNeverWrittenPrintsZeros) {
   std::vector<std::string> paper = Paper(result);
   ASSERT_EQ(paper.size(), 65u);
   EXPECT_EQ(paper[4].substr(51), "VENTAS DEL DIA 31-Dic-2026 ");
-  EXPECT_EQ(paper[9], "TOT ALIMENTOS    0     0");
+  EXPECT_EQ(paper[9], "TOT ALIMENTOS    0     0" + std::string(47, ' '));
   EXPECT_EQ(paper[12], "    TOTAL AyB    0     0");
 }
 

@@ -23,7 +23,8 @@ inline constexpr char kLocationVersionLine[] = " Versión 29-Mar-97 ";
 // the decimal quantity without the point test, one tax, the accumulator by
 // location, no adjustment table and no ignored terminals, "  * REG
 // INCORRECTO", whole-number quantities, option characters 4 (listing) and
-// 3 (analysis), and the analysis by location.
+// 3 (analysis), and the analysis by location, whose rows end with a blank
+// at the column of a cost % of 0.
 dayinterface::DayInterfaceRules LocationInterfaceRules();
 
 // What the two builds differ in.

@@ -9,16 +9,17 @@
 
 #include "tests/scenario/day_program_test.h"
 #include "tests/scenario/day_site.h"
+#include "tests/support/cost_records.h"
 #include "tests/support/print_decoder.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/site_builder.h"
 
 namespace {
 
-using day_site::DoubleAt;
 using day_site::LinkRecord;
 using day_site::SaleLineRecord;
 using day_site::TextAt;
+using test_support::DoubleAt;
 using test_support::Line;
 using test_support::RecordBuilder;
 using test_support::RunResult;
@@ -27,8 +28,12 @@ constexpr char kSales[] = "ORDER1.QUE";
 constexpr char kLocations[] = "VPLABC.DAT";
 constexpr char kStartKeys[] = "{Enter}{Enter}";
 
-int DayPosition(int location) { return 1 + (location - 1) * 8; }
-int MonthPosition(int location, int month) { return 73 + (location - 1) * 96 + (month - 1) * 8; }
+// The accumulator by location is the day-and-month block of the
+// accumulators by warehouse, indexed by location.
+int DayPosition(int location) { return test_support::DayUsePosition(location); }
+int MonthPosition(int location, int month) {
+  return test_support::MonthUsePosition(location, month);
+}
 
 class LcpqtxTest : public day_site::DayProgramTest {
  protected:
@@ -294,9 +299,15 @@ TEST_F(LcpqtxTest, LineRules) {
   site.WriteRecord(kSales, 14, LinkRecord("    9.00", 15));
   site.WriteRecord(kSales, 15,
                    RecordBuilder(128, ' ').Text(9, 1, "3").Text(112, 5, "   15").Bytes());
+  // A unit given away: a sale of 0 with its cost.
+  Sales(16, {.units = "1",
+             .plu = "20001",
+             .description = "REGALO",
+             .amount = "    0.00",
+             .location = '5'});
   // A record of type "4" ends the reading.
-  site.WriteRecord(kSales, 16, day_site::TypedRecord('4'));
-  Sales(17, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
+  site.WriteRecord(kSales, 17, day_site::TypedRecord('4'));
+  Sales(18, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
 
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -326,6 +337,12 @@ TEST_F(LcpqtxTest, LineRules) {
   EXPECT_EQ(Find(result, "  2 ALIMENTOS"), nullptr);
   EXPECT_EQ(Find(result, "TOT ALIMENTOS")->At(25, 13), "       113.04");
   EXPECT_EQ(Find(result, "  3 BEBIDAS")->At(14, 11), "    1     3");
+  // No sale at location 5: the cost and the loss, no percentage, and the
+  // row ends with a blank at the column of COSTO%.
+  const Line* given = Find(result, "  5 BEBIDAS");
+  ASSERT_NE(given, nullptr);
+  EXPECT_EQ(given->At(25, 37), std::string(13, ' ') + "         2.00      -2.00");
+  EXPECT_EQ(given->raw.substr(61), std::string(10, ' '));
   EXPECT_EQ(Find(result, "AJUSTES")->At(25, 13), "        10.00");
   EXPECT_EQ(Find(result, "OTROS"), nullptr);
 }
@@ -385,6 +402,48 @@ TEST_F(LcpqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
   EXPECT_DOUBLE_EQ(DayUnits(2, 1), 0);
   EXPECT_EQ(TextAt(Record(day_site::kParameters, 1, 512), 278, 6), "260314");
   EXPECT_FALSE(result.screen.Contains("EL PROCESO TERMINO")) << result.screen.Dump();
+}
+
+TEST_F(LcpqtxTest, AConceptSoldAtThreeLocationsCountsOnceInTheTotals) {
+  site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
+  site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+  const struct {
+    char location;
+    const char* units;
+    const char* amount;
+  } lines[] = {{'2', "1", "  115.00"}, {'5', "2", "  230.00"}, {'8', "3", "  345.00"}};
+  int n = 3;
+  for (const auto& l : lines) {
+    Sales(n++, {.units = l.units,
+                .plu = "10001",
+                .description = "FILETE",
+                .amount = l.amount,
+                .location = l.location});
+  }
+  RunResult result = Run();
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  SCOPED_TRACE(printout);
+
+  const Line* filete = Find(result, "6010002");
+  ASSERT_NE(filete, nullptr);
+  EXPECT_EQ(filete->At(62, 71), std::string(7, ' ') + "      1" + std::string(14, ' ') + "      2" +
+                                    std::string(14, ' ') + "      3" + std::string(7, ' ') +
+                                    "       6");
+  const Line* footer = Find(result, "TOTAL:    1 CONCEPTOS");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->At(61, 71), std::string(7, ' ') + "      1" + std::string(14, ' ') + "      1" +
+                                    std::string(14, ' ') + "      1" + std::string(8, ' ') +
+                                    "      6");
+
+  // One row per location with its own concept count, the concept once in
+  // the total rows.
+  for (const char* row :
+       {"  2 ALIMENTOS    1     1", "  5 ALIMENTOS    1     2", "  8 ALIMENTOS    1     3",
+        "TOT ALIMENTOS    1     6", "    TOTAL AyB    1     6"}) {
+    EXPECT_NE(Find(result, row), nullptr) << row;
+  }
+  EXPECT_EQ(Find(result, "  1 ALIMENTOS"), nullptr);
+  EXPECT_EQ(Find(result, "TOT ALIMENTOS")->At(25, 13), "       600.00");
 }
 
 TEST_F(LcpqtxTest, AStoredPriceOfZeroIsNeverLowered) {
