@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,61 +13,12 @@
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_site.h"
+#include "tools/record_writer.h"
 
 namespace tools {
 
 namespace {
-
-// A file of records of the site held whole while it is changed.
-class FileImage {
- public:
-  // A file only read is not written back.
-  FileImage(const std::string& directory, std::string_view dos_name, int length,
-            bool write_back = true)
-      : path_(directory + "/" + HostName(dos_name)), length_(length), write_back_(write_back) {
-    std::ifstream in(path_, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  ~FileImage() noexcept(false) {
-    if (!write_back_) return;
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    if (!out) throw std::runtime_error("cannot write " + path_);
-  }
-
-  int64_t Count() const { return static_cast<int64_t>(bytes_.size()) / length_; }
-  // Record n; zero bytes past the end.
-  std::string Get(int64_t n) const {
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    std::string record = at < bytes_.size() ? bytes_.substr(at, length_) : std::string();
-    record.resize(length_, '\0');
-    return record;
-  }
-  void Put(int64_t n, std::string record) {
-    record.resize(length_, '\0');
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    if (bytes_.size() < at + length_) bytes_.resize(at + length_, '\0');
-    bytes_.replace(at, length_, record);
-  }
-
- private:
-  // The demo's files lie on drive C:, the site directory.
-  static std::string HostName(std::string_view dos_name) {
-    std::string name(platform::TrimRight(dos_name));
-    return name.size() > 2 && name[1] == ':' ? name.substr(2) : name;
-  }
-
-  std::string path_;
-  int length_;
-  bool write_back_;
-  std::string bytes_;
-};
-
-std::string Number(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 // One sale line of the day as the point-of-sale system writes it.
 struct UpcLine {
@@ -90,17 +38,17 @@ costing::SaleRecord SaleLine(const UpcLine& l) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "1")
-      .Set(SaleRecord::kTerminalNumber, Number("%02.0f", l.terminal))
+      .Set(SaleRecord::kTerminalNumber, Fmt("%02.0f", l.terminal))
       .Set(SaleRecord::kUnitCount, std::to_string(l.units % 10))
       .Set(SaleRecord::kPluCode, l.plu)
       .Set(SaleRecord::kLineDescription, l.description)
       .Set(SaleRecord::kUpcCode, l.upc)
       .Set(SaleRecord::kDecimalQuantity,
-           l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00")
-      .Set(SaleRecord::kLineAmount, Number("%8.2f", l.amount))
+           l.decimal_quantity != 0 ? Fmt("%8.2f", l.decimal_quantity) : "    0.00")
+      .Set(SaleRecord::kLineAmount, Fmt("%8.2f", l.amount))
       .Set(SaleRecord::kLineMark, std::string(1, l.mark))
-      .Set(SaleRecord::kNextLink, Number("%5.0f", l.next_link))
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", l.first_link));
+      .Set(SaleRecord::kNextLink, Fmt("%5.0f", l.next_link))
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", l.first_link));
   return r;
 }
 
@@ -109,9 +57,9 @@ costing::SaleRecord LinkRecord(double base, int first_link) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "2")
-      .Set(SaleRecord::kLinkBaseAmount, Number("%8.2f", base))
+      .Set(SaleRecord::kLinkBaseAmount, Fmt("%8.2f", base))
       .Set(SaleRecord::kNextLink, "    0")
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", first_link));
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", first_link));
   return r;
 }
 
@@ -235,7 +183,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
       r.RecipeUnitCost = article.cost;
       r.PurchaseCost = article.cost * article.factor;
       ingredients.Put(k, r.Encode());
-      article_codes.push_back("7501" + Number("%08.0f", static_cast<double>(k)));
+      article_codes.push_back("7501" + Fmt("%08.0f", static_cast<double>(k)));
       inventory::IngredientStockRecord stocked =
           inventory::IngredientStockRecord::Decode(stock.Get(k));
       stocked.UpcCode = article_codes.back();
@@ -253,7 +201,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     inventory::IngredientStockRecord record =
         inventory::IngredientStockRecord::Decode(stock.Get(k));
     if (record.UpcCode == pointer_bar_code || record.UpcCode == empty_bar_code) continue;
-    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Number("%08.0f", static_cast<double>(k)));
+    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Fmt("%08.0f", static_cast<double>(k)));
     bar_codes.push_back(inventory::IngredientStockRecord::Decode(stock.Get(k)).UpcCode);
   }
 
