@@ -43,6 +43,20 @@ CentreDayMonthTotals CentreDayMonthTotals::Decode(std::string_view bytes) {
 }
 std::string CentreDayMonthTotals::Encode() const { return EncodeRecord(*this); }
 
+void CentreDayMonthTotals::ClearDays(std::string* record, int block_position) {
+  for (int n = 1; n <= 9; ++n) platform::PutDouble(record, block_position - 1 + DayPosition(n), 0);
+}
+
+void CentreDayMonthTotals::AddQuantity(std::string* record, int block_position, int n, int month,
+                                       double quantity) {
+  const int base = block_position - 1;
+  const int day = base + DayPosition(n);
+  platform::PutDouble(record, day, platform::GetDouble(*record, day) + quantity);
+  if (month == 0) return;
+  const int in_month = base + MonthPosition(n, month);
+  platform::PutDouble(record, in_month, platform::GetDouble(*record, in_month) + quantity);
+}
+
 ConceptCentreSalesRecord ConceptCentreSalesRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptCentreSalesRecord>(bytes);
 }

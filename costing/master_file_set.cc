@@ -106,6 +106,10 @@ void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRe
   set.concepts.Put(record_number, record);
 }
 
+void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptSaleFields& record) {
+  set.concepts->Put(record_number, record.Encode());
+}
+
 std::string DateFileName(std::string_view master_name_1) {
   std::string name = MasterFileName(master_name_1);
   return "FECHA" + std::string(platform::TrimRight(name.substr(8, 4)));

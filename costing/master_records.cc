@@ -62,6 +62,11 @@ const ConceptRecord::RecipeList& ConceptRecord::RecipeListAt(int k) const {
   return k == 1 ? RecipeList1 : k == 2 ? RecipeList2 : RecipeList3;
 }
 
+ConceptSaleFields ConceptSaleFields::Decode(std::string_view bytes) {
+  return DecodeRecord<ConceptSaleFields>(bytes);
+}
+std::string ConceptSaleFields::Encode() const { return EncodeRecord(*this); }
+
 ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptRecord>(bytes);
 }

@@ -182,7 +182,7 @@ struct DayInterfaceRules {
   CdcFooter cdc_footer = CdcFooter::kCountsByCentre;
   // A food or beverage row of the sales analysis whose cost % is 0 ends
   // with a blank at the column of the cost % instead of nothing.
-  bool blank_for_zero_cost_percent = false;
+  bool blank_for_zero_cost_percent = true;
   // Recipe costs in hundredths of the currency unit (computed so, stored
   // so, and divided by 100 where they are used).
   bool recipe_cost_in_hundredths = false;

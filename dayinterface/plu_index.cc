@@ -123,4 +123,19 @@ bool SearchPluIndex(common::ModuleState& state, costing::MasterFileSet& set, std
   return SearchPluIndex(state, *set.plu_index, set.IndexCount, plu, found);
 }
 
+SortedIndexTable LoadPluIndex(costing::MasterFileSet& set) {
+  return SortedIndexTable::Load(*set.plu_index, set.IndexCount, kPluKeyLength);
+}
+
+bool SearchPluIndex(common::ModuleState& state, const SortedIndexTable& index, std::string_view plu,
+                    costing::PluConceptIndexRecord* found) {
+  const char* bytes = index.Search(FivePlu(plu));
+  state.ResultFlag = bytes != nullptr ? 1 : 0;
+  if (bytes != nullptr && found != nullptr) {
+    *found = costing::PluConceptIndexRecord::Decode(std::string_view(bytes, index.record_length()),
+                                                    index.record_length());
+  }
+  return bytes != nullptr;
+}
+
 }  // namespace dayinterface

@@ -42,7 +42,8 @@ void CheckMonth(int month) {
 
 }  // namespace
 
-void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record) {
+void PostSaleLine(DaySession& day, const LineInHand& line,
+                  costing::ConceptSaleFields& concept_record) {
   DayRun& run = day.run;
   const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
   const int slot = by_location ? line.LineLocation : line.LineCentre;
@@ -64,14 +65,14 @@ void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecor
   WriteBackNetUnitPrice(day, line, concept_record);
   if (by_location) return WriteLocationQuantities(day, line);
   WriteCentreQuantities(day, line);
-  if (day.rules.add_month_slot) AddQuantityToMonthSlot(day, line);
 }
 
 void BookAdjustment(DaySession& day, const LineInHand& line,
-                    const costing::ConceptRecord& concept_record) {
+                    const costing::ConceptSaleFields& concept_record) {
   if (line.AdjustmentSum == 0) return;
   costing::RecipeCosting costing(day.lib.state, costing::RecipeFilesOf(day.files.set));
-  double cost = costing.ConceptCost(concept_record) * line.AdjustmentShare;
+  double cost = costing.ConceptCost(costing::ConceptRecord::Decode(concept_record.raw)) *
+                line.AdjustmentShare;
   if (day.rules.adjustment_cost_times_quantity) cost *= line.LineQuantity;
   double sale = line.AdjustmentValue;
 
@@ -89,7 +90,7 @@ void BookAdjustment(DaySession& day, const LineInHand& line,
 }
 
 void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
-                           costing::ConceptRecord& concept_record) {
+                           costing::ConceptSaleFields& concept_record) {
   if (line.LineQuantity == 0 || line.LineGrossAmount == 0) return;
   double price = platform::Divide(line.LineGrossAmount / line.LineQuantity, day.TaxDivisor());
   double direction = 2;  // a higher price
@@ -105,28 +106,27 @@ void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
 }
 
 void WriteCentreQuantities(DaySession& day, const LineInHand& line) {
-  auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  record.Totals.Day(line.LineCentre) += line.LineQuantity;
-  lcc.Put(line.LineConceptRecord, record);
-}
-
-void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line) {
-  const DayRun& run = day.run;
-  CheckMonth(run.SalesMonth);
-  auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  record.Totals.Month(line.LineCentre, run.SalesMonth) += line.LineQuantity;
-  lcc.Put(line.LineConceptRecord, record);
+  const int month = day.run.SalesMonth;
+  const bool month_slot = day.rules.add_month_slot;
+  const bool month_valid = month >= 1 && month <= 12;
+  platform::RandomFile& lcc = *day.files.set.lcc;
+  lcc.Get(line.LineConceptRecord);
+  std::string* bytes = lcc.mutable_buffer();
+  costing::CentreDayMonthTotals::AddQuantity(
+      bytes, costing::ConceptCentreSalesRecord::kTotalsPosition, line.LineCentre,
+      month_slot && month_valid ? month : 0, line.LineQuantity);
+  lcc.Put(line.LineConceptRecord, *bytes);
+  if (month_slot) CheckMonth(month);
 }
 
 void WriteLocationQuantities(DaySession& day, const LineInHand& line) {
   CheckMonth(day.run.SalesMonth);
-  auto& vpl = day.files.set.vpl;
-  costing::ConceptLocationSalesRecord record = vpl.Get(line.LineConceptRecord);
-  record.Day(line.LineLocation) += line.LineQuantity;
-  record.Month(line.LineLocation, day.run.SalesMonth) += line.LineQuantity;
-  vpl.Put(line.LineConceptRecord, record);
+  platform::RandomFile& vpl = *day.files.set.vpl;
+  vpl.Get(line.LineConceptRecord);
+  std::string* bytes = vpl.mutable_buffer();
+  costing::CentreDayMonthTotals::AddQuantity(bytes, 1, line.LineLocation, day.run.SalesMonth,
+                                             line.LineQuantity);
+  vpl.Put(line.LineConceptRecord, *bytes);
 }
 
 void ClearAdjustmentAmounts(DaySession& day) {
@@ -151,17 +151,13 @@ void ClearDayBlock(DaySession& day) {
                  true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
+  platform::RandomFile& file = by_location ? *day.files.set.vpl : *day.files.set.lcc;
+  const int block = by_location ? 1 : costing::ConceptCentreSalesRecord::kTotalsPosition;
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
-    if (by_location) {
-      costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
-      record.DayTotals.fill(0);
-      day.files.set.vpl.Put(n, record);
-      continue;
-    }
-    costing::ConceptCentreSalesRecord record = day.files.set.lcc.Get(n);
-    record.Totals.DayTotals.fill(0);
-    day.files.set.lcc.Put(n, record);
+    file.Get(n);
+    costing::CentreDayMonthTotals::ClearDays(file.mutable_buffer(), block);
+    file.Put(n, file.buffer());
   }
 }
 

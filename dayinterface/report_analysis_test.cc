@@ -222,6 +222,20 @@ TEST_F(SalesAnalysisTest, ACentreWithOnlyBeveragesPrintsItsBeverageRow) {
   EXPECT_DOUBLE_EQ(history.FoodSales, 100);
 }
 
+TEST_F(SalesAnalysisTest, ARowWhoseCostPercentIsZeroEndsWithABlankAtItsColumn) {
+  Sold(2, 'A', 1, 4);  // given away: no sales, so both percentages are 0
+  Sold(3, 'B', 2, 6);
+  beverage_sales[1] = 60;
+  Run();
+  const Line* food = Find("  1 ALIMENTOS");
+  ASSERT_NE(food, nullptr);
+  EXPECT_EQ(food->positions.size(), 71u);
+  EXPECT_EQ(food->positions.back(), ' ');
+  const Line* beverage = Find("  2 BEBIDAS");
+  ASSERT_NE(beverage, nullptr);
+  EXPECT_EQ(beverage->At(71, 7), " 24.00%");  // 12.00 of 50.00
+}
+
 TEST_F(SalesAnalysisTest, ShowsAdjustmentsNotCostedAndOtherSales) {
   Sold(2, 'A', 1, 10);  // cost 300.00
   food_sales[0] = 1200;

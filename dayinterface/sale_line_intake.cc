@@ -280,7 +280,11 @@ void ValidateSaleLine(DaySession& day, LineInHand& line) {
     return;
   }
   costing::PluConceptIndexRecord index;
-  if (!SearchPluIndex(day.lib.state, set, line.record.PluCode(), &index)) {
+  bool found =
+      day.files.plu_table.loaded()
+          ? SearchPluIndex(day.lib.state, day.files.plu_table, line.record.PluCode(), &index)
+          : SearchPluIndex(day.lib.state, set, line.record.PluCode(), &index);
+  if (!found) {
     PrintSaleLineError(day, line, SaleLineError::kNoRecipe);
     return;
   }
@@ -296,7 +300,8 @@ void ValidateSaleLine(DaySession& day, LineInHand& line) {
     PrintSaleLineError(day, line, SaleLineError::kBadPointer);
     return;
   }
-  costing::ConceptRecord concept_record = set.concepts.Get(line.LineConceptRecord);
+  costing::ConceptSaleFields concept_record;
+  set.concepts.GetInto(line.LineConceptRecord, &concept_record);
   if (concept_record.IsDeleted()) {
     PrintSaleLineError(day, line, SaleLineError::kNoConcept, concept_record.ConceptCode);
     return;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/library.h"
 #include "dayinterface/day_notices.h"
@@ -68,6 +69,40 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
 // (compared over key.size() bytes as unsigned bytes). Returns the bytes of
 // the record found, or nullptr; they stay in the file's buffer.
 const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key);
+
+// A sorted index read whole once its sort is done, and searched in memory:
+// the run that built it is the only one that writes it, so a walk that
+// searches it for every line reads it once.
+class SortedIndexTable {
+ public:
+  SortedIndexTable() = default;
+  // Records 1..count of index, as a get reads them (zero bytes past the
+  // end), searched by keys of key_length bytes.
+  static SortedIndexTable Load(platform::RandomFile& index, int count, int key_length);
+
+  // What the halving search of SearchSortedIndex finds over the records
+  // read: the bytes of the record found (record_length() of them), or
+  // nullptr. The search is made once for every key the index holds, when it
+  // is loaded, so a line costs one hashed look-up.
+  const char* Search(std::string_view key) const;
+
+  bool loaded() const { return loaded_; }
+  int record_length() const { return record_length_; }
+
+ private:
+  int NumberOf(const char* record) const {
+    return static_cast<int>((record - bytes_.data()) / record_length_) + 1;
+  }
+
+  std::string bytes_;
+  int record_length_ = 0;
+  int count_ = 0;
+  bool loaded_ = false;
+  // Each key of the records (the first key_length bytes) and the number of
+  // the record the halving search finds for it (0: none).
+  size_t key_length_ = 0;
+  std::unordered_map<std::string, int> found_;
+};
 
 // A failed sort: an empty line and the message with the kit's status, on
 // the screen at the cursor.

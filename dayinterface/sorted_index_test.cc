@@ -66,6 +66,45 @@ TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
   EXPECT_EQ(SearchSortedIndex(*index.file, 0, "000000000099"), nullptr);
 }
 
+// The index read whole finds what the search of the file finds: the same
+// record among equal keys, nothing past the records, zero bytes where the
+// count reaches past the file's end (a tail the halving cannot always
+// pass), and a shorter key compared over its own length.
+TEST_F(SortedIndexTest, TheLoadedIndexFindsWhatTheFileSearchFinds) {
+  std::vector<std::string> keys = {"000000000099",
+                                   "750100000017",
+                                   "750100000017",
+                                   "750100000017",
+                                   "750100000024",
+                                   "\xE9"
+                                   "50100000000"};
+  SortedIndex index = BuildSortedIndex(lib, Build(keys));
+  ASSERT_EQ(index.result, IndexBuildResult::kDone);
+  // Equal keys told apart by what follows them.
+  for (int n = 2; n <= 4; ++n) {
+    std::string record = index.file->Get(n);
+    record[12] = static_cast<char>('0' + n);
+    index.file->Put(n, record);
+  }
+  std::vector<std::string> probes = keys;
+  probes.insert(probes.end(), {"000000000000", "750100000018",
+                               "\xFF"
+                               "00000000000",
+                               std::string(12, '\0'), "7501", "0000"});
+  for (int count : {0, 1, 3, 6, 8}) {
+    SortedIndexTable table = SortedIndexTable::Load(*index.file, count, 12);
+    ASSERT_TRUE(table.loaded());
+    for (const std::string& key : probes) {
+      const std::string* from_file = SearchSortedIndex(*index.file, count, key);
+      const char* from_table = table.Search(key);
+      ASSERT_EQ(from_table != nullptr, from_file != nullptr) << count << " " << key;
+      if (from_file != nullptr) {
+        EXPECT_EQ(std::string(from_table, 21), *from_file) << count << " " << key;
+      }
+    }
+  }
+}
+
 TEST_F(SortedIndexTest, APrintCancelStopsTheWalk) {
   fake.keys->Type("PC");
   SortedIndex index = BuildSortedIndex(lib, Build({"750100000024", "750100000017"}));

@@ -75,6 +75,7 @@ dayinterface::DayInterfaceRules FwpqtxRules() {
   rules.cdc_footer = dayinterface::CdcFooter::kTotalsLine;
   rules.recipe_cost_in_hundredths = true;
   rules.system_name = "SISTEMA TORVE";
+  rules.blank_for_zero_cost_percent = false;
   return rules;
 }
 

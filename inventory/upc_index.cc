@@ -54,10 +54,19 @@ UpcIndex RebuildUpcIndex(common::Library& lib, costing::MasterFileSet& set) {
   index.result = sorted.result;
   index.UpcIndexCount = sorted.IndexCount;
   index.file = std::move(sorted.file);
+  if (index.file) {
+    index.table = dayinterface::SortedIndexTable::Load(*index.file, index.UpcIndexCount,
+                                                        UpcIngredientIndexRecord::kKeyLength);
+  }
   return index;
 }
 
 std::optional<UpcIngredientIndexRecord> SearchUpcIndex(UpcIndex& index, std::string_view upc) {
+  if (index.table.loaded()) {
+    const char* found = index.table.Search(upc);
+    if (found == nullptr) return std::nullopt;
+    return UpcIngredientIndexRecord::Decode(std::string_view(found, index.table.record_length()));
+  }
   const std::string* found =
       dayinterface::SearchSortedIndex(*index.file, index.UpcIndexCount, upc);
   if (found == nullptr) return std::nullopt;

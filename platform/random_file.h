@@ -70,6 +70,10 @@ class RandomFile {
   // end reads as zero bytes and sets eof(); so does a short last record
   // (its missing bytes zero).
   const std::string& Get(int64_t n, std::source_location where = std::source_location::current());
+  // The same read straight into `into` (record_length() bytes) instead of
+  // the file's buffer, which stays as it was: for a caller that keeps the
+  // record in a place of its own, so its bytes are copied once.
+  void GetInto(int64_t n, char* into, std::source_location where = std::source_location::current());
   // Writes record n from bytes (cut or padded with zero bytes to the
   // record length); writing past the end extends the file.
   void Put(int64_t n, std::string_view bytes,
@@ -91,6 +95,9 @@ class RandomFile {
   int64_t RecordCount(std::source_location where = std::source_location::current());
   // The buffer of the last Get.
   const std::string& buffer() const { return buffer_; }
+  // The same, for a statement that changes a field or two where they lie
+  // and puts the record back (Put(n, *mutable_buffer())).
+  std::string* mutable_buffer() { return &buffer_; }
 
   void Close(std::source_location where = std::source_location::current());
   bool is_open() const { return storage_ != nullptr; }

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/random_file.h"
+#include "platform/record_layout.h"
 
 namespace platform {
 
@@ -35,6 +36,29 @@ class RecordFile {
       return R::Decode(bytes);
     }
   }
+  // Record n read into *view: R itself or a view of the same record with
+  // fewer fields in its Layout. Its bytes are copied once, from the file
+  // into the view (into its `raw`, or its own bytes for a record that is
+  // one flat copy, `data()`), and only the view's fields are decoded; the
+  // file's buffer stays as it was.
+  template <class View>
+  void GetInto(int64_t n, View* view,
+               std::source_location where = std::source_location::current()) {
+    if constexpr (requires { view->data(); }) {
+      if (file_->record_length() == View::kLength) {
+        file_->GetInto(n, view->data(), where);
+      } else {
+        *view = View::Decode(file_->Get(n, where));
+      }
+    } else {
+      std::string& raw = view->raw;
+      raw.resize(static_cast<size_t>(file_->record_length()));
+      file_->GetInto(n, raw.data(), where);
+      FieldDecoder fields(raw);
+      View::Layout(fields, *view);
+    }
+  }
+
   void Put(int64_t n, const R& record,
            std::source_location where = std::source_location::current()) {
     file_->Put(n, record.Encode(), where);

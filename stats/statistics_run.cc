@@ -98,9 +98,10 @@ SalesFile OpenSalesDayOrEnd(Library& lib, StatisticsRun& run) {
 
 void ReadSaleLines(Library& lib, SalesFile& sales,
                    const std::function<void(const costing::SaleRecord&)>& on_line) {
+  costing::SaleRecord line;
   for (int record = 2;; ++record) {
-    ShowProgress(lib, common::FormatPicture("Order       ##### ", {double(record)}));
-    costing::SaleRecord line = sales.Get(record);
+    ShowProgress(lib, "Order       " + common::FormatCount(record, 5) + " ");
+    sales.GetInto(record, &line);
     if (sales->eof()) return;
     char type = line.RecordType();
     if (type == kSaleLineType) {

@@ -123,7 +123,7 @@ void WriteInventorySet(const std::string& directory, int ingredient_records, std
       stock.MinimumStock = 10;
       stock.LastOutflowDate = "260228";
       stock.StockSectionFlags = k % 2 ? "11000000000000000000" : "10100000000000000000";
-      stock.UpcCode = k % 5 == 0 ? "750100" + std::to_string(100000 + k).substr(0, 6) : Blank(12);
+      stock.UpcCode = Blank(12);  // bar codes: the UPC sales (demo_upc.h)
       out.Add(stock);
     }
   }

@@ -1,8 +1,10 @@
 #include "tools/demo_upc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,12 +24,15 @@ namespace {
 // A file of records of the site held whole while it is changed.
 class FileImage {
  public:
-  FileImage(const std::string& directory, std::string_view dos_name, int length)
-      : path_(directory + "/" + HostName(dos_name)), length_(length) {
+  // A file only read is not written back.
+  FileImage(const std::string& directory, std::string_view dos_name, int length,
+            bool write_back = true)
+      : path_(directory + "/" + HostName(dos_name)), length_(length), write_back_(write_back) {
     std::ifstream in(path_, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   ~FileImage() noexcept(false) {
+    if (!write_back_) return;
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
     if (!out) throw std::runtime_error("cannot write " + path_);
@@ -57,6 +62,7 @@ class FileImage {
 
   std::string path_;
   int length_;
+  bool write_back_;
   std::string bytes_;
 };
 
@@ -120,6 +126,49 @@ costing::IngredientRecord Equipment(std::string_view code, const char* name, uin
   return r;
 }
 
+// What the site's articles sold by bar code are: the ticket sells two
+// bottles, two and a half kilograms and three packets.
+struct Article {
+  const char* name;
+  const char* purchase_unit;
+  const char* unit;
+  double factor;  // units in a purchase unit
+  double cost;    // per unit
+};
+constexpr Article kArticles[] = {
+    {"CERVEZA BOTELLA", "CAJA", "PZA ", 24, 14.5},
+    {"CAFE MOLIDO GRANEL", "KG  ", "KG  ", 1, 160},
+    {"GALLETAS PAQUETE", "CAJA", "PZA ", 12, 9},
+};
+
+// The item codes that the recipes of the site name: the concepts' three
+// lists, the sub-recipes and the composite recipes.
+std::set<std::string> NamedCodes(const std::string& directory,
+                                 const costing::ConfigurationRecord& names) {
+  std::set<std::string> named;
+  auto take = [&](const auto& components) {
+    for (const costing::RecipeComponent& c : components) {
+      if (!c.EndsList()) named.insert(c.ItemCode);
+    }
+  };
+  FileImage concepts(directory, names.MasterName3, costing::ConceptRecord::kLength, false);
+  for (int64_t n = 1; n <= concepts.Count(); ++n) {
+    costing::ConceptRecord r = costing::ConceptRecord::Decode(concepts.Get(n));
+    if (r.IsDeleted()) continue;
+    take(r.RecipeList1);
+    take(r.RecipeList2);
+    take(r.RecipeList3);
+  }
+  for (const std::string& name : {names.MasterName2, names.MasterName6}) {
+    FileImage recipes(directory, name, costing::RecipeRecord::kLength, false);
+    for (int64_t n = 1; n <= recipes.Count(); ++n) {
+      costing::RecipeRecord r = costing::RecipeRecord::Decode(recipes.Get(n));
+      if (!r.IsDeleted()) take(r.RecipeComponents);
+    }
+  }
+  return named;
+}
+
 }  // namespace
 
 void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_lines, int* records) {
@@ -156,7 +205,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     int items = parameters.CodeStructure[5];
     parameters.CodeStructure[5] = static_cast<int16_t>(items + 3);
     parameter_file.Put(1, parameters.Encode());
-    char named[8];
+    char named[16];
     std::snprintf(named, sizeof named, "301%04d", (items + 3) % 10000);
     ingredients.Put(first, Equipment("1000006", "EQUIPO SIN GRUPO", 0).Encode());
     ingredients.Put(first + 1, Equipment(named, "EQUIPO MAL CODIFICADO", 0).Encode());
@@ -165,10 +214,39 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     give_bar_code(first + 1, empty_bar_code);
   }
 
-  // Bar codes on every n-th ingredient that is sold as it is.
-  std::vector<std::string> bar_codes;
   int64_t count = costing::IngredientRecordCount(structure());
-  for (int64_t k = 1; upc.bar_code_every > 0 && k <= count; ++k) {
+  // The articles: raw materials that no recipe names, each made what it is
+  // sold as (its name, units and cost) and given its bar code.
+  std::vector<std::string> article_codes;
+  if (upc.articles > 0) {
+    const std::set<std::string> named = NamedCodes(directory, names);
+    const size_t wanted = std::min<size_t>(upc.articles, std::size(kArticles));
+    for (int64_t k = 1; k <= count && article_codes.size() < wanted; ++k) {
+      costing::IngredientRecord r = costing::IngredientRecord::Decode(ingredients.Get(k));
+      const std::string& code = r.IngredientCode;
+      if (r.IsDeleted() || code[0] != '1' || code.substr(3, 4) == "0001" || named.count(code)) {
+        continue;
+      }
+      const Article& article = kArticles[article_codes.size()];
+      r.IngredientDescription = platform::Cp437FromUtf8(article.name);
+      r.PurchaseUnit = article.purchase_unit;
+      r.RecipeUnit = article.unit;
+      r.ConversionFactor = article.factor;
+      r.RecipeUnitCost = article.cost;
+      r.PurchaseCost = article.cost * article.factor;
+      ingredients.Put(k, r.Encode());
+      article_codes.push_back("7501" + Number("%08.0f", static_cast<double>(k)));
+      inventory::IngredientStockRecord stocked =
+          inventory::IngredientStockRecord::Decode(stock.Get(k));
+      stocked.UpcCode = article_codes.back();
+      stocked.StockUnitCost = r.PurchaseCost;
+      stock.Put(k, stocked.Encode());
+    }
+  }
+
+  // For the marked lines: bar codes on every n-th ingredient.
+  std::vector<std::string> bar_codes;
+  for (int64_t k = 1; upc.marked_line_every > 0 && upc.bar_code_every > 0 && k <= count; ++k) {
     if (k % upc.bar_code_every != 0) continue;
     costing::IngredientRecord ingredient = costing::IngredientRecord::Decode(ingredients.Get(k));
     if (ingredient.IsDeleted() || ingredient.IngredientCode.substr(3, 4) == "0001") continue;
@@ -178,12 +256,11 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     if (!record.HasUpcCode()) give_bar_code(k, "7501" + Number("%08.0f", static_cast<double>(k)));
     bar_codes.push_back(inventory::IngredientStockRecord::Decode(stock.Get(k)).UpcCode);
   }
-  if (bar_codes.empty()) return;
 
   FileImage day(directory, costing::kSalesFileName, costing::SaleRecord::kLength);
   // Every n-th sale line of the day sold by bar code.
   int lines = 0;
-  for (int64_t n = 2; upc.marked_line_every > 0 && n <= day.Count(); ++n) {
+  for (int64_t n = 2; !bar_codes.empty() && n <= day.Count(); ++n) {
     costing::SaleRecord record = costing::SaleRecord::Decode(day.Get(n));
     if (record.RecordType() != '1' || ++lines % upc.marked_line_every != 0) continue;
     record.Set(costing::SaleRecord::kLineMark, "R")
@@ -191,7 +268,10 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
              bar_codes[(lines / upc.marked_line_every) % bar_codes.size()]);
     day.Put(n, record.Encode());
   }
-  if (!upc.with_ticket) return;
+  // The ticket sells the articles (or, without them, what the marked lines
+  // sell).
+  const std::vector<std::string>& sold = article_codes.empty() ? bar_codes : article_codes;
+  if (!upc.with_ticket || sold.empty()) return;
 
   // A ticket of the day's date at the end of the file.
   int64_t n = day.Count() + 1;
@@ -201,14 +281,14 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
            costing::SaleRecord::Decode(day.Get(1)).FileHeaderDate());
   day.Put(n++, ticket.Encode());
   ++*records;
-  const std::string& first = bar_codes[0];
-  const std::string& second = bar_codes[1 % bar_codes.size()];
-  const std::string& third = bar_codes[2 % bar_codes.size()];
+  const std::string& first = sold[0];
+  const std::string& second = sold[1 % sold.size()];
+  const std::string& third = sold[2 % sold.size()];
   const int courtesy_link = static_cast<int>(n) + 3, loop_link = static_cast<int>(n) + 15;
   std::vector<costing::SaleRecord> ticket_records = {
-      SaleLine({'R', 1, "11211", "BOTELLA", 2, 0, 180, first}),
+      SaleLine({'R', 1, "11211", "BOTELLA", 2, 0, 90, first}),
       // Terminal 2 sends super-category 5 to warehouse 2.
-      SaleLine({'R', 2, "51212", "GRANEL", 1, 2.5, 87.5, second}),
+      SaleLine({'R', 2, "51212", "GRANEL", 1, 2.5, 800, second}),
       // A courtesy of a tenth of the ticket.
       SaleLine({'G', 3, "11213", "PAQUETE", 3, 0, 60, third, courtesy_link}),
       LinkRecord(60, courtesy_link + 1),

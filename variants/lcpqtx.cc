@@ -38,7 +38,6 @@ dayinterface::DayInterfaceRules LocationInterfaceRules() {
   rules.cdc_columns = dayinterface::CdcColumns::kWholeQuantities;
   rules.listing_option = 4;
   rules.analysis_option = 3;
-  rules.blank_for_zero_cost_percent = true;
   rules.sales_analysis = PrintSalesAnalysisByLocation;
   return rules;
 }
