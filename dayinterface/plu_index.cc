@@ -129,7 +129,8 @@ SortedIndexTable LoadPluIndex(costing::MasterFileSet& set) {
 
 bool SearchPluIndex(common::ModuleState& state, const SortedIndexTable& index, std::string_view plu,
                     costing::PluConceptIndexRecord* found) {
-  const char* bytes = index.Search(FivePlu(plu));
+  const char* bytes =
+      plu.size() == size_t{kPluKeyLength} ? index.Search(plu) : index.Search(FivePlu(plu));
   state.ResultFlag = bytes != nullptr ? 1 : 0;
   if (bytes != nullptr && found != nullptr) {
     *found = costing::PluConceptIndexRecord::Decode(std::string_view(bytes, index.record_length()),

@@ -57,7 +57,8 @@ bool IsVoidMark(char c) { return c == 'V' || c == 'v'; }
 bool IsAdjustmentPlu(std::string_view plu) { return plu[0] == '9' && plu[1] == '4'; }
 
 // The numeric value of one character.
-double DigitValue(char c) { return platform::Val(std::string_view(&c, 1)); }
+// (A single character is a number only as a digit.)
+double DigitValue(char c) { return platform::DigitValue(c); }
 
 // A record number held in a text field (0 ends a chain).
 int64_t RecordNumberOf(double value) { return static_cast<int64_t>(std::nearbyint(value)); }

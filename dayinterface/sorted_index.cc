@@ -1,6 +1,7 @@
 #include "dayinterface/sorted_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "common/number_format.h"
@@ -105,36 +106,52 @@ const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std
 SortedIndexTable SortedIndexTable::Load(platform::RandomFile& index, int count, int key_length) {
   SortedIndexTable table;
   table.record_length_ = index.record_length();
-  table.key_length_ = static_cast<size_t>(std::min(key_length, table.record_length_));
-  const int records = std::max(count, 0);
-  table.count_ = records;
-  table.bytes_.reserve(static_cast<size_t>(records) * table.record_length_);
-  for (int n = 1; n <= records; ++n) table.bytes_.append(index.Get(n));
-  auto record_at = [&table](int n) {
-    return table.bytes_.data() + static_cast<size_t>(n - 1) * table.record_length_;
-  };
+  table.key_length_ = static_cast<size_t>(std::clamp(key_length, 0, table.record_length_));
+  table.count_ = std::max(count, 0);
+  table.bytes_.reserve(static_cast<size_t>(table.count_) * table.record_length_);
+  for (int n = 1; n <= table.count_; ++n) table.bytes_.append(index.Get(n));
+  table.loaded_ = true;
+  if (table.key_length_ == 0 || table.key_length_ > sizeof(uint64_t)) return table;
+
+  size_t slots = 2;
+  while (slots < 2 * static_cast<size_t>(table.count_)) slots *= 2;
+  table.slots_.resize(slots);
+  table.shift_ = 64 - std::countr_zero(slots);
   // A key the records do not hold is never found; one they hold is found
   // where the halving search finds it (or not, past a record it cannot
   // pass).
-  for (int n = 1; n <= records; ++n) {
-    std::string key(record_at(n), table.key_length_);
-    if (table.found_.contains(key)) continue;
-    const char* found = HalvingSearch(records, key, record_at);
-    table.found_.emplace(std::move(key), found == nullptr ? 0 : table.NumberOf(found));
+  auto record_at = [&table](int n) { return table.RecordAt(n); };
+  for (int n = 1; n <= table.count_; ++n) {
+    std::string_view key(table.RecordAt(n), table.key_length_);
+    Slot& slot = table.slots_[table.SlotIndex(Packed(key))];
+    if (slot.record >= 0) continue;
+    const char* found = HalvingSearch(table.count_, key, record_at);
+    slot.key = Packed(key);
+    slot.record = found == nullptr ? 0 : static_cast<int>((found - table.bytes_.data()) /
+                                                          table.record_length_) + 1;
   }
-  table.loaded_ = true;
   return table;
 }
 
+uint64_t SortedIndexTable::Packed(std::string_view key) {
+  uint64_t packed = 0;
+  std::memcpy(&packed, key.data(), key.size());
+  return packed;
+}
+
+size_t SortedIndexTable::SlotIndex(uint64_t key) const {
+  const size_t mask = slots_.size() - 1;
+  size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+  while (slots_[at].record >= 0 && slots_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
 const char* SortedIndexTable::Search(std::string_view key) const {
-  if (key.size() != key_length_) {
-    return HalvingSearch(count_, key, [this](int n) {
-      return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
-    });
+  if (slots_.empty() || key.size() != key_length_) {
+    return HalvingSearch(count_, key, [this](int n) { return RecordAt(n); });
   }
-  auto it = found_.find(std::string(key));
-  if (it == found_.end() || it->second == 0) return nullptr;
-  return bytes_.data() + static_cast<size_t>(it->second - 1) * record_length_;
+  const Slot& slot = slots_[SlotIndex(Packed(key))];
+  return slot.record > 0 ? RecordAt(slot.record) : nullptr;
 }
 
 }  // namespace dayinterface

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "common/library.h"
 #include "dayinterface/day_notices.h"
@@ -82,26 +82,35 @@ class SortedIndexTable {
 
   // What the halving search of SearchSortedIndex finds over the records
   // read: the bytes of the record found (record_length() of them), or
-  // nullptr. The search is made once for every key the index holds, when it
-  // is loaded, so a line costs one hashed look-up.
+  // nullptr. For keys of up to 8 bytes the search is made once for every
+  // key the index holds, when it is loaded, so a line costs one look-up in
+  // a small hashed table; longer keys are searched by halving in memory.
   const char* Search(std::string_view key) const;
 
   bool loaded() const { return loaded_; }
   int record_length() const { return record_length_; }
 
  private:
-  int NumberOf(const char* record) const {
-    return static_cast<int>((record - bytes_.data()) / record_length_) + 1;
+  // A key of the records and the number of the record the halving search
+  // finds for it (0: none; -1: a free slot).
+  struct Slot {
+    uint64_t key = 0;
+    int record = -1;
+  };
+  static uint64_t Packed(std::string_view key);
+  // The slot that holds key, or the free one where it would go.
+  size_t SlotIndex(uint64_t key) const;
+  const char* RecordAt(int n) const {
+    return bytes_.data() + static_cast<size_t>(n - 1) * record_length_;
   }
 
   std::string bytes_;
   int record_length_ = 0;
   int count_ = 0;
   bool loaded_ = false;
-  // Each key of the records (the first key_length bytes) and the number of
-  // the record the halving search finds for it (0: none).
   size_t key_length_ = 0;
-  std::unordered_map<std::string, int> found_;
+  std::vector<Slot> slots_;  // a power of two of them, at most half in use
+  int shift_ = 64;
 };
 
 // A failed sort: an empty line and the message with the kit's status, on

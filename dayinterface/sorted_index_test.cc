@@ -91,15 +91,20 @@ TEST_F(SortedIndexTest, TheLoadedIndexFindsWhatTheFileSearchFinds) {
                                "\xFF"
                                "00000000000",
                                std::string(12, '\0'), "7501", "0000"});
-  for (int count : {0, 1, 3, 6, 8}) {
-    SortedIndexTable table = SortedIndexTable::Load(*index.file, count, 12);
-    ASSERT_TRUE(table.loaded());
-    for (const std::string& key : probes) {
-      const std::string* from_file = SearchSortedIndex(*index.file, count, key);
-      const char* from_table = table.Search(key);
-      ASSERT_EQ(from_table != nullptr, from_file != nullptr) << count << " " << key;
-      if (from_file != nullptr) {
-        EXPECT_EQ(std::string(from_table, 21), *from_file) << count << " " << key;
+  // Keys of 12 bytes, and of their first 8 (the length a table answers
+  // from its hashed slots).
+  for (int key_length : {12, 8}) {
+    for (int count : {0, 1, 3, 6, 8}) {
+      SortedIndexTable table = SortedIndexTable::Load(*index.file, count, key_length);
+      ASSERT_TRUE(table.loaded());
+      for (const std::string& probe : probes) {
+        std::string key = probe.substr(0, probe.size() == 12 ? key_length : probe.size());
+        const std::string* from_file = SearchSortedIndex(*index.file, count, key);
+        const char* from_table = table.Search(key);
+        ASSERT_EQ(from_table != nullptr, from_file != nullptr) << count << " " << key;
+        if (from_file != nullptr) {
+          EXPECT_EQ(std::string(from_table, 21), *from_file) << count << " " << key;
+        }
       }
     }
   }

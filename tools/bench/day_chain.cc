@@ -165,7 +165,8 @@ int CompareWithBuild(const std::string& reference_bin, int tickets) {
         {"DCPQTX100"},
         {"DCPQTX2"},
         {"LCPQTX"},
-        {"LCPQTXX"}}},
+        {"LCPQTXX"},
+        {"UPOQTX"}}},
       {"a fuel day",
        [tickets](const std::string& site) {
          WriteSiteApart(site, [&] {
@@ -189,7 +190,7 @@ int CompareWithBuild(const std::string& reference_bin, int tickets) {
            return written;
          });
        },
-       {{"WSRQTX"}, {"PLRQTX"}}},
+       {{"WSRQTX"}}},
   };
   for (const Site& site : sites) {
     std::printf("%s:\n", site.what);

@@ -26,9 +26,9 @@ int MeasureChain(const ChainOptions& options);
 int MeasureScaling(int runs);
 
 // Every program that walks a day, this build against the one in
-// reference_bin, each on its own copy of the same site: exit status, every
-// file of the site and the print-out must be the same. Returns 0 when all
-// are.
+// reference_bin, each on its own copy of the same site (PLRQTX as the child
+// that WSRQTX starts, each build its own): exit status, every file of the
+// site and the print-out must be the same. Returns 0 when all are.
 int CompareWithBuild(const std::string& reference_bin, int tickets);
 
 }  // namespace bench
