@@ -125,13 +125,18 @@ int MeasureScaling(int runs) {
 
 namespace {
 
+// The keys a program is given: RANQTX's confirmation of the reanalysis.
+std::string KeysOf(const std::string& program) { return program == "RANQTX" ? "1" : ""; }
+
 // One program run by both builds, each in its own copy of the site; what the
 // two runs left must be the same. Returns whether it was.
 bool RunBoth(const std::string& program, const std::string& reference_bin,
              const std::string& ours, const std::string& theirs) {
   // A program that starts another finds it in its own build.
-  TimedRun a = RunTimedFrom(BinDirectory(), program, ours, {{"PATH", BinDirectory()}});
-  TimedRun b = RunTimedFrom(reference_bin, program, theirs, {{"PATH", reference_bin}});
+  TimedRun a = RunTimedFrom(BinDirectory(), program, ours,
+                            {{"PATH", BinDirectory()}, {"VELOR_KEYS", KeysOf(program)}});
+  TimedRun b = RunTimedFrom(reference_bin, program, theirs,
+                            {{"PATH", reference_bin}, {"VELOR_KEYS", KeysOf(program)}});
   std::vector<std::string> differing = DifferingFiles(ours, theirs);
   bool same = a.exit_status == b.exit_status && differing.empty();
   std::printf("%-9s status %d/%d: %s", program.c_str(), a.exit_status, b.exit_status,
