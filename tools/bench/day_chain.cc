@@ -96,9 +96,14 @@ int MeasureScaling(int runs) {
   const std::string directory = BenchDirectory();
   const std::string pristine = directory + "/day", work = directory + "/run";
   std::printf("DCPQTX3 by the size of the day (best of %d runs)\n", runs);
-  std::printf("%10s %9s %10s %12s %12s %14s %9s\n", "lines", "best s", "us/line", "lines/s",
-              "x plain read", "syscalls/line", "peak MB");
+  // The run's own cost (start-up, the index, the reports over the site's
+  // concepts) does not grow with the day: the cost of the lines a day adds
+  // to the one before it is the figure that must stay flat.
+  std::printf("%10s %9s %10s %14s %12s %12s %14s %9s\n", "lines", "best s", "us/line",
+              "us/line added", "lines/s", "x plain read", "syscalls/line", "peak MB");
   int failures = 0;
+  double previous_seconds = 0;
+  int previous_lines = 0;
   for (int lines : {25000, 50000, 100000, 200000, 500000, 1000000}) {
     tools::SiteSummary day =
         WriteBigDay(pristine, static_cast<int>(std::lround(lines / kLinesPerTicket)));
@@ -115,9 +120,14 @@ int MeasureScaling(int runs) {
     int64_t calls = CountSystemCalls(BinDirectory(), "DCPQTX3", work);
     double plain = BestPlainRead(pristine + "/ORDER1.QUE", runs);
     double best = Best(seconds);
-    std::printf("%10d %9.3f %10.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines, best,
-                best * 1e6 / day.sale_lines, day.sale_lines / best, best / plain,
+    double added = previous_lines == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                       : (best - previous_seconds) * 1e6 /
+                                             (day.sale_lines - previous_lines);
+    std::printf("%10d %9.3f %10.3f %14.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines, best,
+                best * 1e6 / day.sale_lines, added, day.sale_lines / best, best / plain,
                 PerLine(calls, day.sale_lines), peak);
+    previous_seconds = best;
+    previous_lines = day.sale_lines;
   }
   std::filesystem::remove_all(directory);
   return failures == 0 ? 0 : 1;
