@@ -60,7 +60,7 @@ int MeasureChain(const ChainOptions& options) {
               day.sale_lines, day.records, day.concepts);
 
   constexpr int kPrograms = std::size(kChain);
-  std::vector<double> seconds[kPrograms];
+  std::vector<double> seconds[kPrograms], cpu[kPrograms];
   double peak[kPrograms] = {};
   int failures = 0;
   for (int r = 0; r < options.runs; ++r) {
@@ -72,6 +72,7 @@ int MeasureChain(const ChainOptions& options) {
         ++failures;
       }
       seconds[p].push_back(run.seconds);
+      cpu[p].push_back(run.cpu_seconds);
       peak[p] = std::max(peak[p], run.peak_megabytes);
     }
   }
@@ -81,12 +82,13 @@ int MeasureChain(const ChainOptions& options) {
   double plain = BestPlainRead(pristine + "/ORDER1.QUE", options.runs);
 
   std::printf("plain read of the day file: %.4f s (best of %d)\n", plain, options.runs);
-  std::printf("%-8s %12s %9s %9s %12s %14s %9s\n", "program", "lines/s", "best s", "median s",
-              "x plain read", "syscalls/line", "peak MB");
+  std::printf("%-8s %12s %9s %9s %9s %12s %14s %9s\n", "program", "lines/s", "best s",
+              "median s", "cpu s", "x plain read", "syscalls/line", "peak MB");
   for (int p = 0; p < kPrograms; ++p) {
     double best = Best(seconds[p]);
-    std::printf("%-8s %12.0f %9.3f %9.3f %12.1f %14.4f %9.1f\n", kChain[p], day.sale_lines / best,
-                best, Median(seconds[p]), best / plain, PerLine(calls[p], day.sale_lines), peak[p]);
+    std::printf("%-8s %12.0f %9.3f %9.3f %9.3f %12.1f %14.4f %9.1f\n", kChain[p],
+                day.sale_lines / best, best, Median(seconds[p]), Best(cpu[p]), best / plain,
+                PerLine(calls[p], day.sale_lines), peak[p]);
   }
   std::filesystem::remove_all(directory);
   return failures == 0 ? 0 : 1;
@@ -99,21 +101,22 @@ int MeasureScaling(int runs) {
   // The run's own cost (start-up, the index, the reports over the site's
   // concepts) does not grow with the day: the cost of the lines a day adds
   // to the one before it is the figure that must stay flat.
-  std::printf("%10s %9s %10s %14s %12s %12s %14s %9s\n", "lines", "best s", "us/line",
-              "us/line added", "lines/s", "x plain read", "syscalls/line", "peak MB");
+  std::printf("%10s %9s %9s %10s %14s %12s %12s %14s %9s\n", "lines", "best s", "cpu s",
+              "us/line", "us/line added", "lines/s", "x plain read", "syscalls/line", "peak MB");
   int failures = 0;
   double previous_seconds = 0;
   int previous_lines = 0;
   for (int lines : {25000, 50000, 100000, 200000, 500000, 1000000}) {
     tools::SiteSummary day =
         WriteBigDay(pristine, static_cast<int>(std::lround(lines / kLinesPerTicket)));
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     double peak = 0;
     for (int r = 0; r < runs; ++r) {
       CopySite(pristine, work);
       TimedRun run = RunTimed("DCPQTX3", work);
       if (run.exit_status != 0) ++failures;
       seconds.push_back(run.seconds);
+      cpu.push_back(run.cpu_seconds);
       peak = std::max(peak, run.peak_megabytes);
     }
     CopySite(pristine, work);
@@ -123,9 +126,9 @@ int MeasureScaling(int runs) {
     double added = previous_lines == 0 ? std::numeric_limits<double>::quiet_NaN()
                                        : (best - previous_seconds) * 1e6 /
                                              (day.sale_lines - previous_lines);
-    std::printf("%10d %9.3f %10.3f %14.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines, best,
-                best * 1e6 / day.sale_lines, added, day.sale_lines / best, best / plain,
-                PerLine(calls, day.sale_lines), peak);
+    std::printf("%10d %9.3f %9.3f %10.3f %14.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines,
+                best, Best(cpu), best * 1e6 / day.sale_lines, added, day.sale_lines / best,
+                best / plain, PerLine(calls, day.sale_lines), peak);
     previous_seconds = best;
     previous_lines = day.sale_lines;
   }
