@@ -65,7 +65,10 @@ const ConceptRecord::RecipeList& ConceptRecord::RecipeListAt(int k) const {
 ConceptSaleFields ConceptSaleFields::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptSaleFields>(bytes);
 }
-std::string ConceptSaleFields::Encode() const { return EncodeRecord(*this); }
+void ConceptSaleFields::EncodeInto(std::string* record) const {
+  platform::FieldEncoder fields(record);
+  Layout(fields, *this);
+}
 
 ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptRecord>(bytes);

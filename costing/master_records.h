@@ -184,12 +184,11 @@ using SubRecipeRecord = RecipeRecord;
 using CompositeRecipeRecord = RecipeRecord;
 
 // The fields of a concept record that posting a sale line reads and
-// writes, a view of the record with its bytes in `raw`: a line decodes
-// these four and none of the recipe lists. ConceptRecord lists them through
-// this table too.
+// writes, a view of the record that keeps none of its other bytes: a line
+// decodes these four and none of the recipe lists. ConceptRecord lists them
+// through this table too.
 struct ConceptSaleFields {
   static constexpr int kLength = kConceptRecordLength;
-  std::string raw;
   std::string ConceptCode;
   uint8_t RecordStatusByte = 0;
   std::string ClassField;
@@ -207,7 +206,8 @@ struct ConceptSaleFields {
   }
 
   static ConceptSaleFields Decode(std::string_view bytes);
-  std::string Encode() const;
+  // The fields written over the bytes of the whole record.
+  void EncodeInto(std::string* record) const;
 };
 
 // Concept file (MasterName3); RecordStatusByte 255 = empty or deleted.

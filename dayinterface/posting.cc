@@ -71,7 +71,8 @@ void BookAdjustment(DaySession& day, const LineInHand& line,
                     const costing::ConceptSaleFields& concept_record) {
   if (line.AdjustmentSum == 0) return;
   costing::RecipeCosting costing(day.lib.state, costing::RecipeFilesOf(day.files.set));
-  double cost = costing.ConceptCost(costing::ConceptRecord::Decode(concept_record.raw)) *
+  // The whole record, as the line's check read it (nothing has written it since).
+  double cost = costing.ConceptCost(day.files.set.concepts.Get(line.LineConceptRecord)) *
                 line.AdjustmentShare;
   if (day.rules.adjustment_cost_times_quantity) cost *= line.LineQuantity;
   double sale = line.AdjustmentValue;

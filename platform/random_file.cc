@@ -76,6 +76,16 @@ const std::string& RandomFile::Get(int64_t n, std::source_location where) {
   return buffer_;
 }
 
+std::string_view RandomFile::View(int64_t n, std::source_location where) {
+  const char* kept = Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    return storage(where).View((n - 1) * record_length_, static_cast<size_t>(record_length_));
+  }, Describer(n));
+  if (kept == nullptr) return Get(n, where);
+  eof_ = false;  // the storage keeps only whole records inside the file
+  return std::string_view(kept, static_cast<size_t>(record_length_));
+}
+
 void RandomFile::GetInto(int64_t n, char* into, std::source_location where) {
   Attempt(where, [&] {
     CheckRecordNumber(n, where);

@@ -120,6 +120,22 @@ TEST_P(RandomFileTest, GetIntoReadsAsGetDoesWithoutTheBuffer) {
   EXPECT_EQ(ErrorOf([&] { file->GetInto(0, into.data()); }), kBadRecordNumber);
 }
 
+// A view of a record reads what Get reads, where the storage keeps it or
+// through the buffer.
+TEST_P(RandomFileTest, AViewReadsAsGetDoes) {
+  Put("SHORT.DAT", "ABCDEFGHIJ");
+  auto file = files_->OpenRandom("SHORT.DAT", 8);
+  file->Put(3, "held");
+  EXPECT_EQ(file->View(1), "ABCDEFGH");
+  EXPECT_FALSE(file->eof());
+  EXPECT_EQ(file->View(2), "IJ" + Zeros(6));
+  EXPECT_FALSE(file->eof());  // the held put lies past it
+  EXPECT_EQ(file->View(3), "held" + Zeros(4));
+  EXPECT_EQ(file->View(4), Zeros(8));
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(ErrorOf([&] { file->View(0); }), kBadRecordNumber);
+}
+
 // A record changed where it lies in the buffer goes back as it is.
 TEST_P(RandomFileTest, APutFromTheBufferWritesItsChangedField) {
   Put("DATA.DAT", "AAAAAAAABBBBBBBB");

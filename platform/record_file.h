@@ -37,14 +37,18 @@ class RecordFile {
     }
   }
   // Record n read into *view: R itself or a view of the same record with
-  // fewer fields in its Layout. Its bytes are copied once, from the file
-  // into the view (into its `raw`, or its own bytes for a record that is
-  // one flat copy, `data()`), and only the view's fields are decoded; the
-  // file's buffer stays as it was.
+  // fewer fields in its Layout. Only the view's fields are decoded. A view
+  // that keeps the record's bytes gets them copied once, from the file into
+  // its `raw` (or into its own bytes, `data()`, for a record that is one
+  // flat copy), and the file's buffer stays as it was; one that keeps none
+  // has its fields read where the file keeps the record (RandomFile::View).
   template <class View>
   void GetInto(int64_t n, View* view,
                std::source_location where = std::source_location::current()) {
-    if constexpr (requires { view->data(); }) {
+    if constexpr (!requires { view->data(); } && !requires { view->raw; }) {
+      FieldDecoder fields(file_->View(n, where));
+      View::Layout(fields, *view);
+    } else if constexpr (requires { view->data(); }) {
       if (file_->record_length() == View::kLength) {
         file_->GetInto(n, view->data(), where);
       } else {

@@ -188,6 +188,18 @@ struct SampleAmount {
   }
 };
 
+// The same view keeping no bytes of the record.
+struct SampleAmountOnly {
+  static constexpr int kLength = 40;
+  std::string Name;
+  double Amount = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    SampleAmount::Layout(f, r);
+  }
+};
+
 // A record that is one flat copy of its bytes.
 struct Flat {
   static constexpr int kLength = 4;
@@ -217,6 +229,15 @@ TEST(RecordFileTest, GetIntoDecodesTheViewsFieldsAndLeavesTheBuffer) {
   EXPECT_TRUE(file->eof());
   EXPECT_EQ(view.raw, std::string(40, '\0'));
   EXPECT_EQ(view.Amount, 0);
+
+  SampleAmountOnly fields;
+  file.GetInto(2, &fields);
+  EXPECT_EQ(fields.Name, "ABC");
+  EXPECT_EQ(fields.Amount, 1234.5);
+  EXPECT_FALSE(file->eof());
+  file.GetInto(3, &fields);
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(fields.Amount, 0);
 }
 
 TEST(RecordFileTest, GetIntoAFlatRecordReadsStraightIntoItsBytes) {
