@@ -17,6 +17,12 @@ namespace {
 
 constexpr char kFreePlu[] = "     ";
 
+// Five blanks, or a record never written (zero bytes: a table made empty
+// when it was missing).
+bool IsFreeAdjustmentPlu(const std::string& plu) {
+  return plu == kFreePlu || plu == std::string(5, '\0');
+}
+
 // The adjustment record a line's adjustment goes to: its PLU's record, else
 // the first free one (which takes the PLU and name at once), else the last.
 int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
@@ -26,7 +32,7 @@ int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
   }
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = table.Get(n);
-    if (record.AdjustmentPlu != kFreePlu) continue;
+    if (!IsFreeAdjustmentPlu(record.AdjustmentPlu)) continue;
     record.AdjustmentPlu = line.LineAdjustmentPlu;
     record.AdjustmentName = line.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
     table.Put(n, record);
