@@ -44,7 +44,9 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
     std::optional<std::string> record = build.record_of(n);
     if (!record) continue;
     ++index.IndexCount;
-    common::ShowProgressFigure(lib, 59, common::FormatCount(index.IndexCount, 5), colour);
+    common::ShowProgressFigure(
+        lib, 59, common::FormatCount(index.IndexCount, 5),
+        build.count_in_colour_in_force ? common::ProgressColour::kAsItIs : colour);
     file->Put(index.IndexCount, *record);
   }
 
