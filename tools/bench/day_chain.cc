@@ -102,9 +102,9 @@ int MeasureScaling(int runs) {
   // concepts) does not grow with the day: the cost of the lines a day adds
   // to the one before it is the figure that must stay flat.
   std::printf("%10s %9s %9s %10s %14s %12s %12s %14s %9s\n", "lines", "best s", "cpu s",
-              "us/line", "us/line added", "lines/s", "x plain read", "syscalls/line", "peak MB");
+              "us/line", "cpu us added", "lines/s", "x plain read", "syscalls/line", "peak MB");
   int failures = 0;
-  double previous_seconds = 0;
+  double previous_cpu = 0;
   int previous_lines = 0;
   for (int lines : {25000, 50000, 100000, 200000, 500000, 1000000}) {
     tools::SiteSummary day =
@@ -123,13 +123,14 @@ int MeasureScaling(int runs) {
     int64_t calls = CountSystemCalls(BinDirectory(), "DCPQTX3", work);
     double plain = BestPlainRead(pristine + "/ORDER1.QUE", runs);
     double best = Best(seconds);
+    // In processor time, which other work on the machine disturbs less.
     double added = previous_lines == 0 ? std::numeric_limits<double>::quiet_NaN()
-                                       : (best - previous_seconds) * 1e6 /
+                                       : (Best(cpu) - previous_cpu) * 1e6 /
                                              (day.sale_lines - previous_lines);
     std::printf("%10d %9.3f %9.3f %10.3f %14.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines,
                 best, Best(cpu), best * 1e6 / day.sale_lines, added, day.sale_lines / best,
                 best / plain, PerLine(calls, day.sale_lines), peak);
-    previous_seconds = best;
+    previous_cpu = Best(cpu);
     previous_lines = day.sale_lines;
   }
   std::filesystem::remove_all(directory);
