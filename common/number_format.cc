@@ -188,6 +188,21 @@ std::string FormatPicture(std::string_view picture, const std::vector<double>& v
   return FormatWith(picture, values);
 }
 
+std::string FormatCount(int64_t n, int width) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  size_t length = static_cast<size_t>(end - digits);
+  std::string text;
+  if (length > static_cast<size_t>(width)) {
+    text.reserve(length + 1);
+    text.push_back('%');
+  } else {
+    text.assign(static_cast<size_t>(width) - length, ' ');
+  }
+  text.append(digits, length);
+  return text;
+}
+
 int CountPictureFields(std::string_view picture) {
   return static_cast<int>(ParseFields(picture).size());
 }

@@ -3,6 +3,7 @@
 #ifndef COMMON_NUMBER_FORMAT_H_
 #define COMMON_NUMBER_FORMAT_H_
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ namespace common {
 // the rest. Non-finite values print as "%INF", "%-INF" or "%NAN".
 std::string FormatPicture(std::string_view picture, std::initializer_list<double> values);
 std::string FormatPicture(std::string_view picture, const std::vector<double>& values);
+
+// What FormatPicture gives for a whole number n (below 10^15 in magnitude)
+// in a field of width '#' characters, without parsing a picture: for the
+// progress figures written at every record of a walk.
+std::string FormatCount(int64_t n, int width);
 
 // The number of numeric fields in a picture.
 int CountPictureFields(std::string_view picture);

@@ -194,6 +194,20 @@ struct PlainCase {
   const char* text;
 };
 
+// The count of a progress figure is what its picture gives, at every width
+// and past it.
+TEST(FormatCountTest, MatchesThePictureOfAPlainCount) {
+  for (int width = 1; width <= 7; ++width) {
+    std::string picture(static_cast<size_t>(width), '#');
+    for (int64_t n : {0, 1, 9, 10, 99, 100, 12345, 99999, 100000, 260510, 1000000, -1, -42}) {
+      EXPECT_EQ(FormatCount(n, width), FormatPicture(picture, {static_cast<double>(n)}))
+          << n << " in " << picture;
+    }
+  }
+  EXPECT_EQ(FormatCount(7, 5), "    7");
+  EXPECT_EQ(FormatCount(123456, 5), "%123456");
+}
+
 TEST(PlainNumberTest, TextAndScreenForms) {
   const PlainCase cases[] = {
       {5, NumberPrecision::kSingle, " 5"},

@@ -26,6 +26,8 @@ struct ProgramSpec {
   HandlerVariant handler = HandlerVariant::kStandard;
   // What the program does, in a few words, for its usage line.
   const char* purpose = "";
+  // false: the program shows nothing and leaves the terminal as it was.
+  bool has_screen = true;
 };
 
 // Runs the body and returns the exit status: 0 when the body returns (or

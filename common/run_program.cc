@@ -5,8 +5,9 @@ namespace common {
 
 int RunProgram(int argc, char** argv, const ProgramSpec& spec,
                const std::function<void(Library&)>& body) {
-  return platform::RunProgramMain(argc, argv, spec.purpose,
-                                  [&](platform::Env& env) { RunProgramBody(env, spec, body); });
+  return platform::RunProgramMain(
+      argc, argv, spec.purpose, [&](platform::Env& env) { RunProgramBody(env, spec, body); },
+      spec.has_screen);
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "costing/day_records.h"
 
+#include "common/rounding.h"
 #include "platform/coding.h"
 #include "platform/record_layout.h"
 
@@ -42,6 +43,23 @@ CentreDayMonthTotals CentreDayMonthTotals::Decode(std::string_view bytes) {
   return DecodeRecord<CentreDayMonthTotals>(bytes);
 }
 std::string CentreDayMonthTotals::Encode() const { return EncodeRecord(*this); }
+
+void CentreDayMonthTotals::ClearDays(std::string* record, int block_position) {
+  for (int n = 1; n <= 9; ++n) platform::PutDouble(record, block_position - 1 + DayPosition(n), 0);
+}
+
+void CentreDayMonthTotals::AddQuantity(std::string* record, int block_position, int n, int month,
+                                       double quantity) {
+  // A figure that is no number counts as 0 (common/rounding.h).
+  auto add = [&](int position) {
+    platform::PutDouble(record, position,
+                        common::FiniteOrZero(platform::GetDouble(*record, position)) + quantity);
+  };
+  const int base = block_position - 1;
+  add(base + DayPosition(n));
+  if (month == 0) return;
+  add(base + MonthPosition(n, month));
+}
 
 ConceptCentreSalesRecord ConceptCentreSalesRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptCentreSalesRecord>(bytes);

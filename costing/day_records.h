@@ -116,13 +116,27 @@ struct CentreDayMonthTotals {
   double& Month(int n, int m) { return MonthTotals[n - 1][m - 1]; }
   double Month(int n, int m) const { return MonthTotals[n - 1][m - 1]; }
 
+  // The 1-based positions in the block of the day figure of n and of its
+  // figure of month m.
+  static constexpr int DayPosition(int n) { return 1 + 8 * (n - 1); }
+  static constexpr int MonthPosition(int n, int m) { return 73 + 96 * (n - 1) + 8 * (m - 1); }
+
   template <class Fields, class Self>
   static void Layout(Fields& f, Self& r) {
-    for (int n = 0; n < 9; ++n) f.Real8(1 + 8 * n, r.DayTotals[n]);
-    for (int n = 0; n < 9; ++n) {
-      for (int m = 0; m < 12; ++m) f.Real8(73 + 96 * n + 8 * m, r.MonthTotals[n][m]);
+    for (int n = 1; n <= 9; ++n) f.Real8(DayPosition(n), r.DayTotals[n - 1]);
+    for (int n = 1; n <= 9; ++n) {
+      for (int m = 1; m <= 12; ++m) f.Real8(MonthPosition(n, m), r.MonthTotals[n - 1][m - 1]);
     }
   }
+
+  // Adds quantity to the day figure of n and, when month is not 0, to its
+  // figure of that month, where they lie in the bytes of a record that
+  // holds the block at block_position: a line posted changes two fields of
+  // a long record and decodes nothing else.
+  static void AddQuantity(std::string* record, int block_position, int n, int month,
+                          double quantity);
+  // The nine day figures set to 0 the same way; the months stay.
+  static void ClearDays(std::string* record, int block_position);
 
   static CentreDayMonthTotals Decode(std::string_view bytes);
   std::string Encode() const;

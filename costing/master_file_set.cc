@@ -123,6 +123,12 @@ void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRe
   set.concepts.Put(record_number, record);
 }
 
+void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptSaleFields& record) {
+  set.concepts->Get(record_number);
+  record.EncodeInto(set.concepts->mutable_buffer());
+  set.concepts->Put(record_number, set.concepts->buffer());
+}
+
 std::string DateFileName(std::string_view master_name_1) {
   std::string name = MasterFileName(master_name_1);
   return "FECHA" + std::string(platform::TrimRight(name.substr(8, 4)));

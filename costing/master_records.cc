@@ -62,6 +62,14 @@ const ConceptRecord::RecipeList& ConceptRecord::RecipeListAt(int k) const {
   return k == 1 ? RecipeList1 : k == 2 ? RecipeList2 : RecipeList3;
 }
 
+ConceptSaleFields ConceptSaleFields::Decode(std::string_view bytes) {
+  return DecodeRecord<ConceptSaleFields>(bytes);
+}
+void ConceptSaleFields::EncodeInto(std::string* record) const {
+  platform::FieldEncoder fields(record);
+  Layout(fields, *this);
+}
+
 ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptRecord>(bytes);
 }

@@ -183,6 +183,33 @@ struct RecipeRecord {
 using SubRecipeRecord = RecipeRecord;
 using CompositeRecipeRecord = RecipeRecord;
 
+// The fields of a concept record that posting a sale line reads and
+// writes, a view of the record that keeps none of its other bytes: a line
+// decodes these four and none of the recipe lists. ConceptRecord lists them
+// through this table too.
+struct ConceptSaleFields {
+  static constexpr int kLength = kConceptRecordLength;
+  std::string ConceptCode;
+  uint8_t RecordStatusByte = 0;
+  std::string ClassField;
+  double NetUnitPrice = 0;
+
+  bool IsDeleted() const { return RecordStatusByte == kDeletedStatus; }
+  char SalesClass() const { return ClassField.empty() ? ' ' : ClassField[0]; }
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 7, r.ConceptCode);
+    f.Byte(8, r.RecordStatusByte);
+    f.Text(658, 8, r.ClassField);
+    f.Real8(666, r.NetUnitPrice);
+  }
+
+  static ConceptSaleFields Decode(std::string_view bytes);
+  // The fields written over the bytes of the whole record.
+  void EncodeInto(std::string* record) const;
+};
+
 // Concept file (MasterName3); RecordStatusByte 255 = empty or deleted.
 // ConceptDescription is three lines of 64 characters, WastePercents go with
 // list 1, and the first character of ClassField is the SalesClass ("A",
@@ -214,8 +241,7 @@ struct ConceptRecord {
 
   template <class Fields, class Self>
   static void Layout(Fields& f, Self& r) {
-    f.Text(1, 7, r.ConceptCode);
-    f.Byte(8, r.RecordStatusByte);
+    ConceptSaleFields::Layout(f, r);
     f.Text(9, 192, r.ConceptDescription);
     f.Text(201, 4, r.CostMark);
     for (int i = 0; i < kListLength; ++i) f.Record(205 + 11 * i, r.RecipeList1[i]);
@@ -226,8 +252,6 @@ struct ConceptRecord {
     f.Char(579, r.ReportClass);
     f.Real8(618, r.IdealCostPercent);
     f.Real8(634, r.StoredRecipeCost);
-    f.Text(658, 8, r.ClassField);
-    f.Real8(666, r.NetUnitPrice);
   }
 
   static ConceptRecord Decode(std::string_view bytes);

@@ -71,6 +71,8 @@ class SaleRecord {
     return record;
   }
   std::string Encode() const { return std::string(bytes_.data(), kLength); }
+  // The 128 bytes, for reading a record straight into them.
+  char* data() { return bytes_.data(); }
 
   // The byte at a 1-based position.
   char Byte(int position) const { return bytes_[position - 1]; }

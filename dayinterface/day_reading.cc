@@ -16,7 +16,7 @@ constexpr char kTicketType = '0';
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void ShowRecordNumber(DaySession& day, int n) {
-  common::ShowProgressFigure(day.lib, 65, common::FormatPicture("#####", {static_cast<double>(n)}),
+  common::ShowProgressFigure(day.lib, 65, common::FormatCount(n, 5),
                              day.rules.status_row.figure_colour());
 }
 
@@ -50,6 +50,7 @@ void ReadDay(DaySession& day) {
   auto& sales = day.files.sales;
   int other_types = 0;
   bool past_end = false;
+  costing::SaleRecord record;
   for (int n = 2; !past_end; ++n) {
     // An excluded record is not read; the end of the file comes first.
     if (IsExcluded(day.run, n)) {
@@ -58,7 +59,7 @@ void ReadDay(DaySession& day) {
       continue;
     }
     if (!rules.progress_after_read) ShowRecordNumber(day, n);
-    costing::SaleRecord record = sales.Get(n);
+    sales.GetInto(n, &record);
     past_end = sales->eof();
     char type = record.RecordType();
     if (type == kSaleLineType) {

@@ -12,6 +12,7 @@
 #include "costing/master_file_set.h"
 #include "dayinterface/day_interface_rules.h"
 #include "dayinterface/day_run.h"
+#include "dayinterface/sorted_index.h"
 #include "platform/printer.h"
 #include "platform/random_file.h"
 #include "platform/record_file.h"
@@ -26,6 +27,8 @@ struct DayFiles {
   platform::RecordFile<costing::AdjustmentPluRecord> adjustments;  // "AJUSTEAB.QUE"
   // The XX2 file of the alternate-recipe build, open from the start-up on.
   platform::RecordFile<costing::AlternateRecipeRecord> alternate_recipes;
+  // The PLU index of set as read once after its sort, for the lines' searches.
+  SortedIndexTable plu_table;
 };
 
 struct DaySession {

@@ -92,7 +92,9 @@ void WriteClosingStatus(DaySession& day) {
 
 StepOutcome BuildIndex(DaySession& day, const PluIndexBuildSpec& spec) {
   PluIndexBuildOutcome outcome = BuildPluConceptIndex(day.lib, day.files.set, spec);
-  return outcome.result == PluIndexBuildResult::kDone ? StepOutcome::kGoOn : StepOutcome::kEndRun;
+  if (outcome.result != PluIndexBuildResult::kDone) return StepOutcome::kEndRun;
+  day.files.plu_table = LoadPluIndex(day.files.set);
+  return StepOutcome::kGoOn;
 }
 
 void PostDay(DaySession& day) {

@@ -15,6 +15,7 @@
 #include "costing/test_site.h"
 #include "dayinterface/day_interface_rules.h"
 #include "dayinterface/day_session.h"
+#include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 #include "platform/env.h"
 #include "tests/support/print_decoder.h"
@@ -172,7 +173,7 @@ struct DayTestSite {
     day.run.SalesDateDay = "15";
     day.run.SalesDateMonthName = "Mar";
     day.run.SalesDateYear = "26";
-    BuildPluConceptIndex(lib, day.files.set);
+    BuildIndex(day, {});
   }
 
   std::vector<test_support::Page> Pages() const {

@@ -80,6 +80,9 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   build.sort_notice = kSortNotice;
   build.sort_failed_message = kSortFailedMessage;
   build.status_row = spec.status_row;
+  // The percentage ends in the normal colour with bright text; the count
+  // follows in it.
+  build.count_in_colour_in_force = true;
   build.count = costing::ConceptRecordCount(lib.state.CodeStructure);
   build.record_of = [&](int64_t n) -> std::optional<std::string> {
     costing::ConceptRecord concept_record = set.concepts.Get(n);
@@ -121,6 +124,22 @@ bool SearchPluIndex(common::ModuleState& state, platform::RandomFile& index, int
 bool SearchPluIndex(common::ModuleState& state, costing::MasterFileSet& set, std::string_view plu,
                     costing::PluConceptIndexRecord* found) {
   return SearchPluIndex(state, *set.plu_index, set.IndexCount, plu, found);
+}
+
+SortedIndexTable LoadPluIndex(costing::MasterFileSet& set) {
+  return SortedIndexTable::Load(*set.plu_index, set.IndexCount, kPluKeyLength);
+}
+
+bool SearchPluIndex(common::ModuleState& state, const SortedIndexTable& index, std::string_view plu,
+                    costing::PluConceptIndexRecord* found) {
+  const char* bytes =
+      plu.size() == size_t{kPluKeyLength} ? index.Search(plu) : index.Search(FivePlu(plu));
+  state.ResultFlag = bytes != nullptr ? 1 : 0;
+  if (bytes != nullptr && found != nullptr) {
+    *found = costing::PluConceptIndexRecord::Decode(std::string_view(bytes, index.record_length()),
+                                                    index.record_length());
+  }
+  return bytes != nullptr;
 }
 
 }  // namespace dayinterface

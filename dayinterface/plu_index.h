@@ -88,6 +88,12 @@ bool SearchPluIndex(common::ModuleState& state, platform::RandomFile& index, int
 // The same on the index of the set with set.IndexCount.
 bool SearchPluIndex(common::ModuleState& state, costing::MasterFileSet& set, std::string_view plu,
                     costing::PluConceptIndexRecord* found = nullptr);
+// The index of set (set.IndexCount records) read whole, once its sort is
+// done.
+SortedIndexTable LoadPluIndex(costing::MasterFileSet& set);
+// The search on the index as loaded after its sort.
+bool SearchPluIndex(common::ModuleState& state, const SortedIndexTable& index, std::string_view plu,
+                    costing::PluConceptIndexRecord* found = nullptr);
 
 }  // namespace dayinterface
 

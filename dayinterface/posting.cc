@@ -20,6 +20,12 @@ using common::FiniteOrZero;
 
 constexpr char kFreePlu[] = "     ";
 
+// Five blanks, or a record never written (zero bytes: a table made empty
+// when it was missing).
+bool IsFreeAdjustmentPlu(const std::string& plu) {
+  return plu == kFreePlu || plu == std::string(5, '\0');
+}
+
 // The adjustment record a line's adjustment goes to: its PLU's record, else
 // the first free one (which takes the PLU and name at once), else the last.
 int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
@@ -29,7 +35,7 @@ int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
   }
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = table.Get(n);
-    if (record.AdjustmentPlu != kFreePlu) continue;
+    if (!IsFreeAdjustmentPlu(record.AdjustmentPlu)) continue;
     record.AdjustmentPlu = line.LineAdjustmentPlu;
     record.AdjustmentName = line.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
     table.Put(n, record);
@@ -45,7 +51,8 @@ void CheckMonth(int month) {
 
 }  // namespace
 
-void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record) {
+void PostSaleLine(DaySession& day, const LineInHand& line,
+                  costing::ConceptSaleFields& concept_record) {
   DayRun& run = day.run;
   const bool by_location = day.rules.accumulator == SalesAccumulator::kByLocation;
   const int slot = by_location ? line.LineLocation : line.LineCentre;
@@ -67,14 +74,15 @@ void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecor
   WriteBackNetUnitPrice(day, line, concept_record);
   if (by_location) return WriteLocationQuantities(day, line);
   WriteCentreQuantities(day, line);
-  if (day.rules.add_month_slot) AddQuantityToMonthSlot(day, line);
 }
 
 void BookAdjustment(DaySession& day, const LineInHand& line,
-                    const costing::ConceptRecord& concept_record) {
+                    const costing::ConceptSaleFields& concept_record) {
   if (line.AdjustmentSum == 0) return;
   costing::RecipeCosting costing(day.lib.state, costing::RecipeFilesOf(day.files.set));
-  double cost = costing.ConceptCost(concept_record) * line.AdjustmentShare;
+  // The whole record, as the line's check read it (nothing has written it since).
+  double cost = costing.ConceptCost(day.files.set.concepts.Get(line.LineConceptRecord)) *
+                line.AdjustmentShare;
   if (day.rules.adjustment_cost_times_quantity) cost *= line.LineQuantity;
   double sale = line.AdjustmentValue;
 
@@ -92,7 +100,7 @@ void BookAdjustment(DaySession& day, const LineInHand& line,
 }
 
 void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
-                           costing::ConceptRecord& concept_record) {
+                           costing::ConceptSaleFields& concept_record) {
   if (line.LineQuantity == 0 || line.LineGrossAmount == 0) return;
   double price = platform::Divide(line.LineGrossAmount / line.LineQuantity, day.TaxDivisor());
   double direction = 2;  // a higher price
@@ -108,32 +116,27 @@ void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
 }
 
 void WriteCentreQuantities(DaySession& day, const LineInHand& line) {
-  auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  double& day_total = record.Totals.Day(line.LineCentre);
-  day_total = FiniteOrZero(day_total) + line.LineQuantity;
-  lcc.Put(line.LineConceptRecord, record);
-}
-
-void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line) {
-  const DayRun& run = day.run;
-  CheckMonth(run.SalesMonth);
-  auto& lcc = day.files.set.lcc;
-  costing::ConceptCentreSalesRecord record = lcc.Get(line.LineConceptRecord);
-  double& month_total = record.Totals.Month(line.LineCentre, run.SalesMonth);
-  month_total = FiniteOrZero(month_total) + line.LineQuantity;
-  lcc.Put(line.LineConceptRecord, record);
+  const int month = day.run.SalesMonth;
+  const bool month_slot = day.rules.add_month_slot;
+  const bool month_valid = month >= 1 && month <= 12;
+  platform::RandomFile& lcc = *day.files.set.lcc;
+  lcc.Get(line.LineConceptRecord);
+  std::string* bytes = lcc.mutable_buffer();
+  costing::CentreDayMonthTotals::AddQuantity(
+      bytes, costing::ConceptCentreSalesRecord::kTotalsPosition, line.LineCentre,
+      month_slot && month_valid ? month : 0, line.LineQuantity);
+  lcc.Put(line.LineConceptRecord, *bytes);
+  if (month_slot) CheckMonth(month);
 }
 
 void WriteLocationQuantities(DaySession& day, const LineInHand& line) {
   CheckMonth(day.run.SalesMonth);
-  auto& vpl = day.files.set.vpl;
-  costing::ConceptLocationSalesRecord record = vpl.Get(line.LineConceptRecord);
-  double& day_total = record.Day(line.LineLocation);
-  day_total = FiniteOrZero(day_total) + line.LineQuantity;
-  double& month_total = record.Month(line.LineLocation, day.run.SalesMonth);
-  month_total = FiniteOrZero(month_total) + line.LineQuantity;
-  vpl.Put(line.LineConceptRecord, record);
+  platform::RandomFile& vpl = *day.files.set.vpl;
+  vpl.Get(line.LineConceptRecord);
+  std::string* bytes = vpl.mutable_buffer();
+  costing::CentreDayMonthTotals::AddQuantity(bytes, 1, line.LineLocation, day.run.SalesMonth,
+                                             line.LineQuantity);
+  vpl.Put(line.LineConceptRecord, *bytes);
 }
 
 void ClearAdjustmentAmounts(DaySession& day) {
@@ -158,17 +161,13 @@ void ClearDayBlock(DaySession& day) {
                  true, form);
   int64_t total = costing::ConceptRecordCount(lib.state.CodeStructure);
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", total, form.figure_colour()));
+  platform::RandomFile& file = by_location ? *day.files.set.vpl : *day.files.set.lcc;
+  const int block = by_location ? 1 : costing::ConceptCentreSalesRecord::kTotalsPosition;
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
-    if (by_location) {
-      costing::ConceptLocationSalesRecord record = day.files.set.vpl.Get(n);
-      record.DayTotals.fill(0);
-      day.files.set.vpl.Put(n, record);
-      continue;
-    }
-    costing::ConceptCentreSalesRecord record = day.files.set.lcc.Get(n);
-    record.Totals.DayTotals.fill(0);
-    day.files.set.lcc.Put(n, record);
+    file.Get(n);
+    costing::CentreDayMonthTotals::ClearDays(file.mutable_buffer(), block);
+    file.Put(n, file.buffer());
   }
 }
 

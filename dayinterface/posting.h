@@ -18,24 +18,25 @@ namespace dayinterface {
 
 // Posts the line in hand under its concept, read as record
 // LineConceptRecord.
-void PostSaleLine(DaySession& day, const LineInHand& line, costing::ConceptRecord& concept_record);
+void PostSaleLine(DaySession& day, const LineInHand& line,
+                  costing::ConceptSaleFields& concept_record);
 
 // Books the line's adjustment share (when AdjustmentSum is not 0) into the
 // adjustment table: the record of LineAdjustmentPlu, else the first free
 // one (taken for it), else record 15.
 void BookAdjustment(DaySession& day, const LineInHand& line,
-                    const costing::ConceptRecord& concept_record);
+                    const costing::ConceptSaleFields& concept_record);
 
 // The net unit price written back by option character 6 of ReportOptions
 // ("1" when lower, "2" when higher than the stored NetUnitPrice).
 void WriteBackNetUnitPrice(DaySession& day, const LineInHand& line,
-                           costing::ConceptRecord& concept_record);
+                           costing::ConceptSaleFields& concept_record);
 
 // The line's units added to the day total of LineCentre in the concept's
-// accumulator record, and written.
+// accumulator record and, for a build that adds to the month slot, to month
+// SalesMonth of LineCentre: one read and one write of the record (a month
+// outside 1-12 raises 9 once the day total is written).
 void WriteCentreQuantities(DaySession& day, const LineInHand& line);
-// The line's units added to month SalesMonth of LineCentre, and written.
-void AddQuantityToMonthSlot(DaySession& day, const LineInHand& line);
 
 // The line's units added to the day total and to month SalesMonth of
 // LineLocation in the concept's record of the accumulator by location, and

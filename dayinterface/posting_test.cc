@@ -8,6 +8,7 @@
 #include "dayinterface/sale_line_intake.h"
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "platform/test_error.h"
 
 namespace dayinterface {
 namespace {
@@ -164,6 +165,50 @@ TEST_F(PostingTest, TheMonthSlotAddsToWhatTheMonthHeld) {
   EXPECT_EQ(site.Record(testing::kAccumulatorFile, 941, 2).substr(0, 5), "10001");
 }
 
+// A posted line changes the two figures of its centre in the accumulator
+// and the price in the concept record, where they lie; every other byte of
+// both records stays as it was, whatever it holds.
+TEST_F(PostingTest, APostedLineChangesOnlyTheFiguresItPosts) {
+  std::string lcc(941, '\0');
+  for (size_t i = 0; i < lcc.size(); ++i) lcc[i] = static_cast<char>(i * 37 + 11);
+  costing::testing::Bytes accumulator(lcc);
+  accumulator.RawText(1, 5, "10001").Double(6 + 8, 7.0).Double(78 + 96 + 2 * 8, 40.0);
+  food.net_unit_price = 100.0;  // a lower price is written back
+  site.PutSale(2, SaleLineBytes({.unit_count = "2", .amount = "   30.00"}));
+  site.PutConcept(2, food, "10001");
+  site.PutConcept(3, beverage, "20001");
+  costing::testing::PutRecord(site.files(), testing::kAccumulatorFile, 941, 2, accumulator.str());
+  std::string concept_before = site.Record("CONABC.DAT", 673, 2);
+  site.Open();
+  ProcessSaleLine(site.day, costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 2)),
+                  2);
+
+  EXPECT_EQ(site.Record(testing::kAccumulatorFile, 941, 2),
+            costing::testing::Bytes(accumulator.str())
+                .Double(6 + 8, 9.0)
+                .Double(78 + 96 + 2 * 8, 42.0)
+                .str());
+  EXPECT_DOUBLE_EQ(StoredPrice(2), 30.0 / 2 / 1.2);
+  EXPECT_EQ(site.Record("CONABC.DAT", 673, 2).substr(0, 665), concept_before.substr(0, 665));
+}
+
+// A month outside 1-12 raises 9 once the day figure is written, as the day
+// and the month were written one after the other.
+TEST_F(PostingTest, AMonthOutsideTheYearRaisesNineAfterTheDayFigure) {
+  site.PutSale(2, SaleLineBytes({.unit_count = "2"}));
+  Open();
+  site.day.run.SalesMonth = 13;
+  EXPECT_EQ(platform::ErrorOf([&] {
+              ProcessSaleLine(site.day,
+                              costing::SaleRecord::Decode(site.Record(testing::kSalesFile, 128, 2)),
+                              2);
+            }),
+            9);
+  site.day.files.set.lcc->Close();
+  EXPECT_DOUBLE_EQ(DayUnits(2, 2), 2);
+  for (int month = 1; month <= 12; ++month) EXPECT_DOUBLE_EQ(MonthUnits(2, 2, month), 0) << month;
+}
+
 TEST_F(PostingTest, OtherSalesAddOnlyToTheirTotal) {
   costing::testing::ConceptSpec other;
   other.sales_class = 'N';
@@ -220,6 +265,20 @@ TEST_F(PostingTest, AdjustmentsWithoutAFreeRecordGoToRecordFifteen) {
   EXPECT_EQ(Adjustment(15).substr(0, 20), "94105FILA           ");
   EXPECT_DOUBLE_EQ(platform::GetDouble(Adjustment(15), 21), 1.0 + 100 * 0.1 / 1.2);
   EXPECT_DOUBLE_EQ(platform::GetDouble(Adjustment(14), 21), 1.0);
+}
+
+TEST_F(PostingTest, ARecordNeverWrittenIsFreeForANewAdjustmentPlu) {
+  // A table that was missing: its records read as zero bytes.
+  for (int n = 1; n <= 15; ++n) {
+    costing::testing::PutRecord(site.files(), testing::kAdjustmentTable, 52, n,
+                                std::string(52, '\0'));
+  }
+  SaleLine line{.plu = "10001", .amount = "  100.00", .first_link = 3};
+  TakeInAll({SaleLineBytes(line), LinkBytes("  100.00", 4),
+             SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   10.00"})});
+  EXPECT_EQ(Adjustment(1).substr(0, 20), "94001CORTESIA       ");
+  EXPECT_DOUBLE_EQ(platform::GetDouble(Adjustment(1), 21), 100 * 0.1 / 1.2);
+  EXPECT_EQ(Adjustment(15), std::string(52, '\0'));
 }
 
 TEST_F(PostingTest, NothingIsBookedWhenTheChainHoldsNoAdjustment) {

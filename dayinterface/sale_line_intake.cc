@@ -57,7 +57,8 @@ bool IsVoidMark(char c) { return c == 'V' || c == 'v'; }
 bool IsAdjustmentPlu(std::string_view plu) { return plu[0] == '9' && plu[1] == '4'; }
 
 // The numeric value of one character.
-double DigitValue(char c) { return platform::Val(std::string_view(&c, 1)); }
+// (A single character is a number only as a digit.)
+double DigitValue(char c) { return platform::DigitValue(c); }
 
 // A record number held in a text field (0 ends a chain).
 int64_t RecordNumberOf(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
@@ -280,7 +281,11 @@ void ValidateSaleLine(DaySession& day, LineInHand& line) {
     return;
   }
   costing::PluConceptIndexRecord index;
-  if (!SearchPluIndex(day.lib.state, set, line.record.PluCode(), &index)) {
+  bool found =
+      day.files.plu_table.loaded()
+          ? SearchPluIndex(day.lib.state, day.files.plu_table, line.record.PluCode(), &index)
+          : SearchPluIndex(day.lib.state, set, line.record.PluCode(), &index);
+  if (!found) {
     PrintSaleLineError(day, line, SaleLineError::kNoRecipe);
     return;
   }
@@ -296,7 +301,8 @@ void ValidateSaleLine(DaySession& day, LineInHand& line) {
     PrintSaleLineError(day, line, SaleLineError::kBadPointer);
     return;
   }
-  costing::ConceptRecord concept_record = set.concepts.Get(line.LineConceptRecord);
+  costing::ConceptSaleFields concept_record;
+  set.concepts.GetInto(line.LineConceptRecord, &concept_record);
   if (concept_record.IsDeleted()) {
     PrintSaleLineError(day, line, SaleLineError::kNoConcept, concept_record.ConceptCode);
     return;

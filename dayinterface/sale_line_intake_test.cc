@@ -259,6 +259,8 @@ void IndexEntry(DayTestSite& site, int n, const std::string& plu, int concept_re
   b.RawText(1, 5, plu).RawText(6, 7, "6019999").Int16(13, static_cast<int16_t>(concept_record));
   costing::testing::PutRecord(site.files(), "PLCABC.QTX", 14, n, b.str());
   site.day.files.set.IndexCount = n;
+  // The run reads the index once its sort is done: read again as changed.
+  site.day.files.plu_table = LoadPluIndex(site.day.files.set);
 }
 
 TEST(ValidateSaleLineTest, EachFailedCheckPrintsItsLineAndCountsAsNotCosted) {

@@ -1,5 +1,7 @@
 #include "dayinterface/sorted_index.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "common/number_format.h"
@@ -32,7 +34,8 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
   costing::DeleteFileIfExists(files, build.name);
   std::unique_ptr<platform::RandomFile> file =
       costing::OpenRecordFile(files, build.name, build.record_length);
-  const common::ProgressColour colour = build.status_row.figure_colour();
+  const common::ProgressColour colour =
+      build.percent_colour.value_or(build.status_row.figure_colour());
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", build.count, colour));
   for (int64_t n = 1; n <= build.count; ++n) {
     if (walk.Cancelled(n)) {
@@ -43,7 +46,8 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
     if (!record) continue;
     ++index.IndexCount;
     common::ShowProgressFigure(
-        lib, 59, common::FormatPicture("#####", {static_cast<double>(index.IndexCount)}), colour);
+        lib, 59, common::FormatCount(index.IndexCount, 5),
+        build.count_in_colour_in_force ? common::ProgressColour::kAsItIs : colour);
     file->Put(index.IndexCount, *record);
   }
 
@@ -61,13 +65,32 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
   return index;
 }
 
-const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key) {
+namespace {
+
+const char* Bytes(const std::string* record) { return record->data(); }
+const char* Bytes(const char* record) { return record; }
+
+// The order of key and the first key.size() bytes of record, as unsigned
+// bytes (a key is a few bytes long: no call to memcmp).
+int CompareKey(std::string_view key, const char* record) {
+  for (size_t i = 0; i < key.size(); ++i) {
+    auto a = static_cast<unsigned char>(key[i]), b = static_cast<unsigned char>(record[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return 0;
+}
+
+// Records 1..count halved until record_at(middle) holds key in its first
+// key.size() bytes (compared as unsigned bytes); that record, or nullptr.
+template <class RecordAt>
+auto HalvingSearch(int count, std::string_view key, RecordAt&& record_at)
+    -> decltype(record_at(1)) {
   int low = 1, high = count;
   while (low <= high) {
     int middle = (low + high) / 2;
-    const std::string& bytes = index.Get(middle);
-    int order = std::memcmp(key.data(), bytes.data(), key.size());
-    if (order == 0) return &bytes;
+    auto record = record_at(middle);
+    int order = CompareKey(key, Bytes(record));
+    if (order == 0) return record;
     if (order < 0) {
       high = middle - 1;
     } else {
@@ -75,6 +98,63 @@ const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+const std::string* SearchSortedIndex(platform::RandomFile& index, int count, std::string_view key) {
+  return HalvingSearch(count, key, [&index](int n) { return &index.Get(n); });
+}
+
+SortedIndexTable SortedIndexTable::Load(platform::RandomFile& index, int count, int key_length) {
+  SortedIndexTable table;
+  table.record_length_ = index.record_length();
+  table.key_length_ = static_cast<size_t>(std::clamp(key_length, 0, table.record_length_));
+  table.count_ = std::max(count, 0);
+  table.bytes_.reserve(static_cast<size_t>(table.count_) * table.record_length_);
+  for (int n = 1; n <= table.count_; ++n) table.bytes_.append(index.Get(n));
+  table.loaded_ = true;
+  if (table.key_length_ == 0 || table.key_length_ > sizeof(uint64_t)) return table;
+
+  size_t slots = 2;
+  while (slots < 2 * static_cast<size_t>(table.count_)) slots *= 2;
+  table.slots_.resize(slots);
+  table.shift_ = 64 - std::countr_zero(slots);
+  // A key the records do not hold is never found; one they hold is found
+  // where the halving search finds it (or not, past a record it cannot
+  // pass).
+  auto record_at = [&table](int n) { return table.RecordAt(n); };
+  for (int n = 1; n <= table.count_; ++n) {
+    std::string_view key(table.RecordAt(n), table.key_length_);
+    Slot& slot = table.slots_[table.SlotIndex(Packed(key))];
+    if (slot.record >= 0) continue;
+    const char* found = HalvingSearch(table.count_, key, record_at);
+    slot.key = Packed(key);
+    slot.record = found == nullptr ? 0 : static_cast<int>((found - table.bytes_.data()) /
+                                                          table.record_length_) + 1;
+  }
+  return table;
+}
+
+uint64_t SortedIndexTable::Packed(std::string_view key) {
+  uint64_t packed = 0;
+  std::memcpy(&packed, key.data(), key.size());
+  return packed;
+}
+
+size_t SortedIndexTable::SlotIndex(uint64_t key) const {
+  const size_t mask = slots_.size() - 1;
+  size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+  while (slots_[at].record >= 0 && slots_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
+const char* SortedIndexTable::Search(std::string_view key) const {
+  if (slots_.empty() || key.size() != key_length_) {
+    return HalvingSearch(count_, key, [this](int n) { return RecordAt(n); });
+  }
+  const Slot& slot = slots_[SlotIndex(Packed(key))];
+  return slot.record > 0 ? RecordAt(slot.record) : nullptr;
 }
 
 }  // namespace dayinterface

@@ -38,7 +38,7 @@ void ShowStatusFigure(common::Library& lib, int col, std::string_view text) {
 }
 
 void ShowRecordNumber(common::Library& lib, int r) {
-  ShowStatusFigure(lib, 65, common::FormatPicture("#####", {static_cast<double>(r)}));
+  ShowStatusFigure(lib, 65, common::FormatCount(r, 5));
 }
 
 void ShowEndOfRun(common::Library& lib) {

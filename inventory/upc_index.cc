@@ -30,6 +30,9 @@ UpcIndex RebuildUpcIndex(common::Library& lib, costing::MasterFileSet& set) {
   build.build_notice = kBuildNotice;
   build.sort_notice = kSortNotice;
   build.sort_failed_message = kSortFailedMessage;
+  // The percentage is left white on red, and the count takes that colour.
+  build.percent_colour = common::ProgressColour::kWhiteOnRed;
+  build.count_in_colour_in_force = true;
   build.count = costing::IngredientRecordCount(lib.state.CodeStructure);
   // The stock file is open for the walk only (and not at all without one).
   platform::RecordFile<IngredientStockRecord> stock;
@@ -54,10 +57,19 @@ UpcIndex RebuildUpcIndex(common::Library& lib, costing::MasterFileSet& set) {
   index.result = sorted.result;
   index.UpcIndexCount = sorted.IndexCount;
   index.file = std::move(sorted.file);
+  if (index.file) {
+    index.table = dayinterface::SortedIndexTable::Load(*index.file, index.UpcIndexCount,
+                                                        UpcIngredientIndexRecord::kKeyLength);
+  }
   return index;
 }
 
 std::optional<UpcIngredientIndexRecord> SearchUpcIndex(UpcIndex& index, std::string_view upc) {
+  if (index.table.loaded()) {
+    const char* found = index.table.Search(upc);
+    if (found == nullptr) return std::nullopt;
+    return UpcIngredientIndexRecord::Decode(std::string_view(found, index.table.record_length()));
+  }
   const std::string* found =
       dayinterface::SearchSortedIndex(*index.file, index.UpcIndexCount, upc);
   if (found == nullptr) return std::nullopt;

@@ -44,6 +44,8 @@ struct UpcIndex {
   dayinterface::IndexBuildResult result = dayinterface::IndexBuildResult::kDone;
   int UpcIndexCount = 0;  // records written by this run
   std::unique_ptr<platform::RandomFile> file;  // sorted and open again
+  // The sorted index read whole, searched for every line of the day.
+  dayinterface::SortedIndexTable table;
 };
 
 // The rebuild with its notices and figures on row 23 and the print pause

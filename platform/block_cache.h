@@ -40,6 +40,8 @@ class BlockCache {
   void Update(int64_t offset, const char* bytes, size_t n);
   // The bytes of block `index` when it is held, else nullptr.
   const char* Peek(int64_t index) const;
+  // The bytes of block `index`, read with the fill function when missing.
+  const char* Load(int64_t index) { return Find(index).data.get(); }
 
   // Forgets every block (the memory stays for reuse).
   void Clear();

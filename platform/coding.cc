@@ -70,30 +70,60 @@ int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 char DigitByte(int n) { return static_cast<char>('0' + n % 10); }
 
-double Val(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  // A leading zero keeps from_chars happy with ".5" and "5.".
-  std::string number = "0";
-  bool point = false, digits = false;
+namespace {
+
+// The numeric value of the digits, the point and the digits after it that
+// follow the sign, when it can be had exactly without a conversion: up to 15
+// digits make a whole number that a double holds exactly, and dividing it by
+// an exact power of ten rounds once, as the conversion of the text does.
+bool FastValue(std::string_view text, size_t i, double* value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
   for (; i < text.size(); ++i) {
     char c = text[i];
     if (c >= '0' && c <= '9') {
-      number.push_back(c);
-      digits = true;
+      if (++digits > 15) return false;
+      whole = whole * 10 + static_cast<uint64_t>(c - '0');
+      if (point) ++decimals;
     } else if (c == '.' && !point) {
-      number.push_back(c);
       point = true;
     } else {
       break;
     }
   }
-  if (!digits) return 0;
-  if (number.back() == '.') number.push_back('0');
+  *value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  return true;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  if (!FastValue(text, i, &value)) {
+    // A leading zero keeps from_chars happy with ".5" and "5.".
+    std::string number = "0";
+    bool point = false;
+    for (; i < text.size(); ++i) {
+      char c = text[i];
+      if (c >= '0' && c <= '9') {
+        number.push_back(c);
+      } else if (c == '.' && !point) {
+        number.push_back(c);
+        point = true;
+      } else {
+        break;
+      }
+    }
+    if (number.back() == '.') number.push_back('0');
+    std::from_chars(number.data(), number.data() + number.size(), value);
+  }
   if (value == 0) return 0.0;  // never a negative zero
   return negative ? -value : value;
 }

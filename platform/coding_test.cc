@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "gtest/gtest.h"
@@ -155,6 +157,26 @@ TEST(CodingTest, ValReadsTheLeadingNumber) {
       {"007", 7},      {"  -7.25xy", -7.25}, {"12 34", 12}, {"-.75", -0.75},
   };
   for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Short numbers are read without a text conversion; every value must still
+// be the double nearest to the decimal text, as strtod gives it, at every
+// length (the 16th digit goes through the conversion).
+TEST(CodingTest, ValGivesTheNearestDoubleAtEveryLength) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    int digits = 1 + static_cast<int>(random() % 18);
+    int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: no point
+    std::string text = random() % 2 ? "-" : "";
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) text += '.';
+    double expected = std::strtod(text.c_str(), nullptr);
+    if (expected == 0) expected = 0;
+    EXPECT_EQ(Val(text), expected) << text;
+  }
 }
 
 TEST(CodingTest, ValNeverGivesNegativeZero) {

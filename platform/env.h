@@ -78,8 +78,10 @@ class Env {
 
 // The real services: the terminal or the headless front end (VELOR_KEYS,
 // VELOR_SCREEN, VELOR_SCREEN_LOG), host files (VELOR_DRIVE_x), the printer
-// (VELOR_PRINTER), the clock (VELOR_NOW). Throws SettingError.
-std::unique_ptr<Env> CreateSystemEnv();
+// (VELOR_PRINTER), the clock (VELOR_NOW). Throws SettingError. A program
+// without a screen (takes_terminal false) runs headless also on a terminal,
+// which it leaves as it was.
+std::unique_ptr<Env> CreateSystemEnv(bool takes_terminal = true);
 
 // Fakes throughout: FakeDisplay, FakeKeySource, FakeFileSystem,
 // FakePrinterSink, FakeProgramStarter, FakeClock, and the file sort kit on

@@ -306,6 +306,17 @@ size_t PosixStorage::Read(int64_t offset, char* buffer, size_t n) {
   return available;
 }
 
+const char* PosixStorage::View(int64_t offset, size_t n) {
+  CheckOpen();
+  Tick();
+  const int64_t end = offset + static_cast<int64_t>(n);
+  if (shared_ || n == 0 || end > size_) return nullptr;
+  if (!held_.empty() && held_.Overlaps(offset, end)) return nullptr;
+  const int64_t block = static_cast<int64_t>(kBlockSize);
+  if (offset / block != (end - 1) / block) return nullptr;
+  return cache_.Load(offset / block) + offset % block;
+}
+
 void PosixStorage::Write(int64_t offset, const char* bytes, size_t n) {
   CheckOpen();
   Tick();

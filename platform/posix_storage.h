@@ -94,6 +94,9 @@ class PosixStorage : public RecordStorage {
   int64_t Size() override;
   size_t Read(int64_t offset, char* buffer, size_t n) override;
   void Write(int64_t offset, const char* bytes, size_t n) override;
+  // In the cache while the file is not shared, outside the ranges this
+  // open holds locked, inside the file and within one block.
+  const char* View(int64_t offset, size_t n) override;
   void Lock(int64_t offset, int64_t n) override;
   void Unlock(int64_t offset, int64_t n) override;
   // Writes the held puts; raises 70 (they stay held for the statement

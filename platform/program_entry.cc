@@ -32,7 +32,7 @@ std::string ReadmePath() {
 }
 
 int RunProgramMain(int argc, char** argv, std::string_view purpose,
-                   const std::function<void(Env&)>& body) {
+                   const std::function<void(Env&)>& body, bool takes_terminal) {
   SetProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "");
   if (argc > 1) {
     // Nothing is read or touched: an argument is never a setting.
@@ -42,7 +42,7 @@ int RunProgramMain(int argc, char** argv, std::string_view purpose,
 
   std::unique_ptr<Env> env;
   try {
-    env = CreateSystemEnv();
+    env = CreateSystemEnv(takes_terminal);
   } catch (const SettingError& error) {
     TellOperator(error.what());
     return 2;

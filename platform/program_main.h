@@ -28,8 +28,10 @@ namespace platform {
 // purpose says in a few words what the program does, for the usage line.
 // However the body ends, Env::EndRun runs before the status is returned,
 // and the lines for standard error come after the terminal is handed back.
+// A program without a screen passes takes_terminal false and leaves the
+// terminal alone (CreateSystemEnv).
 int RunProgramMain(int argc, char** argv, std::string_view purpose,
-                   const std::function<void(Env&)>& body);
+                   const std::function<void(Env&)>& body, bool takes_terminal = true);
 
 // "usage: NAME (no arguments): PURPOSE; works on the site in the working
 // directory; see README"

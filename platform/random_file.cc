@@ -1,5 +1,6 @@
 #include "platform/random_file.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/runtime_error.h"
@@ -71,25 +72,41 @@ RecordStorage& RandomFile::storage(const std::source_location& where) {
 }
 
 const std::string& RandomFile::Get(int64_t n, std::source_location where) {
-  Attempt(where, [&] {
-    CheckRecordNumber(n, where);
-    size_t got = storage(where).Read((n - 1) * record_length_, buffer_.data(), record_length_);
-    if (got < static_cast<size_t>(record_length_)) {
-      std::fill(buffer_.begin() + got, buffer_.end(), '\0');
-      eof_ = true;
-    } else {
-      eof_ = false;
-    }
-  }, Describer(n));
+  GetInto(n, buffer_.data(), where);
   return buffer_;
 }
 
-void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location where) {
-  std::string record(bytes.substr(0, record_length_));
-  record.resize(record_length_, '\0');
+std::string_view RandomFile::View(int64_t n, std::source_location where) {
+  const char* kept = Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    return storage(where).View((n - 1) * record_length_, static_cast<size_t>(record_length_));
+  }, Describer(n));
+  if (kept == nullptr) return Get(n, where);
+  eof_ = false;  // the storage keeps only whole records inside the file
+  return std::string_view(kept, static_cast<size_t>(record_length_));
+}
+
+void RandomFile::GetInto(int64_t n, char* into, std::source_location where) {
   Attempt(where, [&] {
     CheckRecordNumber(n, where);
-    storage(where).Write((n - 1) * record_length_, record.data(), record.size());
+    size_t length = static_cast<size_t>(record_length_);
+    size_t got = storage(where).Read((n - 1) * record_length_, into, length);
+    if (got < length) std::fill(into + got, into + length, '\0');
+    eof_ = got < length;
+  }, Describer(n));
+}
+
+void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location where) {
+  // A record of the file's length is written from where it lies.
+  std::string sized;
+  if (bytes.size() != static_cast<size_t>(record_length_)) {
+    sized.assign(bytes.substr(0, record_length_));
+    sized.resize(record_length_, '\0');
+    bytes = sized;
+  }
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).Write((n - 1) * record_length_, bytes.data(), bytes.size());
   }, Describer(n));
 }
 

@@ -25,6 +25,10 @@ class RecordStorage {
   // Reads up to n bytes at offset; returns how many there were.
   virtual size_t Read(int64_t offset, char* buffer, size_t n) = 0;
   virtual void Write(int64_t offset, const char* bytes, size_t n) = 0;
+  // The n bytes at offset where the storage keeps them in memory, valid
+  // until its next operation; nullptr when it keeps them in no such place
+  // (or must read them afresh), and the caller reads them.
+  virtual const char* View(int64_t offset, size_t n) { return nullptr; }
   virtual void Lock(int64_t offset, int64_t n) = 0;
   virtual void Unlock(int64_t offset, int64_t n) = 0;
   virtual void Flush() {}
@@ -73,6 +77,14 @@ class RandomFile {
   // end reads as zero bytes and sets eof(); so does a short last record
   // (its missing bytes zero).
   const std::string& Get(int64_t n, std::source_location where = std::source_location::current());
+  // Record n as Get reads it, where the storage keeps it when it can (else
+  // in the file's buffer): valid until the next operation on the file. For a
+  // step that reads a few fields of a long record, which then costs no copy.
+  std::string_view View(int64_t n, std::source_location where = std::source_location::current());
+  // The same read straight into `into` (record_length() bytes) instead of
+  // the file's buffer, which stays as it was: for a caller that keeps the
+  // record in a place of its own, so its bytes are copied once.
+  void GetInto(int64_t n, char* into, std::source_location where = std::source_location::current());
   // Writes record n from bytes (cut or padded with zero bytes to the
   // record length); writing past the end extends the file.
   void Put(int64_t n, std::string_view bytes,
@@ -103,6 +115,9 @@ class RandomFile {
   int64_t RecordCount(std::source_location where = std::source_location::current());
   // The buffer of the last Get.
   const std::string& buffer() const { return buffer_; }
+  // The same, for a statement that changes a field or two where they lie
+  // and puts the record back (Put(n, *mutable_buffer())).
+  std::string* mutable_buffer() { return &buffer_; }
 
   void Close(std::source_location where = std::source_location::current());
   bool is_open() const { return storage_ != nullptr; }

@@ -98,6 +98,57 @@ TEST_P(RandomFileTest, PastTheEndAndAShortLastRecordSetEof) {
   EXPECT_FALSE(file->eof());
 }
 
+// A read into a place of the caller's reads what Get reads, sets the end
+// condition the same way and leaves the file's buffer alone.
+TEST_P(RandomFileTest, GetIntoReadsAsGetDoesWithoutTheBuffer) {
+  Put("SHORT.DAT", "ABCDEFGHIJ");
+  auto file = files_->OpenRandom("SHORT.DAT", 8);
+  EXPECT_EQ(file->Get(1), "ABCDEFGH");
+  struct Case {
+    int64_t n;
+    std::string bytes;
+    bool eof;
+  } cases[] = {{1, "ABCDEFGH", false}, {2, "IJ" + Zeros(6), true}, {3, Zeros(8), true}};
+  for (const Case& c : cases) {
+    std::string into(8, '?');
+    file->GetInto(c.n, into.data());
+    EXPECT_EQ(into, c.bytes) << c.n;
+    EXPECT_EQ(file->eof(), c.eof) << c.n;
+    EXPECT_EQ(file->buffer(), "ABCDEFGH") << c.n;
+  }
+  std::string into(8, '?');
+  EXPECT_EQ(ErrorOf([&] { file->GetInto(0, into.data()); }), kBadRecordNumber);
+}
+
+// A view of a record reads what Get reads, where the storage keeps it or
+// through the buffer.
+TEST_P(RandomFileTest, AViewReadsAsGetDoes) {
+  Put("SHORT.DAT", "ABCDEFGHIJ");
+  auto file = files_->OpenRandom("SHORT.DAT", 8);
+  file->Put(3, "held");
+  EXPECT_EQ(file->View(1), "ABCDEFGH");
+  EXPECT_FALSE(file->eof());
+  EXPECT_EQ(file->View(2), "IJ" + Zeros(6));
+  EXPECT_FALSE(file->eof());  // the held put lies past it
+  EXPECT_EQ(file->View(3), "held" + Zeros(4));
+  EXPECT_EQ(file->View(4), Zeros(8));
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(ErrorOf([&] { file->View(0); }), kBadRecordNumber);
+}
+
+// A record changed where it lies in the buffer goes back as it is.
+TEST_P(RandomFileTest, APutFromTheBufferWritesItsChangedField) {
+  Put("DATA.DAT", "AAAAAAAABBBBBBBB");
+  auto file = files_->OpenRandom("DATA.DAT", 8);
+  file->Get(2);
+  file->mutable_buffer()->replace(2, 3, "xyz");
+  file->Put(2, file->buffer());
+  file->Close();
+  auto again = files_->OpenRandom("DATA.DAT", 8);
+  EXPECT_EQ(again->Get(1), "AAAAAAAA");
+  EXPECT_EQ(again->Get(2), "BBxyzBBB");
+}
+
 TEST_P(RandomFileTest, RecordNumbersStartAtOne) {
   auto file = files_->OpenRandom("DATA.DAT", 8);
   EXPECT_EQ(ErrorOf([&] { file->Get(0); }), kBadRecordNumber);

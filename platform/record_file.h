@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/random_file.h"
+#include "platform/record_layout.h"
 
 namespace platform {
 
@@ -35,6 +36,33 @@ class RecordFile {
       return R::Decode(bytes);
     }
   }
+  // Record n read into *view: R itself or a view of the same record with
+  // fewer fields in its Layout. Only the view's fields are decoded. A view
+  // that keeps the record's bytes gets them copied once, from the file into
+  // its `raw` (or into its own bytes, `data()`, for a record that is one
+  // flat copy), and the file's buffer stays as it was; one that keeps none
+  // has its fields read where the file keeps the record (RandomFile::View).
+  template <class View>
+  void GetInto(int64_t n, View* view,
+               std::source_location where = std::source_location::current()) {
+    if constexpr (!requires { view->data(); } && !requires { view->raw; }) {
+      FieldDecoder fields(file_->View(n, where));
+      View::Layout(fields, *view);
+    } else if constexpr (requires { view->data(); }) {
+      if (file_->record_length() == View::kLength) {
+        file_->GetInto(n, view->data(), where);
+      } else {
+        *view = View::Decode(file_->Get(n, where));
+      }
+    } else {
+      std::string& raw = view->raw;
+      raw.resize(static_cast<size_t>(file_->record_length()));
+      file_->GetInto(n, raw.data(), where);
+      FieldDecoder fields(raw);
+      View::Layout(fields, *view);
+    }
+  }
+
   void Put(int64_t n, const R& record,
            std::source_location where = std::source_location::current()) {
     file_->Put(n, record.Encode(), where);

@@ -174,6 +174,85 @@ TEST(RecordFileTest, GetAndPutTypedRecords) {
   EXPECT_EQ(past.Count, 0);
 }
 
+// A view of Sample with two of its fields, its bytes in raw.
+struct SampleAmount {
+  static constexpr int kLength = 40;
+  std::string raw;
+  std::string Name;
+  double Amount = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Text(1, 3, r.Name);
+    f.Real8(10, r.Amount);
+  }
+};
+
+// The same view keeping no bytes of the record.
+struct SampleAmountOnly {
+  static constexpr int kLength = 40;
+  std::string Name;
+  double Amount = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    SampleAmount::Layout(f, r);
+  }
+};
+
+// A record that is one flat copy of its bytes.
+struct Flat {
+  static constexpr int kLength = 4;
+  static Flat Decode(std::string_view bytes) {
+    Flat flat;
+    flat.bytes = SizedRecord(bytes, kLength);
+    return flat;
+  }
+  char* data() { return bytes.data(); }
+  std::string bytes = std::string(kLength, '\0');
+};
+
+TEST(RecordFileTest, GetIntoDecodesTheViewsFieldsAndLeavesTheBuffer) {
+  FakeFileSystem files;
+  files.Contents("S.DAT") = std::string(40, 'y') + SampleBytes();
+  RecordFile<Sample> file(files.OpenRandom("S.DAT", 40, std::source_location::current()));
+  file->Get(1);
+  SampleAmount view;
+  file.GetInto(2, &view);
+  EXPECT_EQ(view.raw, SampleBytes());
+  EXPECT_EQ(view.Name, "ABC");
+  EXPECT_EQ(view.Amount, 1234.5);
+  EXPECT_FALSE(file->eof());
+  EXPECT_EQ(file.buffer(), std::string(40, 'y'));
+
+  file.GetInto(3, &view);
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(view.raw, std::string(40, '\0'));
+  EXPECT_EQ(view.Amount, 0);
+
+  SampleAmountOnly fields;
+  file.GetInto(2, &fields);
+  EXPECT_EQ(fields.Name, "ABC");
+  EXPECT_EQ(fields.Amount, 1234.5);
+  EXPECT_FALSE(file->eof());
+  file.GetInto(3, &fields);
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(fields.Amount, 0);
+}
+
+TEST(RecordFileTest, GetIntoAFlatRecordReadsStraightIntoItsBytes) {
+  FakeFileSystem files;
+  files.Contents("F.DAT") = "abcdefgh";
+  RecordFile<Flat> file(files.OpenRandom("F.DAT", 4, std::source_location::current()));
+  Flat flat;
+  file.GetInto(2, &flat);
+  EXPECT_EQ(flat.bytes, "efgh");
+  // A file opened with another length decodes what it reads.
+  RecordFile<Flat> other(files.OpenRandom("F.DAT", 3, std::source_location::current()));
+  other.GetInto(2, &flat);
+  EXPECT_EQ(flat.bytes, std::string("def\0", 4));
+}
+
 TEST(RecordFileTest, ErrorsNameTheCallersStatement) {
   FakeFileSystem files;
   RecordFile<Part> file(files.OpenRandom("NUM.DAT", 6, std::source_location::current()));

@@ -38,12 +38,12 @@ std::string PrinterDestination() {
 
 }  // namespace
 
-std::unique_ptr<Env> CreateSystemEnv() {
+std::unique_ptr<Env> CreateSystemEnv(bool takes_terminal) {
   // Every setting is read before the terminal is taken, so that a setting
   // error is told on a terminal in its normal state.
   const char* key_script = std::getenv("VELOR_KEYS");
-  bool headless =
-      key_script != nullptr || ::isatty(STDIN_FILENO) != 1 || ::isatty(STDOUT_FILENO) != 1;
+  bool headless = !takes_terminal || key_script != nullptr || ::isatty(STDIN_FILENO) != 1 ||
+                  ::isatty(STDOUT_FILENO) != 1;
   std::unique_ptr<KeySource> keys;
   if (headless) keys = std::make_unique<ScriptKeySource>(key_script != nullptr ? key_script : "");
   std::string destination = PrinterDestination();

@@ -64,11 +64,16 @@ class WriteBackTest : public testing::Test {
     record[kLength - 1] = static_cast<char>(random());
     return record;
   }
-  // A get of a random record, within and past the end, against the model.
+  // A get of a random record, within and past the end, against the model;
+  // every other one through a view of the record where the cache keeps it.
   void CheckGet(RandomFile& file, const Model& model, std::mt19937& random) {
     int64_t n = 1 + static_cast<int64_t>(random() % (kRecords + 100));
     auto [record, past_end] = model.Get(n);
-    ASSERT_EQ(file.Get(n), record) << "record " << n;
+    if (random() % 2 == 0) {
+      ASSERT_EQ(file.View(n), record) << "record " << n << " viewed";
+    } else {
+      ASSERT_EQ(file.Get(n), record) << "record " << n;
+    }
     ASSERT_EQ(file.eof(), past_end) << "record " << n;
   }
 
@@ -371,6 +376,37 @@ TEST_F(WriteBackTest, OurOwnWritesKeepTheCache) {
     EXPECT_EQ(byte, '0' + round);
   }
   EXPECT_EQ(storage->disk_reads(), reads);
+}
+
+// A view is the cached bytes only where a get would read them from the
+// cache: a record this open holds locked, one that crosses two blocks and
+// one past the end are read, so the view is what the file holds.
+TEST_F(WriteBackTest, AViewReadsWhatAGetReads) {
+  auto storage = PosixStorage::Open(path_);
+  std::string bytes(PosixStorage::kBlockSize + 200, 'a');
+  storage->Write(0, bytes.data(), bytes.size());
+  storage->Flush();
+  const int64_t crossing = PosixStorage::kBlockSize - 50;
+  ASSERT_NE(storage->View(100, 100), nullptr);
+  EXPECT_EQ(std::string(storage->View(100, 100), 100), std::string(100, 'a'));
+  EXPECT_EQ(storage->View(crossing, 100), nullptr);
+  EXPECT_EQ(storage->View(PosixStorage::kBlockSize + 150, 100), nullptr);
+  // Changed behind the cache's back by a write that takes no lock, then
+  // locked: under the lock the bytes come from the disk.
+  int fd = ::open(path_.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "zzzz", 4, 100), 4);
+  ::close(fd);
+  storage->Lock(100, 100);
+  EXPECT_EQ(storage->View(100, 100), nullptr);
+  char fresh[4];
+  storage->Read(100, fresh, 4);
+  EXPECT_EQ(std::string(fresh, 4), "zzzz");
+  storage->Unlock(100, 100);
+  // A held put is seen in the view at once.
+  storage->Write(300, "held", 4);
+  ASSERT_NE(storage->View(300, 4), nullptr);
+  EXPECT_EQ(std::string(storage->View(300, 4), 4), "held");
 }
 
 }  // namespace

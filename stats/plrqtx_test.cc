@@ -242,6 +242,24 @@ TEST_F(PlrqtxTest, PlusOfAnotherClassLetterStandInNoSection) {
   EXPECT_EQ(DoubleAt(Plu(2), 47), 99);  // its sales are kept all the same
 }
 
+TEST_F(PlrqtxTest, NoFreePluSlotEndsAfterAKey) {
+  std::string slots;
+  for (int slot = 1; slot <= 3000; ++slot) {
+    slots += statistics_site::PluBytes({.plu = "5" + Number(1111 + slot)});
+  }
+  site.WriteText("VTAPLU.QUE", slots);
+  UseDay({Sale("51112", "   10.00"), Sale("41111", "   20.00"), Sale("51113", "   30.00")});
+  RunResult result = Run("PLRQTX", "x");
+  ASSERT_EQ(result.exit_status, 0) << result.Describe();
+  EXPECT_TRUE(result.screen.Contains("NO HAY ESPACIO...")) << result.screen.Dump();
+  ASSERT_FALSE(result.screen_log.empty());
+  EXPECT_EQ(result.screen_log[0].header, "== wait 1");
+  // The line before the full slots stays; nothing after it was added.
+  EXPECT_EQ(PluMonthSales(Plu(1), 3), 10);
+  EXPECT_EQ(PluMonthSales(Plu(2), 3), 0);
+  EXPECT_FALSE(result.printed);
+}
+
 TEST_F(PlrqtxTest, WithoutThePluReportNothingPrintsButTheFileIsUpdated) {
   UseParameters({.print_plu_report = "0"});
   UseDay({Sale("41111", "   10.00")});

@@ -21,40 +21,47 @@ struct PluNameEntry {
   std::string list_value;
 };
 
-// The first naming entry of each code.
-std::unordered_map<std::string, PluNameEntry> ReadPluNameFile(common::Library& lib) {
+struct PluNameFile {
+  std::unordered_map<std::string, PluNameEntry> entries;  // the first naming entry of each code
+  int entry_count = 0;
+};
+
+PluNameFile ReadPluNameFile(common::Library& lib) {
   std::unique_ptr<platform::TextReader> reader =
       platform::Attempt(std::source_location::current(),
                         [&] { return lib.env().files().OpenText(kPluNameFileName); });
-  std::unordered_map<std::string, PluNameEntry> entries;
+  PluNameFile file;
   std::string line;
-  for (int number = 1; reader->ReadLine(&line); ++number) {
+  while (reader->ReadLine(&line)) {
+    int number = ++file.entry_count;
     std::vector<std::string> fields = platform::SplitFields(line);
     std::string code = Mid(platform::Field(fields, 1), 2, 5);
     if (platform::Val(code) <= 9999) continue;
-    entries.try_emplace(code, PluNameEntry{number, Mid(platform::Field(fields, 2), 2, 24),
-                                           Mid(platform::Field(fields, 3), 2, 8)});
+    file.entries.try_emplace(code, PluNameEntry{number, Mid(platform::Field(fields, 2), 2, 24),
+                                                Mid(platform::Field(fields, 3), 2, 8)});
   }
   reader->Close();
-  return entries;
+  return file;
 }
 
 }  // namespace
 
 void NamePlusFromPluFile(common::Library& lib, PluSlots& plus) {
   bool read = false;
-  std::unordered_map<std::string, PluNameEntry> entries;
+  PluNameFile file;
   for (int slot = 1; slot <= plus.size(); ++slot) {
     if (plus[slot].SlotStatus == kFreeSlot) continue;
     if (!read) {
-      entries = ReadPluNameFile(lib);
+      file = ReadPluNameFile(lib);
       read = true;
     }
-    auto it = entries.find(plus[slot].PluCode);
+    // The entry that named the PLU, or the last one read when none did.
+    auto it = file.entries.find(plus[slot].PluCode);
+    bool named = it != file.entries.end();
     ShowProgress(lib, common::FormatPicture("TraN ##### ###.##%",
-                                            {double(it != entries.end() ? it->second.number : 0),
+                                            {double(named ? it->second.number : file.entry_count),
                                              slot * 100.0 / plus.size()}));
-    if (it == entries.end()) continue;
+    if (!named) continue;
     PluSalesRecord record = plus[slot];
     record.PluName = it->second.name;
     record.PluListValue = it->second.list_value;

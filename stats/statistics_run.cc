@@ -16,6 +16,8 @@ using common::Mid;
 
 // The first ticket of records 50-500, else the date bytes of record 500.
 constexpr dayinterface::SalesDateSearch kDateSearch{50, 500, 0, true};
+// The header date of record 1 alone.
+constexpr dayinterface::SalesDateSearch kHeaderDateOnly{1, 0, 0, false};
 constexpr char kSaleLineType = '1';
 
 }  // namespace
@@ -58,12 +60,19 @@ void WriteZeroDayTotals(DayTotalsFile& day_totals) {
 
 bool FindSalesDate(Library& lib, SalesFile* sales, StatisticsRun& run) {
   *sales = OpenRecords<costing::SaleRecord>(lib, costing::kSalesFileName);
+  auto day_of = [](const dayinterface::SalesDateFound& found) {
+    return static_cast<int>(platform::Val(Mid(found.SalesDateText, 3, 2)));
+  };
   dayinterface::SalesDateFound found = dayinterface::FindSalesDateIn(lib, *sales, kDateSearch);
+  // The text check lets a day such as "0:" through, which names no day (its
+  // slot would be the last one of the month before): such a date is not
+  // valid, and the header date is tried as after any other invalid date.
+  if (found.valid && day_of(found) < 1) {
+    found = dayinterface::FindSalesDateIn(lib, *sales, kHeaderDateOnly);
+  }
   run.SalesDateText = found.SalesDateText;
   run.SalesMonth = found.SalesMonth;
-  run.SalesDay = static_cast<int>(platform::Val(Mid(found.SalesDateText, 3, 2)));
-  // The text check lets a day such as "0:" through, which would name the
-  // slot of the month before.
+  run.SalesDay = day_of(found);
   if (!found.valid || run.SalesDay < 1) return false;
   run.SalesDate = found.SalesDate;
   run.SalesSlot = (run.SalesMonth - 1) * 31 + run.SalesDay;
@@ -89,9 +98,10 @@ SalesFile OpenSalesDayOrEnd(Library& lib, StatisticsRun& run) {
 
 void ReadSaleLines(Library& lib, SalesFile& sales,
                    const std::function<void(const costing::SaleRecord&)>& on_line) {
+  costing::SaleRecord line;
   for (int record = 2;; ++record) {
-    ShowProgress(lib, common::FormatPicture("Order       ##### ", {double(record)}));
-    costing::SaleRecord line = sales.Get(record);
+    ShowProgress(lib, "Order       " + common::FormatCount(record, 5) + " ");
+    sales.GetInto(record, &line);
     if (sales->eof()) return;
     char type = line.RecordType();
     if (type == kSaleLineType) {

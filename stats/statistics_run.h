@@ -87,8 +87,8 @@ void WriteZeroDayTotals(DayTotalsFile& day_totals);
 // Opens "ORDER1.QUE" into *sales and finds the sales date: the first ticket
 // of records 50-500, else the date bytes of record 500; when that is no
 // valid date, the header date of record 1. A date whose day has the value 0
-// is not valid either. Fills the run's sales date values and returns true
-// on a valid date.
+// is not valid either (its header date is tried next). Fills the run's
+// sales date values and returns true on a valid date.
 bool FindSalesDate(common::Library& lib, SalesFile* sales, StatisticsRun& run);
 
 // ">>> LA FECHA " the date " DEL ARCHIVO ORDER1.QUE ES INCORRECTA", condensed.

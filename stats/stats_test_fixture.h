@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "common/library.h"
-#include "platform/cp437.h"
-#include "platform/env.h"
+#include "common/library_test_fixture.h"
 #include "stats/statistics_run.h"
 
 namespace stats {
 
-struct StatsFixture {
-  StatsFixture() : lib(*fake.env, common::Edition::kA) {
+struct StatsFixture : common::LibraryFixture {
+  StatsFixture() {
     run.StatisticsDrivePrefix = "C:";
     run.parameters.SuperCategoryClasses = "BBBAABBB";
     run.SalesMonth = 3;
@@ -30,13 +28,7 @@ struct StatsFixture {
   std::string Record(std::string_view name, int n, int length) {
     return fake.files->Contents(name).substr((n - 1) * length, length);
   }
-  // The screen text as UTF-8.
-  std::string Text(int row, int col = 1, int width = 80) {
-    return platform::Cp437ToUtf8(fake.env->screen().Text(row, col, width));
-  }
 
-  platform::FakeEnv fake;
-  common::Library lib;
   StatisticsRun run;
 };
 

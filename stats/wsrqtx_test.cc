@@ -201,12 +201,15 @@ TEST_F(WsrqtxTest, TheDateComesFromTheWindowOfRecords50To500) {
     const char* what;
     int ticket_record;     // 0: none
     int date_record;       // a record of another type holding date bytes
+    const char* ticket;    // bytes 9-15 of the ticket
     const char* expected;  // sales date as printed
     int slot;
   } cases[] = {
-      {"a ticket of the window", 50, 0, "05-Mar-26", 67},
-      {"the last record read", 0, 500, "04-Mar-26", 66},
-      {"the header", 0, 0, "06-Mar-26", 68},
+      {"a ticket of the window", 50, 0, "0030526", "05-Mar-26", 67},
+      {"the last record read", 0, 500, "0030526", "04-Mar-26", 66},
+      {"the header", 0, 0, "0030526", "06-Mar-26", 68},
+      // A day "0:" passes the text check but names no day.
+      {"the header after a ticket of no day", 50, 0, "0030:26", "06-Mar-26", 68},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,7 +225,7 @@ TEST_F(WsrqtxTest, TheDateComesFromTheWindowOfRecords50To500) {
                      test_support::RecordBuilder(128, ' ').Text(9, 7, "0030126").Bytes());
     if (c.ticket_record != 0) {
       site.WriteRecord("ORDER1.QUE", c.ticket_record,
-                       test_support::RecordBuilder(128, ' ').Text(9, 7, "0030526").Bytes());
+                       test_support::RecordBuilder(128, ' ').Text(9, 7, c.ticket).Bytes());
     }
     if (c.date_record != 0) {
       site.WriteRecord("ORDER1.QUE", c.date_record,

@@ -77,8 +77,11 @@ TEST_F(AdeqtxTest, ShowsTheTableWithItsTitleNumbersAndHelp) {
   EXPECT_EQ(screen.cursor_row, 7);
   EXPECT_EQ(screen.cursor_col, 6);
 
-  EXPECT_EQ(result.screen.At(23, 2, 78), Padded("FIN DE PROCESO...", 78));
-  EXPECT_TRUE(Coloured(result.screen, 23, 2, 17, kWhite, kRed));
+  // The end message is written over the help line of row 1, which stays
+  // behind it.
+  EXPECT_EQ(result.screen.At(23, 2, 78),
+            Padded("FIN DE PROCESO..." + std::string(kPluHelp).substr(17), 78));
+  EXPECT_TRUE(Coloured(result.screen, 23, 2, 78, kWhite, kRed));
 }
 
 TEST_F(AdeqtxTest, WritesEachAcceptedRowAtOnce) {

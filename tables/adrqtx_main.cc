@@ -3,8 +3,10 @@
 #include "tables/adrqtx.h"
 
 int main(int argc, char** argv) {
-  return common::RunProgram(
-      argc, argv,
-      {common::Edition::kA, common::HandlerVariant::kNone, "empties the rows of AJUSTEAB.QUE"},
-      tables::RunAdrqtx);
+  return common::RunProgram(argc, argv,
+                            {.edition = common::Edition::kA,
+                             .handler = common::HandlerVariant::kNone,
+                             .purpose = "empties the rows of AJUSTEAB.QUE",
+                             .has_screen = false},
+                            tables::RunAdrqtx);
 }

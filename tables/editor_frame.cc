@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/number_format.h"
+#include "tables/end_messages.h"
 #include "tables/table_records.h"
 
 namespace tables {
@@ -48,19 +49,10 @@ Confirmation ConfirmTransmit(Library& lib, const TableEditor& editor) {
 
 void ShowEnd(Library& lib, const TableEditor& editor) {
   if (editor.ends_with_process_finished) {
-    lib.ShowEndMessage();
-    return;
+    ShowProcessEndMessage(lib, 78);
+  } else {
+    ShowEditorEndMessage(lib);
   }
-  // The end message of the programs, with the editors' own text: the help
-  // line of the first slot does not stay behind it.
-  lib.ColourNormal();
-  lib.ClearStatusLine();
-  lib.ColourWhiteOnRed();
-  lib.Locate(kStatusRow, 2);
-  lib.Print("FIN DE PROCESO...");
-  lib.ColourNormal();
-  lib.SetBrightText();
-  lib.env().files().CloseAll();
 }
 
 }  // namespace

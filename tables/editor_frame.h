@@ -60,8 +60,8 @@ struct TableEditor {
   // "C" at the confirmation reads the record again, dropping the changes,
   // instead of keeping them in the copy.
   bool cancel_reads_again = false;
-  // The end message "EL PROCESO TERMINO, GRACIAS..." instead of
-  // "FIN DE PROCESO...".
+  // The end: "FIN DE PROCESO..." over the help line, or row 23 cleared
+  // and "EL PROCESO TERMINO, GRACIAS..." in the colour in force.
   bool ends_with_process_finished = false;
 
   // Reads the table into the editor's copy: at the start, after a transmit

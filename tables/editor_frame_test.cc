@@ -37,7 +37,9 @@ TEST(EditorFrameTest, TheSiteTitleIsCentredWithoutTrailingBlanks) {
       EXPECT_EQ(screen.At(3, c.col - 1, 1), "█");
       EXPECT_EQ(screen.At(3, c.col + static_cast<int>(c.shown.size()), 1), "█");
       ASSERT_TRUE(t.site.Exists("TITULO.QUE"));
-      if (!c.file) EXPECT_EQ(t.site.ReadFile("TITULO.QUE"), "");
+      if (!c.file) {
+        EXPECT_EQ(t.site.ReadFile("TITULO.QUE"), "");
+      }
     }
   }
 }

@@ -59,7 +59,10 @@ TEST_F(HpeqtxTest, ShowsTheVersionAndTheWindowFields) {
   EXPECT_EQ(screen.cursor_row, 6);
   EXPECT_EQ(screen.cursor_col, 7);
 
+  // The end clears row 23 and writes its message in the colour the help
+  // line of the start time left: bright text on grey.
   EXPECT_EQ(result.screen.At(23, 2, 78), Padded("EL PROCESO TERMINO, GRACIAS...", 78));
+  EXPECT_TRUE(Coloured(result.screen, 23, 2, 78, kWhite, kGrey));
   EXPECT_EQ(site.ReadFile(kTable), kStored);
 }
 

@@ -15,6 +15,7 @@
 #include "common/progress.h"
 #include "costing/master_file_set.h"
 #include "costing/sales_records.h"
+#include "tables/end_messages.h"
 #include "tables/substitution.h"
 #include "tables/table_records.h"
 
@@ -61,7 +62,7 @@ void RunRtlqtx(Library& lib) {
     if (!whole) break;
   }
 
-  lib.ShowEndMessage();
+  ShowProcessEndMessage(lib, 77);
 }
 
 }  // namespace tables

@@ -95,7 +95,9 @@ TEST_F(RtlqtxTest, RewritesTicketsAndSaleLinesInsideTheWindow) {
       EXPECT_EQ(t.Record(static_cast<int>(i) + 2), expected[i]) << "record " << i + 2;
     }
     EXPECT_EQ(t.site.RecordCount(kSales, 128), static_cast<int64_t>(records.size()) + 1);
+    // 77 blanks and the message in the normal colour of the progress.
     EXPECT_EQ(result.screen.At(23, 2, 78), Padded("EL PROCESO TERMINO, GRACIAS...", 78));
+    EXPECT_TRUE(Coloured(result.screen, 23, 2, 77, kGrey, kBlack));
   }
 }
 

@@ -11,16 +11,6 @@ using costing::SaleRecord;
 
 namespace {
 
-constexpr int kLastSearched = 500;
-
-std::optional<std::string> FirstTicketDate(platform::RecordFile<SaleRecord>& sales, int first) {
-  for (int n = first; n <= kLastSearched; ++n) {
-    SaleRecord record = sales.Get(n);
-    if (record.RecordType() == '0') return std::string(record.TicketDate());
-  }
-  return std::nullopt;
-}
-
 // The two lines of the box.
 struct DateMessage {
   int col1;
@@ -29,17 +19,13 @@ struct DateMessage {
   std::string line2;
 };
 
-DateMessage MessageFor(Library& lib, const std::string& file_name,
-                       const std::optional<std::string>& date) {
-  if (!date) {
+DateMessage MessageFor(const std::string& file_name, const dayinterface::SalesDateFound& date) {
+  if (!date.valid) {
     return {18, "LA FECHA DEL ARCHIVO " + file_name + " ES INCORRECTA", 27,
             "NO HAGA EL PROCESO DE CIERRE"};
   }
-  // Day, month abbreviation and two-digit year of the MMDDYY date.
-  lib.state.CheckDate = dayinterface::YymmddFromMmddyy(*date);
-  lib.GetMonthAbbreviation();
   return {20, "EL ACHIVO DE VENTAS RESTAURADO ES DEL DIA", 35,
-          common::Mid(*date, 3, 2) + "-" + lib.state.DateMonth + "-" + common::Mid(*date, 5, 2)};
+          date.SalesDateDay + "-" + date.SalesDateMonthName + "-" + date.SalesDateYear};
 }
 
 void DrawBox(Library& lib) {
@@ -57,29 +43,19 @@ void DrawBox(Library& lib) {
 
 }  // namespace
 
-std::optional<std::string> FindSalesFileDate(Library& lib,
-                                             platform::RecordFile<SaleRecord>& sales) {
-  std::optional<std::string> ticket = FirstTicketDate(sales, 100);
-  if (!ticket) ticket = FirstTicketDate(sales, 2);
-  if (ticket && dayinterface::IsValidSalesDate(lib, *ticket)) return ticket;
-  std::string header(sales.Get(1).FileHeaderDate());
-  if (dayinterface::IsValidSalesDate(lib, header)) return header;
-  return std::nullopt;
-}
-
 void ShowSalesFileDate(Library& lib, const std::string& file_name) {
   lib.BuildHeaderDate();
   lib.state.CompanyName.clear();
   lib.SetUpScreen("INTERFASE VELOR", "Fecha de " + file_name);
 
-  std::optional<std::string> date;
+  dayinterface::SalesDateFound date;
   platform::FileSystem& files = lib.env().files();
   // Opening would create a missing file; a missing file has no date.
   if (files.Exists(file_name)) {
     auto sales = costing::OpenRecords<SaleRecord>(files, file_name);
-    date = FindSalesFileDate(lib, sales);
+    date = dayinterface::FindSalesDateIn(lib, sales, dayinterface::SalesDateSearch{});
   }
-  DateMessage message = MessageFor(lib, file_name, date);
+  DateMessage message = MessageFor(file_name, date);
 
   DrawBox(lib);
   lib.Locate(11, message.col1);

@@ -28,8 +28,8 @@ void RunSdcqtxx(common::Library& lib) {
   lib.state.FieldType = 1;
   lib.InputField();
   // Nothing typed, Esc, "0" or "-": the day sales file itself.
-  std::string number = lib.state.FieldText;
-  if (platform::Val(number) == 0) number = "1";
+  const std::string number =
+      platform::Val(lib.state.FieldText) == 0 ? std::string(1, '1') : lib.state.FieldText;
   lib.Locate(2, 25);
   lib.Print(common::FormatPicture("#", {platform::Val(number)}));
 

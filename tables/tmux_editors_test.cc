@@ -1,6 +1,7 @@
 // IGTQTX and HPEQTX driven in tmux at 80 x 25 as a person would use them:
 // arrows and function keys where the field does not take them, entries,
-// the confirmation, and the screen read back with capture-pane.
+// the confirmation, and the screen read back with capture-pane. And ADRQTX,
+// which has no screen, run from a shell on the terminal.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,6 +124,20 @@ TEST_F(TmuxEditorTest, HpeqtxRefusesFunctionKeysAndWrongTimes) {
   EXPECT_NE(tmux.Capture().find("EL PROCESO TERMINO, GRACIAS..."), std::string::npos)
       << tmux.Capture();
   EXPECT_EQ(site.ReadFile("POSPRM.QUE"), "23300130092");
+}
+
+TEST_F(TmuxEditorTest, AdrqtxLeavesTheTerminalAsItWas) {
+  std::string command =
+      "echo 'TEXT OF THE SHELL'; " +
+      test_support::TerminalRun(site.path(), std::string(VELOR_BIN_DIR) + "/ADRQTX");
+  std::string said;
+  ASSERT_TRUE(tmux.Start(command, &said)) << said;
+  ASSERT_TRUE(tmux.WaitFor("ADRQTX ended with status 0")) << tmux.Capture();
+  // No screen was drawn over the shell's lines.
+  std::string screen = tmux.Capture();
+  EXPECT_EQ(PaneCells(screen, 1, 1, 17), "TEXT OF THE SHELL") << screen;
+  EXPECT_EQ(PaneCells(screen, 2, 1, 26), "ADRQTX ended with status 0") << screen;
+  EXPECT_EQ(site.ReadFile("AJUSTEAB.QUE").size(), 15u * 52);
 }
 
 }  // namespace

@@ -229,9 +229,12 @@ FuelSiteSummary WriteFuelDemoSite(const std::string& directory, const FuelSiteSi
       if (n % 41 == 0) line.Set(SaleRecord::kVoidMark, "V");
     } else {
       // Retail articles by PLU: quantity left in bytes 47-52, unit price.
+      // The price stays below 10.00, so that byte 60, the last of the bar
+      // code that REVQTX looks at, stays blank and the article goes by its
+      // PLU there too.
       int article = uniform(1, size.retail_articles);
       int quantity = uniform(1, 6);
-      double price = 5 + article % 97;
+      double price = 1.5 + article % 8;
       line.Set(SaleRecord::kTerminalNumber, "03")
           .Set(SaleRecord::kPluCode, Fmt("%05.0f", 40000 + article))
           .Set(SaleRecord::kLineDescription, "ARTICULO");

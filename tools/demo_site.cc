@@ -10,6 +10,8 @@
 #include "costing/sales_records.h"
 #include "inventory/inventory_records.h"
 #include "platform/cp437.h"
+#include "tools/demo_alternates.h"
+#include "tools/demo_point_of_sale.h"
 #include "tools/demo_stats.h"
 #include "tools/demo_tables.h"
 #include "tools/demo_variants.h"
@@ -123,7 +125,7 @@ void WriteInventorySet(const std::string& directory, int ingredient_records, std
       stock.MinimumStock = 10;
       stock.LastOutflowDate = "260228";
       stock.StockSectionFlags = k % 2 ? "11000000000000000000" : "10100000000000000000";
-      stock.UpcCode = k % 5 == 0 ? "750100" + std::to_string(100000 + k).substr(0, 6) : Blank(12);
+      stock.UpcCode = Blank(12);  // bar codes: the UPC sales (demo_upc.h)
       out.Add(stock);
     }
   }
@@ -330,6 +332,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
       }
     }
   }
+  AddAlternateRecipes(directory);
 
   // Terminal routing: terminals 1-3 route every super-category to centres 1-3;
   // terminal 3 has super-category 7 undefined and 8 without a centre;
@@ -360,7 +363,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
     RecordWriter out(path("AJUSTEAB.QUE"), costing::AdjustmentPluRecord::kLength);
     for (int i = 1; i <= costing::AdjustmentPluRecord::kRecords; ++i) {
       costing::AdjustmentPluRecord adjustment;
-      adjustment.AdjustmentPlu = i == 1 ? "94001" : i == 2 ? "94002" : "";
+      adjustment.AdjustmentPlu = i == 1 ? kDemoCourtesyPlu : i == 2 ? kDemoDiscountPlu : "";
       adjustment.AdjustmentName = i == 1 ? "CORTESIA" : i == 2 ? "DESCUENTO 10%" : "";
       // Yesterday's amounts.
       adjustment.AdjustmentSalesFood = adjustment.AdjustmentSalesBeverage = 7.5;
@@ -431,7 +434,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
       if (adjusted) {
         ticket.push_back(link_record(subtotal, link + 1).Set(SaleRecord::kNextLink, "    0"));
         bool courtesy = t % 2 == 0;
-        ticket.push_back(sale_line(terminal, courtesy ? "94001" : "94002",
+        ticket.push_back(sale_line(terminal, courtesy ? kDemoCourtesyPlu : kDemoDiscountPlu,
                                    courtesy ? "CORTESIA" : "DESC 10%", 1, 0,
                                    courtesy ? subtotal * 0.25 : subtotal * 0.10, 0));
       }
@@ -470,7 +473,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
       ++summary.sale_lines;
       out.Add(link_record(90, link + 1));
       ++record;
-      out.Add(sale_line(1, "94001", "CORTESIA", 1, 0, 0.01, 0)
+      out.Add(sale_line(1, kDemoCourtesyPlu, "CORTESIA", 1, 0, 0.01, 0)
                   .Set(SaleRecord::kNextLink, Fmt("%5.0f", link + 1)));
       ++record;
       ++summary.sale_lines;
@@ -481,6 +484,7 @@ SiteSummary WriteDemoSite(const std::string& directory, const SiteSize& size) {
   WriteInventorySet(directory, ingredient_count + labour_items + equipment_items, random);
   WriteDemoTables(directory);
   WriteDemoStatistics(directory);
+  WritePointOfSaleStandIns(directory);
   WriteDemoVariants(directory);
   AddUpcSales(directory, size.upc, &summary.sale_lines, &summary.records);
   return summary;

@@ -26,6 +26,12 @@ struct SiteSize {
 inline constexpr char kDemoSalesDateMmddyy[] = "030626";
 inline constexpr char kDemoSalesDateYymmdd[] = "260306";
 
+// The adjustment PLUs of the demo site: a courtesy and a discount. Their
+// third digit is not "0", so the ideal-cost builds, which pass over a PLU
+// with a "0" as its second or third character, take them in too.
+inline constexpr char kDemoCourtesyPlu[] = "94111";
+inline constexpr char kDemoDiscountPlu[] = "94112";
+
 struct SiteSummary {
   int concepts = 0;
   int sale_lines = 0;

@@ -1,7 +1,5 @@
 #include "tools/demo_stats.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "platform/coding.h"
 #include "stats/statistics_records.h"
 #include "stats/statistics_run.h"
+#include "stats/wsrqtx.h"
 
 namespace tools {
 
@@ -145,7 +144,8 @@ void WriteStatisticsFiles(const std::string& directory, const DemoStatisticsOpti
 }
 
 // The day's tickets go to the waiters in turn: every sale line of a ticket
-// carries its waiter's number.
+// carries its waiter's number, where each build of the waiter statistics
+// reads it.
 void NumberTheWaiters(const std::string& directory, int waiters) {
   const std::string path = directory + "/" + costing::kSalesFileName;
   std::string day = ReadFile(path);
@@ -156,24 +156,23 @@ void NumberTheWaiters(const std::string& directory, int waiters) {
     if (record.RecordType() == '0') ++ticket;
     if (record.RecordType() != '1') continue;
     std::string bytes = record.Encode();
-    platform::PutText(&bytes, 91, 4, Number("%04d", 1 + ticket % waiters));
+    for (const stats::WaiterStatisticsBuild& build : {stats::kWsrqtxBuild, stats::kWsrqtx2Build}) {
+      platform::PutText(&bytes, build.waiter_number_position, 4,
+                        Number("%04d", 1 + ticket % waiters));
+    }
     day.replace(offset, length, bytes);
   }
   WriteFile(path, day);
 }
 
-// "\CORPOS\PLRQTX" reaches the PLRQTX built beside this program, and a
-// stand-in for the point-of-sale menu that a day already done hands over to.
-void WritePointOfSalePrograms(const std::string& directory) {
+// "\CORPOS\PLRQTX" reaches the PLRQTX built beside this program.
+void LinkPluStatistics(const std::string& directory) {
   namespace fs = std::filesystem;
   fs::create_directories(directory + "/CORPOS");
   fs::path plrqtx = fs::canonical("/proc/self/exe").parent_path() / "PLRQTX";
   fs::path link = fs::path(directory) / "CORPOS" / "PLRQTX";
   fs::remove(link);
   fs::create_symlink(plrqtx, link);
-  std::string menu = directory + "/CORPOS/PSMEN2";
-  WriteFile(menu, "#!/bin/sh\necho \"PSMEN2: the point-of-sale menu would start here\"\n");
-  ::chmod(menu.c_str(), 0755);
 }
 
 }  // namespace
@@ -184,7 +183,7 @@ void WriteDemoStatistics(const std::string& directory, const DemoStatisticsOptio
   WriteWaiterMaster(directory, options.waiters);
   WriteStatisticsFiles(directory, options, plus);
   NumberTheWaiters(directory, options.waiters);
-  WritePointOfSalePrograms(directory);
+  LinkPluStatistics(directory);
 }
 
 }  // namespace tools

@@ -1,7 +1,7 @@
 // The demo site's point-of-sale statistics: the statistics files as SFIQTX
 // makes them, waiter numbers on the day's sale lines, the point-of-sale
-// waiter file "POS-B" and PLU name file "ASC-B", and the programs that
-// WSRQTX starts under "\CORPOS".
+// waiter file "POS-B" and PLU name file "ASC-B", and "\CORPOS\PLRQTX",
+// which WSRQTX starts.
 #ifndef TOOLS_DEMO_STATS_H_
 #define TOOLS_DEMO_STATS_H_
 

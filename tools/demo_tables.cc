@@ -1,5 +1,6 @@
 #include "tools/demo_tables.h"
 
+#include "costing/sales_records.h"
 #include "tables/table_records.h"
 #include "tools/record_writer.h"
 
@@ -22,6 +23,28 @@ void WriteDemoTables(const std::string& directory) {
   RecordWriter(directory + "/" + tables::kSubstitutionFile,
                tables::TerminalSubstitutionRecord::kLength)
       .Add(window);
+
+  // The PLUs of super-categories 1 to 4 are food, those of 5 and 6
+  // beverages; 7 and 8, which the demo day does not sell, count as food.
+  tables::SuperCategoryClassRecord classes;
+  const char letters[] = "AAAABBAA";
+  for (int s = 0; s < tables::SuperCategoryClassRecord::kSlots; ++s) {
+    classes.SuperCategoryClass[s] = std::string(1, letters[s]);
+  }
+  RecordWriter(directory + "/" + tables::kSuperCategoryFile,
+               tables::SuperCategoryClassRecord::kLength)
+      .Add(classes);
+
+  // A restored copy of the day before, for SDCQTXX: its header and one
+  // ticket, which is all the date check reads.
+  using costing::SaleRecord;
+  const char day_before[] = "030526";
+  RecordWriter restored(directory + "/ORDER2.QUE", SaleRecord::kLength);
+  restored.Add(SaleRecord::Blank().Set(SaleRecord::kFileHeaderDate, day_before));
+  restored.Add(SaleRecord::Blank()
+                   .Set(SaleRecord::kRecordTime, "1310")
+                   .Set(SaleRecord::kRecordType, "0")
+                   .Set(SaleRecord::kTicketDate, day_before));
 }
 
 }  // namespace tools

@@ -1,9 +1,8 @@
 #include "tools/demo_upc.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,57 +13,12 @@
 #include "inventory/inventory_records.h"
 #include "platform/coding.h"
 #include "platform/cp437.h"
+#include "tools/demo_site.h"
+#include "tools/record_writer.h"
 
 namespace tools {
 
 namespace {
-
-// A file of records of the site held whole while it is changed.
-class FileImage {
- public:
-  FileImage(const std::string& directory, std::string_view dos_name, int length)
-      : path_(directory + "/" + HostName(dos_name)), length_(length) {
-    std::ifstream in(path_, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  ~FileImage() noexcept(false) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    if (!out) throw std::runtime_error("cannot write " + path_);
-  }
-
-  int64_t Count() const { return static_cast<int64_t>(bytes_.size()) / length_; }
-  // Record n; zero bytes past the end.
-  std::string Get(int64_t n) const {
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    std::string record = at < bytes_.size() ? bytes_.substr(at, length_) : std::string();
-    record.resize(length_, '\0');
-    return record;
-  }
-  void Put(int64_t n, std::string record) {
-    record.resize(length_, '\0');
-    size_t at = static_cast<size_t>(n - 1) * length_;
-    if (bytes_.size() < at + length_) bytes_.resize(at + length_, '\0');
-    bytes_.replace(at, length_, record);
-  }
-
- private:
-  // The demo's files lie on drive C:, the site directory.
-  static std::string HostName(std::string_view dos_name) {
-    std::string name(platform::TrimRight(dos_name));
-    return name.size() > 2 && name[1] == ':' ? name.substr(2) : name;
-  }
-
-  std::string path_;
-  int length_;
-  std::string bytes_;
-};
-
-std::string Number(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 // One sale line of the day as the point-of-sale system writes it.
 struct UpcLine {
@@ -84,17 +38,17 @@ costing::SaleRecord SaleLine(const UpcLine& l) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "1")
-      .Set(SaleRecord::kTerminalNumber, Number("%02.0f", l.terminal))
+      .Set(SaleRecord::kTerminalNumber, Fmt("%02.0f", l.terminal))
       .Set(SaleRecord::kUnitCount, std::to_string(l.units % 10))
       .Set(SaleRecord::kPluCode, l.plu)
       .Set(SaleRecord::kLineDescription, l.description)
       .Set(SaleRecord::kUpcCode, l.upc)
       .Set(SaleRecord::kDecimalQuantity,
-           l.decimal_quantity != 0 ? Number("%8.2f", l.decimal_quantity) : "    0.00")
-      .Set(SaleRecord::kLineAmount, Number("%8.2f", l.amount))
+           l.decimal_quantity != 0 ? Fmt("%8.2f", l.decimal_quantity) : "    0.00")
+      .Set(SaleRecord::kLineAmount, Fmt("%8.2f", l.amount))
       .Set(SaleRecord::kLineMark, std::string(1, l.mark))
-      .Set(SaleRecord::kNextLink, Number("%5.0f", l.next_link))
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", l.first_link));
+      .Set(SaleRecord::kNextLink, Fmt("%5.0f", l.next_link))
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", l.first_link));
   return r;
 }
 
@@ -103,9 +57,9 @@ costing::SaleRecord LinkRecord(double base, int first_link) {
   using costing::SaleRecord;
   SaleRecord r = SaleRecord::Blank();
   r.Set(SaleRecord::kRecordType, "2")
-      .Set(SaleRecord::kLinkBaseAmount, Number("%8.2f", base))
+      .Set(SaleRecord::kLinkBaseAmount, Fmt("%8.2f", base))
       .Set(SaleRecord::kNextLink, "    0")
-      .Set(SaleRecord::kFirstLink, Number("%5.0f", first_link));
+      .Set(SaleRecord::kFirstLink, Fmt("%5.0f", first_link));
   return r;
 }
 
@@ -118,6 +72,49 @@ costing::IngredientRecord Equipment(std::string_view code, const char* name, uin
   r.RecipeUnit = "USO ";
   r.ConversionFactor = 1;
   return r;
+}
+
+// What the site's articles sold by bar code are: the ticket sells two
+// bottles, two and a half kilograms and three packets.
+struct Article {
+  const char* name;
+  const char* purchase_unit;
+  const char* unit;
+  double factor;  // units in a purchase unit
+  double cost;    // per unit
+};
+constexpr Article kArticles[] = {
+    {"CERVEZA BOTELLA", "CAJA", "PZA ", 24, 14.5},
+    {"CAFE MOLIDO GRANEL", "KG  ", "KG  ", 1, 160},
+    {"GALLETAS PAQUETE", "CAJA", "PZA ", 12, 9},
+};
+
+// The item codes that the recipes of the site name: the concepts' three
+// lists, the sub-recipes and the composite recipes.
+std::set<std::string> NamedCodes(const std::string& directory,
+                                 const costing::ConfigurationRecord& names) {
+  std::set<std::string> named;
+  auto take = [&](const auto& components) {
+    for (const costing::RecipeComponent& c : components) {
+      if (!c.EndsList()) named.insert(c.ItemCode);
+    }
+  };
+  FileImage concepts(directory, names.MasterName3, costing::ConceptRecord::kLength, false);
+  for (int64_t n = 1; n <= concepts.Count(); ++n) {
+    costing::ConceptRecord r = costing::ConceptRecord::Decode(concepts.Get(n));
+    if (r.IsDeleted()) continue;
+    take(r.RecipeList1);
+    take(r.RecipeList2);
+    take(r.RecipeList3);
+  }
+  for (const std::string& name : {names.MasterName2, names.MasterName6}) {
+    FileImage recipes(directory, name, costing::RecipeRecord::kLength, false);
+    for (int64_t n = 1; n <= recipes.Count(); ++n) {
+      costing::RecipeRecord r = costing::RecipeRecord::Decode(recipes.Get(n));
+      if (!r.IsDeleted()) take(r.RecipeComponents);
+    }
+  }
+  return named;
 }
 
 }  // namespace
@@ -156,7 +153,7 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     int items = parameters.CodeStructure[5];
     parameters.CodeStructure[5] = static_cast<int16_t>(items + 3);
     parameter_file.Put(1, parameters.Encode());
-    char named[8];
+    char named[16];
     std::snprintf(named, sizeof named, "301%04d", (items + 3) % 10000);
     ingredients.Put(first, Equipment("1000006", "EQUIPO SIN GRUPO", 0).Encode());
     ingredients.Put(first + 1, Equipment(named, "EQUIPO MAL CODIFICADO", 0).Encode());
@@ -165,25 +162,53 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
     give_bar_code(first + 1, empty_bar_code);
   }
 
-  // Bar codes on every n-th ingredient that is sold as it is.
-  std::vector<std::string> bar_codes;
   int64_t count = costing::IngredientRecordCount(structure());
-  for (int64_t k = 1; upc.bar_code_every > 0 && k <= count; ++k) {
+  // The articles: raw materials that no recipe names, each made what it is
+  // sold as (its name, units and cost) and given its bar code.
+  std::vector<std::string> article_codes;
+  if (upc.articles > 0) {
+    const std::set<std::string> named = NamedCodes(directory, names);
+    const size_t wanted = std::min<size_t>(upc.articles, std::size(kArticles));
+    for (int64_t k = 1; k <= count && article_codes.size() < wanted; ++k) {
+      costing::IngredientRecord r = costing::IngredientRecord::Decode(ingredients.Get(k));
+      const std::string& code = r.IngredientCode;
+      if (r.IsDeleted() || code[0] != '1' || code.substr(3, 4) == "0001" || named.count(code)) {
+        continue;
+      }
+      const Article& article = kArticles[article_codes.size()];
+      r.IngredientDescription = platform::Cp437FromUtf8(article.name);
+      r.PurchaseUnit = article.purchase_unit;
+      r.RecipeUnit = article.unit;
+      r.ConversionFactor = article.factor;
+      r.RecipeUnitCost = article.cost;
+      r.PurchaseCost = article.cost * article.factor;
+      ingredients.Put(k, r.Encode());
+      article_codes.push_back("7501" + Fmt("%08.0f", static_cast<double>(k)));
+      inventory::IngredientStockRecord stocked =
+          inventory::IngredientStockRecord::Decode(stock.Get(k));
+      stocked.UpcCode = article_codes.back();
+      stocked.StockUnitCost = r.PurchaseCost;
+      stock.Put(k, stocked.Encode());
+    }
+  }
+
+  // For the marked lines: bar codes on every n-th ingredient.
+  std::vector<std::string> bar_codes;
+  for (int64_t k = 1; upc.marked_line_every > 0 && upc.bar_code_every > 0 && k <= count; ++k) {
     if (k % upc.bar_code_every != 0) continue;
     costing::IngredientRecord ingredient = costing::IngredientRecord::Decode(ingredients.Get(k));
     if (ingredient.IsDeleted() || ingredient.IngredientCode.substr(3, 4) == "0001") continue;
     inventory::IngredientStockRecord record =
         inventory::IngredientStockRecord::Decode(stock.Get(k));
     if (record.UpcCode == pointer_bar_code || record.UpcCode == empty_bar_code) continue;
-    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Number("%08.0f", static_cast<double>(k)));
+    if (!record.HasUpcCode()) give_bar_code(k, "7501" + Fmt("%08.0f", static_cast<double>(k)));
     bar_codes.push_back(inventory::IngredientStockRecord::Decode(stock.Get(k)).UpcCode);
   }
-  if (bar_codes.empty()) return;
 
   FileImage day(directory, costing::kSalesFileName, costing::SaleRecord::kLength);
   // Every n-th sale line of the day sold by bar code.
   int lines = 0;
-  for (int64_t n = 2; upc.marked_line_every > 0 && n <= day.Count(); ++n) {
+  for (int64_t n = 2; !bar_codes.empty() && n <= day.Count(); ++n) {
     costing::SaleRecord record = costing::SaleRecord::Decode(day.Get(n));
     if (record.RecordType() != '1' || ++lines % upc.marked_line_every != 0) continue;
     record.Set(costing::SaleRecord::kLineMark, "R")
@@ -191,7 +216,10 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
              bar_codes[(lines / upc.marked_line_every) % bar_codes.size()]);
     day.Put(n, record.Encode());
   }
-  if (!upc.with_ticket) return;
+  // The ticket sells the articles (or, without them, what the marked lines
+  // sell).
+  const std::vector<std::string>& sold = article_codes.empty() ? bar_codes : article_codes;
+  if (!upc.with_ticket || sold.empty()) return;
 
   // A ticket of the day's date at the end of the file.
   int64_t n = day.Count() + 1;
@@ -201,14 +229,14 @@ void AddUpcSales(const std::string& directory, const UpcSales& upc, int* sale_li
            costing::SaleRecord::Decode(day.Get(1)).FileHeaderDate());
   day.Put(n++, ticket.Encode());
   ++*records;
-  const std::string& first = bar_codes[0];
-  const std::string& second = bar_codes[1 % bar_codes.size()];
-  const std::string& third = bar_codes[2 % bar_codes.size()];
+  const std::string& first = sold[0];
+  const std::string& second = sold[1 % sold.size()];
+  const std::string& third = sold[2 % sold.size()];
   const int courtesy_link = static_cast<int>(n) + 3, loop_link = static_cast<int>(n) + 15;
   std::vector<costing::SaleRecord> ticket_records = {
-      SaleLine({'R', 1, "11211", "BOTELLA", 2, 0, 180, first}),
+      SaleLine({'R', 1, "11211", "BOTELLA", 2, 0, 90, first}),
       // Terminal 2 sends super-category 5 to warehouse 2.
-      SaleLine({'R', 2, "51212", "GRANEL", 1, 2.5, 87.5, second}),
+      SaleLine({'R', 2, "51212", "GRANEL", 1, 2.5, 800, second}),
       // A courtesy of a tenth of the ticket.
       SaleLine({'G', 3, "11213", "PAQUETE", 3, 0, 60, third, courtesy_link}),
       LinkRecord(60, courtesy_link + 1),

@@ -9,12 +9,17 @@
 namespace tools {
 
 struct UpcSales {
-  // Every n-th ingredient record (not a group title, not empty) gets a bar
-  // code in the stock file where it has none; 0 = none.
-  int bar_code_every = 3;
-  // Every n-th sale line of the day is marked "R" and sold under one of
-  // those bar codes; 0 = none.
+  // Raw materials that no recipe of the site names become articles sold as
+  // they are, under a bar code of their own: a bottle, a bulk good by the
+  // kilogram, a packet. The ticket below sells them. Up to this many (at
+  // most three); 0 = none.
+  int articles = 3;
+  // Every n-th sale line of the day is marked "R" and sold under one of the
+  // bar codes that every bar_code_every-th ingredient record (not a group
+  // title, not empty) gets for them; 0 = no marked lines and no such bar
+  // codes.
   int marked_line_every = 0;
+  int bar_code_every = 3;
   // A ticket of lines marked "R" and "G" at the end of the day: some posted
   // (one with a decimal quantity, one with a courtesy), a few failing each
   // check of the UPC posting. For two of those, three equipment records are

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "costing/day_records.h"
+#include "costing/file_names.h"
 #include "costing/item_codes.h"
 #include "costing/master_records.h"
 #include "costing/sales_records.h"
@@ -83,14 +85,24 @@ struct SoldConcept {
   std::string description;
 };
 
-std::vector<SoldConcept> SellableConcepts(const std::string& path, int64_t count) {
+// The concepts that the point of sale sells: those with a PLU in their
+// accumulator record (the alternate recipes have none).
+std::vector<SoldConcept> SellableConcepts(const std::string& path,
+                                          const std::string& accumulator_path, int64_t count) {
   std::string file = ReadHostFile(path);
+  std::string accumulators = ReadHostFile(accumulator_path);
   std::vector<SoldConcept> concepts;
   const int length = costing::ConceptRecord::kLength;
-  for (int64_t n = 1; n <= count && n * length <= static_cast<int64_t>(file.size()); ++n) {
+  const int accumulator_length = costing::ConceptCentreSalesRecord::kLength;
+  for (int64_t n = 1; n <= count && n * length <= static_cast<int64_t>(file.size()) &&
+                      n * accumulator_length <= static_cast<int64_t>(accumulators.size());
+       ++n) {
     costing::ConceptRecord record = costing::ConceptRecord::Decode(Record(file, n, length));
     char sales_class = record.SalesClass();
     if (record.IsDeleted() || record.ConceptCode.substr(3) == "0001") continue;
+    costing::ConceptCentreSalesRecord accumulator =
+        costing::ConceptCentreSalesRecord::Decode(Record(accumulators, n, accumulator_length));
+    if (platform::TrimRight(accumulator.ConceptPlu).empty()) continue;
     if (sales_class != 'A' && sales_class != 'B') continue;
     std::string description(platform::TrimRight(record.ConceptDescription.substr(0, 30)));
     concepts.push_back({record.ConceptCode, sales_class, record.NetUnitPrice * 1.15, description});
@@ -142,6 +154,9 @@ void WriteDemoVariants(const std::string& directory, int csv_lines) {
   for (size_t i = 0; i < structure.size(); ++i) structure[i] = parameters.CodeStructure[i];
   WriteExport(directory,
               SellableConcepts(directory + "/" + MasterHostName(config.MasterName3),
+                               directory + "/" +
+                                   MasterHostName(costing::DerivedFileName(
+                                       config.MasterName3, costing::DerivedFile::kLcc)),
                                costing::ConceptRecordCount(structure)),
               csv_lines);
   WriteHostFile(directory + "/" + variants::kPrintSwitchFileName,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/print_decoder.h"
 #include "tests/support/program_runner.h"
@@ -48,13 +49,22 @@ TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
   std::string use = site.ReadRecord("LCIDEM.DWK", 2, 936);
   EXPECT_GT(DoubleAt(use, 1) + DoubleAt(use, 9) + DoubleAt(use, 17), 0);
 
-  // The demo's ticket of articles sold by bar code: the first three
-  // ingredients with one (records 3, 6 and 9) sold 2, 2.5 and 3 in
-  // warehouses 1, 2 and 3, on top of the recipes' use.
+  // The demo's ticket of articles sold by bar code: the three ingredients
+  // with one, which no recipe names, sold 2, 2.5 and 3 in warehouses 1, 2
+  // and 3.
+  std::vector<int> articles;
+  for (int k = 1;; ++k) {
+    std::string stock = site.ReadRecord("EXIDEM.ALM", k, 2941);
+    if (stock.empty()) break;
+    if (stock.substr(2895, 7) == "7501000") articles.push_back(k);
+  }
+  ASSERT_EQ(articles.size(), 3u);
   auto day_use = [&](int record, int w) {
     return DoubleAt(site.ReadRecord("LCIDEM.DWK", record, 936), 1 + (w - 1) * 8);
   };
-  const double recipe_use[] = {day_use(3, 1), day_use(6, 2), day_use(9, 3)};
+  for (int k : articles) {
+    for (int w = 1; w <= 9; ++w) EXPECT_EQ(day_use(k, w), 0) << k << " " << w;
+  }
   RunResult upc = RunProgram("UPOQTX", site, "", now);
   ASSERT_EQ(upc.exit_status, 0) << upc.Describe();
   EXPECT_NE(FindLine(upc.pages, "SALIDAS POR ALMACEN UPCs"), nullptr);
@@ -64,9 +74,14 @@ TEST(DemoChainTest, ClosesExplodesAndPostsTheDemoDay) {
         "* REGISTRO INCORRECTO", "* REGISTRO EN LOOP"}) {
     EXPECT_NE(FindLine(upc.pages, error), nullptr) << error;
   }
-  EXPECT_DOUBLE_EQ(day_use(3, 1) - recipe_use[0], 2);
-  EXPECT_DOUBLE_EQ(day_use(6, 2) - recipe_use[1], 2.5);
-  EXPECT_DOUBLE_EQ(day_use(9, 3) - recipe_use[2], 3);
+  EXPECT_EQ(day_use(articles[0], 1), 2);
+  EXPECT_EQ(day_use(articles[1], 2), 2.5);
+  EXPECT_EQ(day_use(articles[2], 3), 3);
+  // The report lists the articles alone; their cost is a share of what
+  // the lines that reached the warehouse checks sold, net of the 15 % tax.
+  EXPECT_NE(FindLine(upc.pages, "TOTAL GLOBAL  :        3  INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(upc.pages, "TOTAL DE VENTA:  $       1,022.61"), nullptr);
+  EXPECT_NE(FindLine(upc.pages, "COSTO DE VENTA:  $         456.00   44.6%"), nullptr);
   EXPECT_EQ(site.ReadRecord("CIERRER.DWK", 1, 17).substr(0, 12), "260306260307");
 
   RunResult posting = RunProgram("KDXQTX", site, "", now);

@@ -425,6 +425,34 @@ TEST_F(UpoqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
   EXPECT_EQ(Closing(), "26031426031423:10");
 }
 
+TEST_F(UpoqtxTest, APrintCancelDuringTheReportEndsTheReportOnly) {
+  s_.Day({
+      SaleLineRecord({.plu = "11111", .amount = "   11.60", .line_mark = 'R', .upc = kVinoUpc}),
+      SaleLineRecord({.plu = "11111", .amount = "   23.20", .line_mark = 'R', .upc = kCervezaUpc}),
+  });
+  // The index build polls the print pause at each of the 80 ingredient
+  // records and the report at each it reads: P at the report's third
+  // record, after the wine's line, and C at the pause prompt.
+  std::string keys(InventorySite::kIngredientRecords + 2, 'x');
+  RunResult r = Run(keys + "PC");
+  ExpectEndMessage(r);
+  EXPECT_EQ(s_.DayUse(kVino, 1), 1);
+  EXPECT_EQ(s_.DayUse(kCerveza, 1), 1);
+  // The listing stops before the beer; the totals of what was listed, and
+  // the page fill, still follow.
+  EXPECT_NE(FindLine(r.pages, "1010002"), nullptr) << RenderAsText(r.pages);
+  EXPECT_EQ(FindLine(r.pages, "1010003"), nullptr);
+  EXPECT_NE(FindLine(r.pages, "TOTAL         :        1  MATERIA PRIMA EN UNIDAD DE ANALISIS"),
+            nullptr);
+  EXPECT_NE(FindLine(r.pages, "TOTAL GLOBAL  :        1  INSUMOS"), nullptr);
+  EXPECT_NE(FindLine(r.pages, "TOTAL DE VENTA:  $          30.00"), nullptr);
+  EXPECT_NE(FindLine(r.pages, "COSTO DE VENTA:  $          50.00  166.7%"), nullptr);
+  ASSERT_EQ(r.pages.size(), 1u);
+  EXPECT_EQ(r.pages[0].lines.size(), 66u);  // filled to the foot
+  // The run goes on to its end: the closing status of the day.
+  EXPECT_EQ(Closing(), "26031526030721:45");
+}
+
 TEST_F(UpoqtxTest, ASortFailureEndsTheRunBeforeAnythingIsPosted) {
   // A backslash in the site code of the concept master goes into the sort
   // kit's specification text with the index name and breaks it.

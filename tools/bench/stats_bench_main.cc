@@ -15,8 +15,10 @@
 
 int main(int argc, char** argv) {
   tools::SiteSize size = bench::LargeDay(argc > 1 ? std::atoi(argv[1]) : 50000);
-  // Every PLU sold has its slot: no line of a PLU unknown to the site.
+  // Every PLU sold has its slot: no line of a PLU unknown to the site, and
+  // no ticket of the UPC posting's cases.
   size.with_faulty_lines = false;
+  size.upc.with_ticket = false;
   std::string site = std::filesystem::temp_directory_path() / "velor-stats-bench-site";
   tools::SiteSummary summary = bench::WriteSiteApart(site, [&] {
     tools::SiteSummary written = tools::WriteDemoSite(site, size);
