@@ -158,6 +158,12 @@ TEST(NotANumberTest, ADamagedRealCountsAsZeroInEverySum) {
       {"an ingredient's purchase cost", {{"INSDEM.DWK", 123, ingredient, 58, 8}}, true},
       {"an ingredient's conversion factor", {{"INSDEM.DWK", 123, ingredient, 116, 8}}, true},
       {"the month outflow total", {{"MESDEM.DAT", 338, 1, 222 + 8 * 2, 8}}, false},
+      // The demo day sells it in centres 1 to 3.
+      {"the concept's March units",
+       {{"LCCDEM.DAT", 941, 2, 6 + 72 + 16, 8},
+        {"LCCDEM.DAT", 941, 2, 6 + 72 + 96 + 16, 8},
+        {"LCCDEM.DAT", 941, 2, 6 + 72 + 192 + 16, 8}},
+       false},
       // The demo day posts it in warehouses 1 to 3.
       {"the March outflow of the ingredient",
        [&] {
