@@ -2,7 +2,14 @@
 #ifndef COMMON_ROUNDING_H_
 #define COMMON_ROUNDING_H_
 
+#include <cmath>
+
 namespace common {
+
+// A real read from a record that is no number or an infinity (a damaged
+// field) counts as 0 where it goes into a sum, so that one damaged value
+// never reaches a total that is written back.
+inline double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 // The amount in hundredths, rounded to a whole number. The rounding adds a
 // little less than one half before truncating toward zero, so an exact half

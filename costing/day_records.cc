@@ -1,5 +1,6 @@
 #include "costing/day_records.h"
 
+#include "common/rounding.h"
 #include "platform/coding.h"
 #include "platform/record_layout.h"
 
@@ -49,12 +50,15 @@ void CentreDayMonthTotals::ClearDays(std::string* record, int block_position) {
 
 void CentreDayMonthTotals::AddQuantity(std::string* record, int block_position, int n, int month,
                                        double quantity) {
+  // A figure that is no number counts as 0 (common/rounding.h).
+  auto add = [&](int position) {
+    platform::PutDouble(record, position,
+                        common::FiniteOrZero(platform::GetDouble(*record, position)) + quantity);
+  };
   const int base = block_position - 1;
-  const int day = base + DayPosition(n);
-  platform::PutDouble(record, day, platform::GetDouble(*record, day) + quantity);
+  add(base + DayPosition(n));
   if (month == 0) return;
-  const int in_month = base + MonthPosition(n, month);
-  platform::PutDouble(record, in_month, platform::GetDouble(*record, in_month) + quantity);
+  add(base + MonthPosition(n, month));
 }
 
 ConceptCentreSalesRecord ConceptCentreSalesRecord::Decode(std::string_view bytes) {

@@ -213,4 +213,18 @@ int64_t ConceptRecordCount(const CodeStructureValues& cs) {
   return count > 0 ? count : 0;
 }
 
+std::string CodeStructureDamage(const CodeStructureValues& cs) {
+  // The item type of each (groups, items) pair.
+  static constexpr char kTypes[6] = {'1', '2', '3', '4', '6', '5'};
+  for (int pair = 0; pair < 6; ++pair) {
+    int groups = cs[2 * pair];
+    int items = cs[2 * pair + 1];
+    if (groups >= 0 && groups <= 99 && items >= 0 && items <= 9999) continue;
+    return "damaged code structure: " + std::to_string(groups) + " groups of " +
+           std::to_string(items) + " items for item type " + kTypes[pair] +
+           " (an item code has room for 0 to 99 groups of 0 to 9999 items)";
+  }
+  return "";
+}
+
 }  // namespace costing

@@ -51,6 +51,12 @@ int64_t ItemRecordNumber(std::string_view code, const CodeStructureValues& cs);
 int64_t IngredientRecordCount(const CodeStructureValues& cs);
 int64_t ConceptRecordCount(const CodeStructureValues& cs);
 
+// An item code has two digits of group and four of item, so a structure
+// with a number of groups outside 0-99 or of items outside 0-9999 is
+// damaged (a walk over it would run through millions of records). Empty
+// when the structure is sound, else what is wrong, for the operator.
+std::string CodeStructureDamage(const CodeStructureValues& cs);
+
 // A code as people read it: T-GG-NNNN.
 std::string DisplayItemCode(std::string_view code);
 

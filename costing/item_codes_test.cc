@@ -226,5 +226,34 @@ TEST(RecordCountTest, CountsTheRecordsOfTheCodeStructure) {
   EXPECT_EQ(ConceptRecordCount(cs), 0);
 }
 
+TEST(CodeStructureDamageTest, GroupsAbove99OrItemsAbove9999AreDamage) {
+  struct Case {
+    int index;  // of the twelve numbers
+    int value;
+    const char* damage;  // the start of the message, or empty
+  };
+  const Case cases[] = {
+      {0, 99, ""},
+      {1, 9999, ""},
+      {8, 0, ""},  // no concepts at all is a sound structure
+      {0, 100, "damaged code structure: 100 groups of 100 items for item type 1"},
+      {3, 10000, "damaged code structure: 3 groups of 10000 items for item type 2"},
+      {5, -1, "damaged code structure: 2 groups of -1 items for item type 3"},
+      {8, 32767, "damaged code structure: 32767 groups of 60 items for item type 6"},
+      {11, -32768, "damaged code structure: 2 groups of -32768 items for item type 5"},
+  };
+  for (const Case& c : cases) {
+    CodeStructureValues cs = Structure();
+    cs[c.index] = c.value;
+    std::string damage = CodeStructureDamage(cs);
+    SCOPED_TRACE(std::to_string(c.index) + " = " + std::to_string(c.value));
+    if (*c.damage == '\0') {
+      EXPECT_EQ(damage, "");
+    } else {
+      EXPECT_EQ(damage.substr(0, std::string(c.damage).size()), c.damage);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace costing

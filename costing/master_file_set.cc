@@ -1,5 +1,8 @@
 #include "costing/master_file_set.h"
 
+#include <source_location>
+
+#include "costing/item_codes.h"
 #include "platform/coding.h"
 #include "platform/runtime_error.h"
 
@@ -82,9 +85,23 @@ std::string LoadedCompanyName(std::string_view stored) {
 void ReadParameterRecord(MasterFileSet& set, common::StartupState& state) {
   set.parameter_record = set.parameters.Get(1);
   const ParameterRecord& p = set.parameter_record;
+  CodeStructureValues structure;
+  for (int i = 0; i < 12; ++i) structure[i] = p.CodeStructure[i];
+  // A damaged structure ends the run through the error handler here,
+  // before any walk over it writes a record.
+  if (std::string damage = CodeStructureDamage(structure); !damage.empty()) {
+    const std::source_location where = std::source_location::current();
+    platform::Attempt(where, [&] {
+      platform::RunTimeError error(platform::kSubscriptOutOfRange, "Subscript out of range", where);
+      error.Involving("file", set.parameters->name(), set.parameters->host_path())
+          .AtRecord(1)
+          .Because(damage);
+      throw error;
+    });
+  }
   state.MasterFileNames = set.MasterFileNames;
   state.CompanyName = LoadedCompanyName(p.CompanyName);
-  for (int i = 0; i < 12; ++i) state.CodeStructure[i] = p.CodeStructure[i];
+  state.CodeStructure = structure;
   state.UhPercent = p.UhPercent;
   state.IndPercent = p.IndPercent;
   state.CostTaxPercent = p.CostTaxPercent;

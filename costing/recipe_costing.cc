@@ -6,6 +6,7 @@
 
 namespace costing {
 
+using common::FiniteOrZero;
 using common::R4;
 
 namespace {
@@ -16,7 +17,8 @@ const char kNoUnit[] = "    ";
 bool IsStar(const std::string& cost_mark) { return !cost_mark.empty() && cost_mark[0] == '*'; }
 
 double UnitCostOf(const IngredientRecord& ingredient, bool rounded) {
-  return rounded ? R4(ingredient.RecipeUnitCost) : ingredient.RecipeUnitCost;
+  double cost = FiniteOrZero(ingredient.RecipeUnitCost);
+  return rounded ? R4(cost) : cost;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
     const RecipeComponent& component = list[i];
     if (component.EndsList()) break;
     const std::string& code = component.ItemCode;
-    double waste_percent = waste != nullptr ? (*waste)[i] : 0.0;
+    double waste_percent = waste != nullptr ? FiniteOrZero((*waste)[i]) : 0.0;
     auto type = static_cast<unsigned char>(code[0]);
     bool found = false;
     if (type < '4') {
@@ -59,7 +61,7 @@ void RecipeCosting::CostRecipeList(const ConceptRecord::RecipeList& list,
       found = CostCompositeRecipe(code);
     }
     if (found) {
-      ComponentQuantity = component.Quantity;
+      ComponentQuantity = static_cast<float>(FiniteOrZero(component.Quantity));
     } else {
       SetComponentNotFound(code);
     }
@@ -109,13 +111,13 @@ double RecipeCosting::ExplodeRecipe(const RecipeRecord& recipe, bool costs_sub_r
     double quantity = 0, unit_cost = 0;
     if (costs_sub_recipes && component.ItemCode[0] == '4') {
       if (CostSubRecipe(component.ItemCode)) {
-        quantity = component.Quantity;
+        quantity = FiniteOrZero(component.Quantity);
         unit_cost = ComponentUnitCost;
       }
     } else {
       IngredientRecord ingredient;
       if (FindIngredient(state, *files.ingredients, component.ItemCode, &ingredient)) {
-        quantity = component.Quantity;
+        quantity = FiniteOrZero(component.Quantity);
         unit_cost = UnitCostOf(ingredient, round_ingredient_unit_costs);
       }
     }
@@ -128,10 +130,10 @@ void RecipeCosting::CostConceptRecipe(const ConceptRecord& concept_record) {
   bool costed = false;
   Part1 = Part2 = Part3 = 0;
   bool star = IsStar(concept_record.CostMark);
-  const double own_percent = apply_percentages ? concept_record.OwnPercent : 0.0;
-  const double cost_tax_percent = apply_percentages ? state.CostTaxPercent : 0.0;
-  const double uh_percent = apply_percentages ? state.UhPercent : 0.0;
-  const double ind_percent = apply_percentages ? state.IndPercent : 0.0;
+  const double own_percent = apply_percentages ? FiniteOrZero(concept_record.OwnPercent) : 0.0;
+  const double cost_tax_percent = apply_percentages ? FiniteOrZero(state.CostTaxPercent) : 0.0;
+  const double uh_percent = apply_percentages ? FiniteOrZero(state.UhPercent) : 0.0;
+  const double ind_percent = apply_percentages ? FiniteOrZero(state.IndPercent) : 0.0;
 
   // List 1 with its waste and the cost tax.
   RecipeSlot = 1;
@@ -198,14 +200,17 @@ void RecipeCosting::CostConceptRecipeInHundredths(const ConceptRecord& concept_r
   bool costed = false;
   Part1 = Part2 = Part3 = 0;
   bool star = IsStar(concept_record.CostMark);
-  double own_percent = concept_record.OwnPercent;
+  const double own_percent = FiniteOrZero(concept_record.OwnPercent);
+  const double cost_tax_percent = FiniteOrZero(state.CostTaxPercent);
+  const double uh_percent = FiniteOrZero(state.UhPercent);
+  const double ind_percent = FiniteOrZero(state.IndPercent);
 
   RecipeSlot = 1;
   CostRecipeList(concept_record.RecipeList1, &concept_record.WastePercents);
   if (HasCost) {
     costed = true;
     double list1 = rc(ListCost);
-    Part1 = list1 + percent_of(state.CostTaxPercent, list1);
+    Part1 = list1 + percent_of(cost_tax_percent, list1);
   }
 
   RecipeSlot = 2;
@@ -215,9 +220,9 @@ void RecipeCosting::CostConceptRecipeInHundredths(const ConceptRecord& concept_r
     if (HasCost) {
       costed = true;
       list2 = rc(ListCost);
-      if (!(own_percent == 0 && state.UhPercent == 0)) {
+      if (!(own_percent == 0 && uh_percent == 0)) {
         if (!star) own2 = percent_of(own_percent, list2);
-        uh = percent_of(state.UhPercent, list2);
+        uh = percent_of(uh_percent, list2);
       }
     }
     Part2 = list2 + own2 + uh;
@@ -237,7 +242,7 @@ void RecipeCosting::CostConceptRecipeInHundredths(const ConceptRecord& concept_r
     return;
   }
   double total = Part1 + Part2 + Part3;
-  RecipeCost = total + percent_of(state.IndPercent, total);
+  RecipeCost = total + percent_of(ind_percent, total);
 }
 
 double RecipeCosting::ConceptCostInHundredths(const ConceptRecord& concept_record) {

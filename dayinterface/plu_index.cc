@@ -80,6 +80,9 @@ PluIndexBuildOutcome BuildPluConceptIndex(common::Library& lib, costing::MasterF
   build.sort_notice = kSortNotice;
   build.sort_failed_message = kSortFailedMessage;
   build.status_row = spec.status_row;
+  // The percentage ends in the normal colour with bright text; the count
+  // follows in it.
+  build.count_in_colour_in_force = true;
   build.count = costing::ConceptRecordCount(lib.state.CodeStructure);
   build.record_of = [&](int64_t n) -> std::optional<std::string> {
     costing::ConceptRecord concept_record = set.concepts.Get(n);

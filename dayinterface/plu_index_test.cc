@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/library.h"
 #include "costing/master_file_set.h"
@@ -221,6 +224,31 @@ TEST_F(PluIndexTest, RecordStepIsAHook) {
   EXPECT_EQ(
       IndexRecord(1),
       costing::testing::Bytes(14).RawText(1, "00005").RawText(6, "HOOKED ").Int16(13, 50).str());
+}
+
+TEST_F(PluIndexTest, TheCountFollowsThePercentageInTheNormalColour) {
+  Open();
+  // The row as each record with a PLU is about to be written: its
+  // percentage and the count of the records before it.
+  std::vector<std::array<platform::Cell, 2>> seen;
+  PluIndexBuildSpec spec;
+  spec.make_record = [this, &seen](int64_t n, const costing::ConceptRecord& c,
+                                   const costing::ConceptCentreSalesRecord& s) {
+    seen.push_back({lib.screen().At(23, 63), lib.screen().At(23, 71)});
+    costing::PluConceptIndexRecord record;
+    record.IndexPlu = s.ConceptPlu;
+    record.IndexConceptCode = c.ConceptCode;
+    record.IndexConceptRecord = static_cast<int16_t>(n);
+    return record;
+  };
+  BuildPluConceptIndex(lib, set, spec);
+  ASSERT_GE(seen.size(), 2u);
+  const platform::Cell& count = seen[1][0];
+  const platform::Cell& percent = seen[1][1];
+  EXPECT_EQ(count.ch, '1');
+  EXPECT_EQ(std::pair(int{count.fg}, int{count.bg}), std::pair(15, 0));
+  EXPECT_EQ(percent.ch, '%');
+  EXPECT_EQ(std::pair(int{percent.fg}, int{percent.bg}), std::pair(15, 4));
 }
 
 // An environment whose sort kit answers with a set status.

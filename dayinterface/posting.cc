@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/progress.h"
+#include "common/rounding.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -15,7 +16,15 @@ namespace dayinterface {
 
 namespace {
 
+using common::FiniteOrZero;
+
 constexpr char kFreePlu[] = "     ";
+
+// Five blanks, or a record never written (zero bytes: a table made empty
+// when it was missing).
+bool IsFreeAdjustmentPlu(const std::string& plu) {
+  return plu == kFreePlu || plu == std::string(5, '\0');
+}
 
 // The adjustment record a line's adjustment goes to: its PLU's record, else
 // the first free one (which takes the PLU and name at once), else the last.
@@ -26,7 +35,7 @@ int ChooseAdjustmentRecord(DaySession& day, const LineInHand& line) {
   }
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = table.Get(n);
-    if (record.AdjustmentPlu != kFreePlu) continue;
+    if (!IsFreeAdjustmentPlu(record.AdjustmentPlu)) continue;
     record.AdjustmentPlu = line.LineAdjustmentPlu;
     record.AdjustmentName = line.LineAdjustmentName.substr(0, 8) + std::string(7, ' ');
     table.Put(n, record);
@@ -81,11 +90,11 @@ void BookAdjustment(DaySession& day, const LineInHand& line,
   auto& table = day.files.adjustments;
   costing::AdjustmentPluRecord record = table.Get(n);
   if (concept_record.SalesClass() == 'A') {
-    record.AdjustmentSalesFood += sale;
-    record.AdjustmentCostFood += cost;
+    record.AdjustmentSalesFood = FiniteOrZero(record.AdjustmentSalesFood) + sale;
+    record.AdjustmentCostFood = FiniteOrZero(record.AdjustmentCostFood) + cost;
   } else {
-    record.AdjustmentSalesBeverage += sale;
-    record.AdjustmentCostBeverage += cost;
+    record.AdjustmentSalesBeverage = FiniteOrZero(record.AdjustmentSalesBeverage) + sale;
+    record.AdjustmentCostBeverage = FiniteOrZero(record.AdjustmentCostBeverage) + cost;
   }
   table.Put(n, record);
 }
@@ -166,7 +175,7 @@ bool LoadDayQuantities(const costing::CentreDayMonthTotals& totals,
                        std::array<float, 9>* quantities) {
   bool any = false;
   for (int c = 1; c <= 9; ++c) {
-    float quantity = static_cast<float>(totals.Day(c));
+    float quantity = static_cast<float>(FiniteOrZero(totals.Day(c)));
     (*quantities)[c - 1] = quantity;
     if (quantity != 0) any = true;
   }

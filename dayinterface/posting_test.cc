@@ -267,6 +267,20 @@ TEST_F(PostingTest, AdjustmentsWithoutAFreeRecordGoToRecordFifteen) {
   EXPECT_DOUBLE_EQ(platform::GetDouble(Adjustment(14), 21), 1.0);
 }
 
+TEST_F(PostingTest, ARecordNeverWrittenIsFreeForANewAdjustmentPlu) {
+  // A table that was missing: its records read as zero bytes.
+  for (int n = 1; n <= 15; ++n) {
+    costing::testing::PutRecord(site.files(), testing::kAdjustmentTable, 52, n,
+                                std::string(52, '\0'));
+  }
+  SaleLine line{.plu = "10001", .amount = "  100.00", .first_link = 3};
+  TakeInAll({SaleLineBytes(line), LinkBytes("  100.00", 4),
+             SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   10.00"})});
+  EXPECT_EQ(Adjustment(1).substr(0, 20), "94001CORTESIA       ");
+  EXPECT_DOUBLE_EQ(platform::GetDouble(Adjustment(1), 21), 100 * 0.1 / 1.2);
+  EXPECT_EQ(Adjustment(15), std::string(52, '\0'));
+}
+
 TEST_F(PostingTest, NothingIsBookedWhenTheChainHoldsNoAdjustment) {
   SaleLine line{.unit_count = "3", .plu = "10001", .amount = "  100.00", .first_link = 3};
   TakeInAll({SaleLineBytes(line), LinkBytes("  100.00", 0)});

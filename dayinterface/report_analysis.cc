@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "common/report_line.h"
 #include "common/report_page.h"
+#include "common/rounding.h"
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/master_file_set.h"
@@ -373,10 +374,10 @@ void PrintAdjustmentAnalysis(DaySession& day, const AnalysisTotals& totals) {
         .FigureIfNotZero(73, kAdjustmentPercent,
                          percent_of(record.AdjustmentCostBeverage, beverage_sales))
         .End();
-    sum_food_sales += record.AdjustmentSalesFood;
-    sum_food_cost += record.AdjustmentCostFood;
-    sum_beverage_sales += record.AdjustmentSalesBeverage;
-    sum_beverage_cost += record.AdjustmentCostBeverage;
+    sum_food_sales += common::FiniteOrZero(record.AdjustmentSalesFood);
+    sum_food_cost += common::FiniteOrZero(record.AdjustmentCostFood);
+    sum_beverage_sales += common::FiniteOrZero(record.AdjustmentSalesBeverage);
+    sum_beverage_cost += common::FiniteOrZero(record.AdjustmentCostBeverage);
   }
   ReportLine(printer)
       .Mode(8)
@@ -416,10 +417,10 @@ void WriteDailyAnalysisRecord(DaySession& day, const AnalysisTotals& totals) {
   if (run.AdjustmentTotal != 0) {
     for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
       costing::AdjustmentPluRecord adjustment = day.files.adjustments.Get(n);
-      record.FoodAdjustmentSales += adjustment.AdjustmentSalesFood;
-      record.FoodAdjustmentCost += adjustment.AdjustmentCostFood;
-      record.BeverageAdjustmentSales += adjustment.AdjustmentSalesBeverage;
-      record.BeverageAdjustmentCost += adjustment.AdjustmentCostBeverage;
+      record.FoodAdjustmentSales += common::FiniteOrZero(adjustment.AdjustmentSalesFood);
+      record.FoodAdjustmentCost += common::FiniteOrZero(adjustment.AdjustmentCostFood);
+      record.BeverageAdjustmentSales += common::FiniteOrZero(adjustment.AdjustmentSalesBeverage);
+      record.BeverageAdjustmentCost += common::FiniteOrZero(adjustment.AdjustmentCostBeverage);
     }
   }
   record.OtherSales = run.OtherSalesTotal;

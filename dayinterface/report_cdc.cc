@@ -8,6 +8,7 @@
 #include "common/progress.h"
 #include "common/report_line.h"
 #include "common/report_page.h"
+#include "common/rounding.h"
 #include "costing/item_codes.h"
 #include "costing/recipe_costing.h"
 #include "dayinterface/day_notices.h"
@@ -106,8 +107,8 @@ void SumAdjustmentCosts(DaySession& day) {
   if (!day.files.adjustments) return;
   for (int n = 1; n <= costing::AdjustmentPluRecord::kRecords; ++n) {
     costing::AdjustmentPluRecord record = day.files.adjustments.Get(n);
-    day.report.AdjustmentCostFoodTotal += record.AdjustmentCostFood;
-    day.report.AdjustmentCostBeverageTotal += record.AdjustmentCostBeverage;
+    day.report.AdjustmentCostFoodTotal += common::FiniteOrZero(record.AdjustmentCostFood);
+    day.report.AdjustmentCostBeverageTotal += common::FiniteOrZero(record.AdjustmentCostBeverage);
   }
 }
 
@@ -264,7 +265,7 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
     }
     report.RecipeCost = 0;
     if (state.UseStoredCost == "NO") {
-      report.RecipeCost = concept_record.StoredRecipeCost;
+      report.RecipeCost = common::FiniteOrZero(concept_record.StoredRecipeCost);
     } else {
       costing::RecipeCosting costing(state, costing::RecipeFilesOf(set));
       report.RecipeCost = day.rules.recipe_cost_in_hundredths

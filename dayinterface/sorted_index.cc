@@ -34,7 +34,8 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
   costing::DeleteFileIfExists(files, build.name);
   std::unique_ptr<platform::RandomFile> file =
       costing::OpenRecordFile(files, build.name, build.record_length);
-  const common::ProgressColour colour = build.status_row.figure_colour();
+  const common::ProgressColour colour =
+      build.percent_colour.value_or(build.status_row.figure_colour());
   common::RecordWalk walk(lib, common::PercentProgress(65, "###.##%", build.count, colour));
   for (int64_t n = 1; n <= build.count; ++n) {
     if (walk.Cancelled(n)) {
@@ -44,7 +45,9 @@ SortedIndex BuildSortedIndex(common::Library& lib, const SortedIndexBuild& build
     std::optional<std::string> record = build.record_of(n);
     if (!record) continue;
     ++index.IndexCount;
-    common::ShowProgressFigure(lib, 59, common::FormatCount(index.IndexCount, 5), colour);
+    common::ShowProgressFigure(
+        lib, 59, common::FormatCount(index.IndexCount, 5),
+        build.count_in_colour_in_force ? common::ProgressColour::kAsItIs : colour);
     file->Put(index.IndexCount, *record);
   }
 

@@ -39,6 +39,12 @@ struct SortedIndexBuild {
   const char* sort_notice = "";
   const char* sort_failed_message = "";
   StatusRowForm status_row = kRedBarStatusRow;
+  // The count of records written is shown in the colour that the
+  // percentage left, not in the figure colour of its own.
+  bool count_in_colour_in_force = false;
+  // The percentage's colour where it is not the status row's figure colour
+  // (the UPC index leaves it white on red).
+  std::optional<common::ProgressColour> percent_colour;
   // Records of the walk (1..count; none when count is 0 or less).
   int64_t count = 0;
   // The index record of walk record n, or nothing when that record gives

@@ -44,6 +44,37 @@ class SortedIndexTest : public ::testing::Test {
   common::Library lib;
 };
 
+TEST_F(SortedIndexTest, FiguresTakeTheColoursTheBuildGives) {
+  struct Case {
+    std::optional<common::ProgressColour> percent_colour;
+    bool count_in_colour_in_force;
+    std::pair<int, int> count, percent;  // foreground, background
+  } cases[] = {
+      {std::nullopt, false, {15, 4}, {15, 4}},                        // both white on red
+      {std::nullopt, true, {15, 0}, {15, 4}},                         // the count in normal
+      {common::ProgressColour::kWhiteOnRed, true, {15, 4}, {15, 4}},  // left white on red
+  };
+  for (const Case& c : cases) {
+    SortedIndexBuild build = Build({"750100000024", "750100000017"});
+    build.percent_colour = c.percent_colour;
+    build.count_in_colour_in_force = c.count_in_colour_in_force;
+    // The row as the second record is about to be written: its percentage
+    // and the count of the record before it.
+    std::vector<std::pair<platform::Cell, platform::Cell>> seen;
+    auto record_of = build.record_of;
+    build.record_of = [&](int64_t n) {
+      seen.emplace_back(lib.screen().At(23, 63), lib.screen().At(23, 71));
+      return record_of(n);
+    };
+    BuildSortedIndex(lib, build);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].first.ch, '1');
+    EXPECT_EQ(std::pair(int{seen[1].first.fg}, int{seen[1].first.bg}), c.count);
+    EXPECT_EQ(seen[1].second.ch, '%');
+    EXPECT_EQ(std::pair(int{seen[1].second.fg}, int{seen[1].second.bg}), c.percent);
+  }
+}
+
 TEST_F(SortedIndexTest, WritesOneRecordPerItemWithAKeyAndSortsThem) {
   fake.files->Contents("C:IDX.QTX") = std::string(5 * 21, 'x');  // the previous run's
   SortedIndex index = BuildSortedIndex(

@@ -1,9 +1,12 @@
 #include "inventory/inventory_posting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <source_location>
 
 #include "common/library.h"
 #include "common/number_format.h"
+#include "common/rounding.h"
 #include "costing/day_records.h"
 #include "costing/file_names.h"
 #include "costing/item_codes.h"
@@ -18,7 +21,6 @@ namespace {
 
 using costing::DerivedFileName;
 using costing::DerivedTail;
-using costing::OpenRecordFile;
 using costing::OpenRecords;
 
 constexpr int kWarehouses = 9;
@@ -48,100 +50,93 @@ InventoryFiles OpenInventoryFiles(platform::FileSystem& fs) {
   }
   const InventoryConfigurationRecord& c = files.configuration;
   auto name = [&](int n) { return costing::MasterFileName(c.InventoryName(n)); };
+  // The inventory system's files are shared with other stations, which may
+  // write them (or be the first to) after this run: the run's journal keeps
+  // nothing of them, not even that this run created one. The posting log
+  // makes a cut posting whole instead.
+  auto open = [&](std::string_view dos_name, int length) {
+    const std::source_location where = std::source_location::current();
+    return platform::Attempt(where, [&] { return fs.OpenRandomShared(dos_name, length, where); });
+  };
+  auto records = [&]<class R>(platform::RecordFile<R>& file, std::string_view dos_name) {
+    file = platform::RecordFile<R>(open(dos_name, R::kLength));
+  };
   // Files 1, 2, 8 and 9 belong to the inventory system; they are opened with
   // the set, as that system expects, and closed again.
-  auto file1 = OpenRecordFile(fs, name(1), kInventoryFile1Length);
-  auto file2 = OpenRecordFile(fs, name(2), kInventoryFile2Length);
-  files.Documents = OpenRecords<OutflowDocumentRecord>(fs, name(3));
-  files.Control = OpenRecords<InventoryControlRecord>(fs, name(4));
-  files.Monthly = OpenRecords<MonthlyOutflowRecord>(fs, name(5));
-  files.Stock = OpenRecords<IngredientStockRecord>(fs, name(6));
-  files.DocumentLines = OpenRecords<OutflowDocumentLinesRecord>(fs, name(7));
-  auto file8 = OpenRecordFile(fs, name(8), kInventoryFile8Length);
-  auto file9 = OpenRecordFile(fs, name(9), kInventoryFile9Length);
+  auto file1 = open(name(1), kInventoryFile1Length);
+  auto file2 = open(name(2), kInventoryFile2Length);
+  records(files.Documents, name(3));
+  records(files.Control, name(4));
+  records(files.Monthly, name(5));
+  records(files.Stock, name(6));
+  records(files.DocumentLines, name(7));
+  auto file8 = open(name(8), kInventoryFile8Length);
+  auto file9 = open(name(9), kInventoryFile9Length);
   file1->Close();
   file2->Close();
   file8->Close();
   file9->Close();
-  files.Ingredients = OpenRecords<costing::IngredientRecord>(fs, InventoryIngredientFileName(c));
-  files.Titles = OpenRecords<TitleRecord>(fs, InventoryTitleFileName(c));
-  files.WarehouseUse =
-      OpenRecords<costing::IngredientWarehouseUseRecord>(fs, InventoryWarehouseUseFileName(c));
-  files.Cards = OpenRecords<StockCardRecord>(fs, StockCardFileName(c));
+  records(files.Ingredients, InventoryIngredientFileName(c));
+  records(files.Titles, InventoryTitleFileName(c));
+  records(files.WarehouseUse, InventoryWarehouseUseFileName(c));
+  records(files.Cards, StockCardFileName(c));
   return files;
 }
 
 double ToPurchaseUnits(double use, double conversion_factor) {
-  double factor = conversion_factor == 0 ? 1 : conversion_factor;
-  return std::floor(use * 100 / factor + 0.4999999888241291) / 100;
+  double factor = common::FiniteOrZero(conversion_factor);
+  if (factor == 0) factor = 1;
+  // A use that is no number, or one that no real can hold in hundredths,
+  // posts nothing.
+  return common::FiniteOrZero(
+      std::floor(common::FiniteOrZero(use) * 100 / factor + 0.4999999888241291) / 100);
 }
 
-double PendingDocument::Total() const {
-  double total = 0;
-  for (const OutflowDocumentLine& line : Lines) total += line.Cost * line.Quantity;
-  return total;
-}
-
-void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run) {
+void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run,
+                  PostingLog& log) {
   int64_t count = costing::IngredientRecordCount(library.state.CodeStructure);
-  for (int w = 1; w <= kWarehouses; ++w) {
+  for (int w = std::max(run.FirstWarehouse, 1); w <= kWarehouses; ++w) {
     TitleRecord title = files.Titles.Get(TitleRecord::kFirstWarehouseRecord - 1 + w);
     if (title.IsBlank()) continue;
     run.Document.Clear();
     common::RecordWalk walk(library, WarehouseProgress(w, count));
-    for (int64_t i = 1; i <= count; ++i) {
+    int64_t first = w == run.FirstWarehouse ? std::max<int64_t>(run.FirstIngredient, 1) : 1;
+    for (int64_t i = first; i <= count; ++i) {
       walk.ShowProgress(i);
       costing::IngredientRecord ingredient = files.Ingredients.Get(i);
       if (ingredient.IsDeleted()) continue;
       costing::IngredientWarehouseUseRecord use = files.WarehouseUse.Get(i);
       double quantity = ToPurchaseUnits(use.Day(w), ingredient.ConversionFactor);
       if (quantity == 0) continue;
-      run.Document.Lines[run.Document.NextLine - 1] = {ingredient.IngredientCode, quantity,
-                                                       ingredient.PurchaseCost};
+      run.Document.Lines[run.Document.NextLine - 1] = {
+          ingredient.IngredientCode, quantity, common::FiniteOrZero(ingredient.PurchaseCost)};
       if (++run.Document.NextLine == OutflowDocumentLinesRecord::kLines + 1) {
-        WriteDocument(library, files, w, run);
+        WriteDocument(library, files, w, i, run, log);
       }
     }
-    if (run.Document.NextLine > 1) WriteDocument(library, files, w, run);
+    if (run.Document.NextLine > 1) WriteDocument(library, files, w, count, run, log);
   }
 }
 
 void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
-                   PostingRun& run) {
-  int16_t number = TakeDocumentNumber(files.Control);
-  double total = run.Document.Total();
-
-  OutflowDocumentRecord header;
-  header.DocumentId = "VD" + run.LastSalesDate.substr(2, 4);
-  header.LastSalesDate = run.LastSalesDate;
-  header.DocumentTotal = total;
-  header.ControlValue = run.ControlValue;
-  header.WarehouseNumber = warehouse;
-  files.Documents.Put(number, header);
-  run.DocumentWritten = true;
-
-  OutflowDocumentLinesRecord lines;
-  lines.Lines = run.Document.Lines;
-  files.DocumentLines.Put(number, lines);
-
-  AddMonthlyOutflow(files.Monthly, run.SalesMonth, total, run.LastSalesDate);
-
-  for (const OutflowDocumentLine& line : run.Document.Lines) {
+                   int64_t walk_index, PostingRun& run, PostingLog& log) {
+  LoggedDocument document;
+  document.Warehouse = warehouse;
+  document.WalkIndex = walk_index;
+  for (size_t k = 0; k < document.Lines.size(); ++k) {
+    const OutflowDocumentLine& line = run.Document.Lines[k];
+    document.Lines[k].Line = line;
     if (line.IsEmpty() || !LineChangesStock(library, files, line)) continue;
-    int64_t record = costing::ItemRecordNumber(line.IngredientCode, costing::ItemFile::kIngredient,
-                                               library.state.CodeStructure);
-    AddStockOutflow(files.Stock, record, warehouse, run.SalesMonth, line.Quantity,
-                    run.LastSalesDate);
-    StockCardRecord card;
-    card.IngredientCode = line.IngredientCode;
-    card.LastSalesDate = run.LastSalesDate;
-    card.DocumentNumber = number;
-    card.Quantity = line.Quantity;
-    card.Cost = line.Cost;
-    card.Amount = line.Quantity * line.Cost;
-    card.WarehouseNumber = warehouse;
-    AppendStockCard(files.Control, files.Cards, card);
+    document.Lines[k].StockRecord = costing::ItemRecordNumber(
+        line.IngredientCode, costing::ItemFile::kIngredient, library.state.CodeStructure);
   }
+  LoggedRun logged;
+  logged.LastSalesDate = run.LastSalesDate;
+  logged.SalesMonth = run.SalesMonth;
+  logged.ControlValue = run.ControlValue;
+  log.BeginDocument(document);
+  PostDocument(files, log, logged, document, DocumentProgress());
+  run.DocumentWritten = true;
   run.Document.Clear();
 }
 

@@ -12,6 +12,7 @@
 #include "costing/day_records.h"
 #include "costing/master_records.h"
 #include "inventory/inventory_records.h"
+#include "inventory/posting_log.h"
 #include "platform/file_system.h"
 #include "platform/record_file.h"
 
@@ -50,7 +51,8 @@ std::string StockCardFileName(const InventoryConfigurationRecord& configuration)
 
 // Reads "CORVAN.ALM", opens the nine inventory files (closing 1, 2, 8 and 9
 // again), then INS, TIT, LCI and CDX; every open goes through the error
-// handler.
+// handler. None of them is kept in the run's journal: other stations write
+// them too, and the posting log (posting_log.h) makes a cut posting whole.
 InventoryFiles OpenInventoryFiles(platform::FileSystem& files);
 
 // A use in recipe units to purchase units, rounded to hundredths as the
@@ -64,8 +66,6 @@ struct PendingDocument {
   int NextLine = 1;  // 1-25
 
   void Clear() { *this = PendingDocument(); }
-  // The sum of cost x quantity over the lines (empty lines add 0).
-  double Total() const;
 };
 
 // The module values of the posting run.
@@ -75,15 +75,23 @@ struct PostingRun {
   double ControlValue = 0;    // repeated in every document header
   bool DocumentWritten = false;
   PendingDocument Document;
+  // Where the walk begins: after the documents of a posting cut short that
+  // this run goes on with.
+  int FirstWarehouse = 1;
+  int64_t FirstIngredient = 1;
 };
 
-// Walks warehouses 1-9 that have a name and their ingredients, filling and
-// writing documents.
-void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run);
+// Walks warehouses 1-9 that have a name and their ingredients (from
+// run.FirstWarehouse and run.FirstIngredient on), filling and writing
+// documents, each kept in the log first.
+void PostOutflows(common::Library& library, InventoryFiles& files, PostingRun& run,
+                  PostingLog& log);
 
 // Numbers and writes the pending document of warehouse w (header, lines,
-// monthly totals, stock records and cards), then clears it.
-void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse, PostingRun& run);
+// monthly totals, stock records and cards), then clears it. walk_index: the
+// ingredient record the walk stands at.
+void WriteDocument(common::Library& library, InventoryFiles& files, int warehouse,
+                   int64_t walk_index, PostingRun& run, PostingLog& log);
 
 // Whether a document line changes stock and gets a card: its code does not
 // begin with "C" or "c", passes the ingredient code check (a rejected code

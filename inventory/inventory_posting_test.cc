@@ -74,7 +74,8 @@ class PostingTest : public ::testing::Test {
   void Post() {
     files_ = OpenInventoryFiles(*f_.fake.files);
     run_.ControlValue = InventoryControlRecord::Decode(files_.Control->Get(1)).ControlValue;
-    PostOutflows(f_.lib, files_, run_);
+    PostingLog no_log;
+    PostOutflows(f_.lib, files_, run_, no_log);
   }
   std::string Record(int n, int64_t record, int length) { return f_.Get(File(n), record, length); }
   int64_t Count(const std::string& name, int length) {

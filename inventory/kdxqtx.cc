@@ -1,5 +1,6 @@
 #include "inventory/kdxqtx.h"
 
+#include <source_location>
 #include <string>
 
 #include "costing/master_file_set.h"
@@ -7,7 +8,9 @@
 #include "costing/program_start.h"
 #include "inventory/inventory_posting.h"
 #include "inventory/inventory_records.h"
+#include "inventory/posting_log.h"
 #include "inventory/stock_report.h"
+#include "platform/runtime_error.h"
 
 namespace inventory {
 
@@ -60,7 +63,10 @@ void RunKdxqtx(common::Library& lib) {
   lib.state.StatusText = "Creando cardex en inventarios, favor de esperar...";
   lib.ShowNotice();
 
-  PostOutflows(lib, files, run);
+  // A posting of this station cut short is gone on with, after the
+  // documents that every cut posting gets completed here.
+  PostingLog log = TakePostingLog(lib, files, run);
+  PostOutflows(lib, files, run, log);
 
   lib.state.StatusText = "Imprimiendo existencias por almacen, favor de esperar...";
   lib.ShowNotice();
@@ -75,6 +81,10 @@ void RunKdxqtx(common::Library& lib) {
     }
   }
 
+  // The run is whole: its files durable and its journal gone, and only then
+  // its log, so that a cut before this still goes on where it stood.
+  platform::Attempt(std::source_location::current(), [&] { lib.env().CompleteRun(); });
+  log.Free();
   lib.ShowEndMessage();
 }
 

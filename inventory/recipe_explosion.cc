@@ -4,6 +4,7 @@
 #include "common/number_format.h"
 #include "common/progress.h"
 #include "common/report_line.h"
+#include "common/rounding.h"
 #include "costing/day_records.h"
 #include "platform/printer.h"
 
@@ -11,6 +12,7 @@ namespace inventory {
 
 namespace {
 
+using common::FiniteOrZero;
 using costing::ConceptRecord;
 using costing::IngredientRecord;
 using costing::RecipeRecord;
@@ -70,7 +72,8 @@ void ExplodeSubRecipe(common::Library& library, const ExplosionFiles& files, std
                                             library.state.CodeStructure) < 1) {
       continue;
     }
-    run.QuantityPerUnit = found ? quantity * component.Quantity : 0.0f;
+    run.QuantityPerUnit =
+        found ? quantity * static_cast<float>(FiniteOrZero(component.Quantity)) : 0.0f;
     PostIngredientUse(library, files, component.ItemCode, ingredient, warehouse, run);
   }
 }
@@ -81,7 +84,7 @@ void ExplodeComposite(common::Library& library, const ExplosionFiles& files, std
   if (!costing::FindCompositeRecipe(library.state, *files.Composites, code, &composite)) return;
   for (const costing::RecipeComponent& component : composite.RecipeComponents) {
     if (component.EndsList()) break;
-    float portions = quantity * component.Quantity;
+    float portions = quantity * static_cast<float>(FiniteOrZero(component.Quantity));
     if (component.ItemCode[0] == '4') {
       ExplodeSubRecipe(library, files, component.ItemCode, portions, warehouse, run);
     } else {
@@ -123,7 +126,7 @@ ExplosionEnd ExplodeConceptsSold(common::Library& library, const ExplosionFiles&
     costing::ConceptCentreSalesRecord sales = files.ConceptSales->Get(k);
     run.ConceptDamaged = false;
     for (int w = 1; w <= kWarehouses; ++w) {
-      run.ConceptDayQuantity = sales.Totals.Day(w);
+      run.ConceptDayQuantity = FiniteOrZero(sales.Totals.Day(w));
       if (run.ConceptDayQuantity == 0) continue;
       ExplodeConcept(library, files, concept_record, w, run);
     }
@@ -149,14 +152,16 @@ void ExplodeConcept(common::Library& library, const ExplosionFiles& files,
       if (component.EndsList()) break;
       // The waste of a list-1 component carries over to everything reached
       // through it.
-      run.WastePercent = list == 1 ? concept_record.WastePercents[k] : 0.0f;
+      run.WastePercent =
+          list == 1 ? static_cast<float>(FiniteOrZero(concept_record.WastePercents[k])) : 0.0f;
+      const float quantity = static_cast<float>(FiniteOrZero(component.Quantity));
       unsigned char type = static_cast<unsigned char>(component.ItemCode[0]);
       if (type < '4') {
-        PostFoundIngredient(library, files, component.ItemCode, component.Quantity, warehouse, run);
+        PostFoundIngredient(library, files, component.ItemCode, quantity, warehouse, run);
       } else if (type == '4') {
-        ExplodeSubRecipe(library, files, component.ItemCode, component.Quantity, warehouse, run);
+        ExplodeSubRecipe(library, files, component.ItemCode, quantity, warehouse, run);
       } else if (type == '5') {
-        ExplodeComposite(library, files, component.ItemCode, component.Quantity, warehouse, run);
+        ExplodeComposite(library, files, component.ItemCode, quantity, warehouse, run);
       }
     }
   }
@@ -169,13 +174,14 @@ void PostIngredientUse(common::Library& library, const ExplosionFiles& files, st
   if (run.ApplyWasteInExplosion == '1') {
     per_unit = (100.0f + run.WastePercent) * run.QuantityPerUnit / 100.0f;
   }
-  double use = static_cast<double>(per_unit) * run.ConceptDayQuantity;
+  // Quantities that multiply past the range of a real add nothing either.
+  double use = FiniteOrZero(static_cast<double>(per_unit) * run.ConceptDayQuantity);
 
   int64_t record_number =
       costing::ItemRecordNumber(code, costing::ItemFile::kIngredient, library.state.CodeStructure);
   auto& lci = *files.WarehouseUse;
   costing::IngredientWarehouseUseRecord totals = lci.Get(record_number);
-  totals.Day(warehouse) += use;
+  totals.Day(warehouse) = FiniteOrZero(totals.Day(warehouse)) + use;
   lci.Put(record_number, totals);
 
   totals = lci.Get(record_number);

@@ -30,6 +30,9 @@ UpcIndex RebuildUpcIndex(common::Library& lib, costing::MasterFileSet& set) {
   build.build_notice = kBuildNotice;
   build.sort_notice = kSortNotice;
   build.sort_failed_message = kSortFailedMessage;
+  // The percentage is left white on red, and the count takes that colour.
+  build.percent_colour = common::ProgressColour::kWhiteOnRed;
+  build.count_in_colour_in_force = true;
   build.count = costing::IngredientRecordCount(lib.state.CodeStructure);
   // The stock file is open for the walk only (and not at all without one).
   platform::RecordFile<IngredientStockRecord> stock;

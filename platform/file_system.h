@@ -41,6 +41,17 @@ class FileSystem {
   virtual std::unique_ptr<RandomFile> OpenRandom(
       std::string_view dos_name, int record_length,
       std::source_location where = std::source_location::current()) = 0;
+  // The same for a file shared with other stations that may write it (or
+  // create it) after this run: the run's journal keeps nothing of it, not
+  // even that this run created it (RandomFile::KeepOutOfJournal from the
+  // start).
+  virtual std::unique_ptr<RandomFile> OpenRandomShared(
+      std::string_view dos_name, int record_length,
+      std::source_location where = std::source_location::current()) {
+    auto file = OpenRandom(dos_name, record_length, where);
+    file->KeepOutOfJournal(where);
+    return file;
+  }
   // Opens a text file for reading; a missing file raises 53.
   virtual std::unique_ptr<TextReader> OpenText(
       std::string_view dos_name, std::source_location where = std::source_location::current()) = 0;

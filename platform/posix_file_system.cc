@@ -110,12 +110,24 @@ PosixFileSystem::~PosixFileSystem() = default;
 std::unique_ptr<RandomFile> PosixFileSystem::OpenRandom(std::string_view dos_name,
                                                         int record_length,
                                                         std::source_location where) {
+  return OpenRandomWith(dos_name, record_length, where, journal_.get());
+}
+
+std::unique_ptr<RandomFile> PosixFileSystem::OpenRandomShared(std::string_view dos_name,
+                                                              int record_length,
+                                                              std::source_location where) {
+  return OpenRandomWith(dos_name, record_length, where, nullptr);
+}
+
+std::unique_ptr<RandomFile> PosixFileSystem::OpenRandomWith(std::string_view dos_name,
+                                                            int record_length,
+                                                            std::source_location where,
+                                                            RunJournal* journal) {
   std::string path;
   return NamingTheFile(dos_name, path, [&] {
     path = names_.HostPath(dos_name, where);
     auto file = std::make_unique<RandomFile>(std::string(TrimRight(dos_name)), record_length,
-                                             PosixStorage::Open(path, where, journal_.get()),
-                                             open_);
+                                             PosixStorage::Open(path, where, journal), open_);
     file->set_host_path(path);
     return file;
   });

@@ -31,6 +31,9 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<RandomFile> OpenRandom(
       std::string_view dos_name, int record_length,
       std::source_location where = std::source_location::current()) override;
+  std::unique_ptr<RandomFile> OpenRandomShared(
+      std::string_view dos_name, int record_length,
+      std::source_location where = std::source_location::current()) override;
   // Lines end at CR LF, LF or CR; a Ctrl-Z byte ends the text, as DOS
   // text files did.
   std::unique_ptr<TextReader> OpenText(
@@ -55,6 +58,8 @@ class PosixFileSystem : public FileSystem {
   RunJournal* journal() const { return journal_.get(); }
 
  private:
+  std::unique_ptr<RandomFile> OpenRandomWith(std::string_view dos_name, int record_length,
+                                             std::source_location where, RunJournal* journal);
   std::unique_ptr<TextReader> OpenTextAt(const std::string& path, std::source_location where);
   void DeleteAt(const std::string& path, std::source_location where);
 

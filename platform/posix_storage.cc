@@ -428,6 +428,14 @@ void PosixStorage::Flush() {
   }
 }
 
+void PosixStorage::Sync() {
+  CheckOpen();
+  Flush();
+  if (!unsynced_) return;
+  if (::fdatasync(fd_) != 0) throw RunTimeError(kDeviceIoError, "Device I/O error");
+  unsynced_ = false;
+}
+
 bool PosixStorage::TryFlush() {
   if (dirty_.empty() || fd_ < 0) return true;
   try {

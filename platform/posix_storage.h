@@ -103,6 +103,8 @@ class PosixStorage : public RecordStorage {
   // tried again) or 61, 57 (the file is left as it was before them and they
   // are dropped: the run ends there).
   void Flush() override;
+  // Flush, then fdatasync (57 when it fails).
+  void Sync() override;
   void KeepOutOfJournal() override;
   // Writes the held puts and closes. When a lock elsewhere stops them (70)
   // the file stays open with them held; any other failure closes it all

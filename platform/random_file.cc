@@ -124,6 +124,27 @@ void RandomFile::Unlock(int64_t n, std::source_location where) {
   }, Describer(n));
 }
 
+bool RandomFile::TryLock(int64_t n, std::source_location where) {
+  return Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    try {
+      storage(where).Lock((n - 1) * record_length_, record_length_);
+      return true;
+    } catch (const RunTimeError& error) {
+      if (error.code() != kPermissionDenied) throw;
+      return false;
+    }
+  }, Describer(n));
+}
+
+void RandomFile::Flush(std::source_location where) {
+  Attempt(where, [&] { storage(where).Flush(); }, Describer(0));
+}
+
+void RandomFile::Sync(std::source_location where) {
+  Attempt(where, [&] { storage(where).Sync(); }, Describer(0));
+}
+
 void RandomFile::KeepOutOfJournal(std::source_location where) {
   Attempt(where, [&] { storage(where).KeepOutOfJournal(); });
 }

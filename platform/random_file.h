@@ -32,6 +32,8 @@ class RecordStorage {
   virtual void Lock(int64_t offset, int64_t n) = 0;
   virtual void Unlock(int64_t offset, int64_t n) = 0;
   virtual void Flush() {}
+  // Flush, then every byte written is on the disk (a power cut keeps it).
+  virtual void Sync() { Flush(); }
   virtual void KeepOutOfJournal() {}
   // Writes what is held and closes. A lock elsewhere that stops the held
   // puts (70) leaves the storage open with them; any other failure closes
@@ -69,6 +71,7 @@ class RandomFile {
   int record_length() const { return record_length_; }
   // The host file behind the name, for the messages of its failures.
   void set_host_path(std::string path) { host_path_ = std::move(path); }
+  const std::string& host_path() const { return host_path_; }
 
   // Reads record n into the file's buffer and returns it. A record past the
   // end reads as zero bytes and sets eof(); so does a short last record
@@ -92,6 +95,15 @@ class RandomFile {
   // stations under the same locks, so their old bytes cannot be put back.
   void Lock(int64_t n, std::source_location where = std::source_location::current());
   void Unlock(int64_t n, std::source_location where = std::source_location::current());
+  // The lock of record n when no other open holds it: false (and nothing
+  // for the error handler) when one does.
+  bool TryLock(int64_t n, std::source_location where = std::source_location::current());
+  // Every put of this open so far is in the file (none held back), so that
+  // a failure to write it is raised here.
+  void Flush(std::source_location where = std::source_location::current());
+  // The same, and on the disk: for records that must outlast a power cut
+  // before the program goes on.
+  void Sync(std::source_location where = std::source_location::current());
 
   // Keeps every later put of this open out of the run's journal: for
   // records that a program makes safe to run again by itself.

@@ -15,6 +15,8 @@ std::string ErrorMeaning(int code) {
   switch (code) {
     case kOverflow:
       return "overflow";
+    case kSubscriptOutOfRange:
+      return "subscript out of range";
     case kDivisionByZero:
       return "division by zero";
     case kPrinterTimeout:

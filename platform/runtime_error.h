@@ -16,6 +16,7 @@ namespace platform {
 // DOS error numbers that the suite raises or acts on.
 enum ErrorCode : int {
   kOverflow = 6,
+  kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,
   kPrinterTimeout = 24,
   kDeviceFault = 25,

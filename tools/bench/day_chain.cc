@@ -60,7 +60,7 @@ int MeasureChain(const ChainOptions& options) {
               day.sale_lines, day.records, day.concepts);
 
   constexpr int kPrograms = std::size(kChain);
-  std::vector<double> seconds[kPrograms];
+  std::vector<double> seconds[kPrograms], cpu[kPrograms];
   double peak[kPrograms] = {};
   int failures = 0;
   for (int r = 0; r < options.runs; ++r) {
@@ -72,6 +72,7 @@ int MeasureChain(const ChainOptions& options) {
         ++failures;
       }
       seconds[p].push_back(run.seconds);
+      cpu[p].push_back(run.cpu_seconds);
       peak[p] = std::max(peak[p], run.peak_megabytes);
     }
   }
@@ -81,12 +82,13 @@ int MeasureChain(const ChainOptions& options) {
   double plain = BestPlainRead(pristine + "/ORDER1.QUE", options.runs);
 
   std::printf("plain read of the day file: %.4f s (best of %d)\n", plain, options.runs);
-  std::printf("%-8s %12s %9s %9s %12s %14s %9s\n", "program", "lines/s", "best s", "median s",
-              "x plain read", "syscalls/line", "peak MB");
+  std::printf("%-8s %12s %9s %9s %9s %12s %14s %9s\n", "program", "lines/s", "best s",
+              "median s", "cpu s", "x plain read", "syscalls/line", "peak MB");
   for (int p = 0; p < kPrograms; ++p) {
     double best = Best(seconds[p]);
-    std::printf("%-8s %12.0f %9.3f %9.3f %12.1f %14.4f %9.1f\n", kChain[p], day.sale_lines / best,
-                best, Median(seconds[p]), best / plain, PerLine(calls[p], day.sale_lines), peak[p]);
+    std::printf("%-8s %12.0f %9.3f %9.3f %9.3f %12.1f %14.4f %9.1f\n", kChain[p],
+                day.sale_lines / best, best, Median(seconds[p]), Best(cpu[p]), best / plain,
+                PerLine(calls[p], day.sale_lines), peak[p]);
   }
   std::filesystem::remove_all(directory);
   return failures == 0 ? 0 : 1;
@@ -96,28 +98,40 @@ int MeasureScaling(int runs) {
   const std::string directory = BenchDirectory();
   const std::string pristine = directory + "/day", work = directory + "/run";
   std::printf("DCPQTX3 by the size of the day (best of %d runs)\n", runs);
-  std::printf("%10s %9s %10s %12s %12s %14s %9s\n", "lines", "best s", "us/line", "lines/s",
-              "x plain read", "syscalls/line", "peak MB");
+  // The run's own cost (start-up, the index, the reports over the site's
+  // concepts) does not grow with the day: the cost of the lines a day adds
+  // to the one before it is the figure that must stay flat.
+  std::printf("%10s %9s %9s %10s %14s %12s %12s %14s %9s\n", "lines", "best s", "cpu s",
+              "us/line", "cpu us added", "lines/s", "x plain read", "syscalls/line", "peak MB");
   int failures = 0;
+  double previous_cpu = 0;
+  int previous_lines = 0;
   for (int lines : {25000, 50000, 100000, 200000, 500000, 1000000}) {
     tools::SiteSummary day =
         WriteBigDay(pristine, static_cast<int>(std::lround(lines / kLinesPerTicket)));
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     double peak = 0;
     for (int r = 0; r < runs; ++r) {
       CopySite(pristine, work);
       TimedRun run = RunTimed("DCPQTX3", work);
       if (run.exit_status != 0) ++failures;
       seconds.push_back(run.seconds);
+      cpu.push_back(run.cpu_seconds);
       peak = std::max(peak, run.peak_megabytes);
     }
     CopySite(pristine, work);
     int64_t calls = CountSystemCalls(BinDirectory(), "DCPQTX3", work);
     double plain = BestPlainRead(pristine + "/ORDER1.QUE", runs);
     double best = Best(seconds);
-    std::printf("%10d %9.3f %10.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines, best,
-                best * 1e6 / day.sale_lines, day.sale_lines / best, best / plain,
-                PerLine(calls, day.sale_lines), peak);
+    // In processor time, which other work on the machine disturbs less.
+    double added = previous_lines == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                       : (Best(cpu) - previous_cpu) * 1e6 /
+                                             (day.sale_lines - previous_lines);
+    std::printf("%10d %9.3f %9.3f %10.3f %14.3f %12.0f %12.1f %14.4f %9.1f\n", day.sale_lines,
+                best, Best(cpu), best * 1e6 / day.sale_lines, added, day.sale_lines / best,
+                best / plain, PerLine(calls, day.sale_lines), peak);
+    previous_cpu = Best(cpu);
+    previous_lines = day.sale_lines;
   }
   std::filesystem::remove_all(directory);
   return failures == 0 ? 0 : 1;
@@ -125,13 +139,18 @@ int MeasureScaling(int runs) {
 
 namespace {
 
+// The keys a program is given: RANQTX's confirmation of the reanalysis.
+std::string KeysOf(const std::string& program) { return program == "RANQTX" ? "1" : ""; }
+
 // One program run by both builds, each in its own copy of the site; what the
 // two runs left must be the same. Returns whether it was.
 bool RunBoth(const std::string& program, const std::string& reference_bin,
              const std::string& ours, const std::string& theirs) {
   // A program that starts another finds it in its own build.
-  TimedRun a = RunTimedFrom(BinDirectory(), program, ours, {{"PATH", BinDirectory()}});
-  TimedRun b = RunTimedFrom(reference_bin, program, theirs, {{"PATH", reference_bin}});
+  TimedRun a = RunTimedFrom(BinDirectory(), program, ours,
+                            {{"PATH", BinDirectory()}, {"VELOR_KEYS", KeysOf(program)}});
+  TimedRun b = RunTimedFrom(reference_bin, program, theirs,
+                            {{"PATH", reference_bin}, {"VELOR_KEYS", KeysOf(program)}});
   std::vector<std::string> differing = DifferingFiles(ours, theirs);
   bool same = a.exit_status == b.exit_status && differing.empty();
   std::printf("%-9s status %d/%d: %s", program.c_str(), a.exit_status, b.exit_status,

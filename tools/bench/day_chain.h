@@ -21,8 +21,9 @@ struct ChainOptions {
 // run ended with status 0.
 int MeasureChain(const ChainOptions& options);
 
-// DCPQTX3 over days of 25,000 to 1,000,000 sale lines: time, cost per line,
-// lines per second, system calls per line, peak memory.
+// DCPQTX3 over days of 25,000 to 1,000,000 sale lines: time, cost per line
+// (and of the lines added over the day before), lines per second, system
+// calls per line, peak memory.
 int MeasureScaling(int runs);
 
 // Every program that walks a day, this build against the one in

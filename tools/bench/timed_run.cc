@@ -96,6 +96,8 @@ TimedRun RunTimedFrom(const std::string& bin, const std::string& program, const 
   result.seconds = Seconds(std::chrono::steady_clock::now() - start);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.peak_megabytes = usage.ru_maxrss / 1024.0;
+  result.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                       usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
   return result;
 }
 

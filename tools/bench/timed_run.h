@@ -27,6 +27,9 @@ tools::SiteSummary WriteSiteApart(const std::string& site,
 struct TimedRun {
   int exit_status = -1;
   double seconds = 0;
+  // User and system time of the program and its children: on a shared
+  // machine, free of the time spent waiting for a processor.
+  double cpu_seconds = 0;
   double peak_megabytes = 0;
 };
 
