@@ -78,6 +78,24 @@ void CommonErrorHandler::TellLockWait(const platform::RunTimeError& error) {
 }
 
 void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
+  try {
+    ShowEndMessage(error);
+  } catch (platform::KeysExhausted& exhausted) {
+    // The script ran out at the message's key: the run still says what failed.
+    exhausted.cause = error;
+    throw;
+  }
+  // Closing writes the puts held back; when that fails too (a full disk),
+  // the program still ends here, and the run's journal puts it back.
+  ending_ = true;
+  try {
+    library_.env().files().CloseAll();
+  } catch (const platform::RunTimeError&) {
+  }
+  throw platform::ProgramExit{1, error};
+}
+
+void CommonErrorHandler::ShowEndMessage(const platform::RunTimeError& error) {
   switch (variant_) {
     case HandlerVariant::kStandard:
     case HandlerVariant::kNone:
@@ -97,14 +115,6 @@ void CommonErrorHandler::EndWithError(const platform::RunTimeError& error) {
       HandleRuntimeErrorRow24(error);
       break;
   }
-  // Closing writes the puts held back; when that fails too (a full disk),
-  // the program still ends here, and the run's journal puts it back.
-  ending_ = true;
-  try {
-    library_.env().files().CloseAll();
-  } catch (const platform::RunTimeError&) {
-  }
-  throw platform::ProgramExit{1, error};
 }
 
 void CommonErrorHandler::HandleRuntimeError(const platform::RunTimeError& error) {

@@ -36,6 +36,8 @@ class CommonErrorHandler : public platform::ErrorHandler {
   // The end for an error that no statement can try again (one that escaped
   // the program's body): the variant's message, all files closed, status 1.
   [[noreturn]] void EndWithError(const platform::RunTimeError& error);
+  // The variant's screen message of an error that ends the run.
+  void ShowEndMessage(const platform::RunTimeError& error);
 
   // Runs first for every error that would end the program (not for locks and
   // printer faults). True means the program has dealt with it and the

@@ -1,7 +1,9 @@
 #include "platform/coding.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -22,7 +24,12 @@ void Store(std::string* record, int position, T value) {
 
 }  // namespace
 
+// The records hold IEEE 754 reals and integers in little-endian order, which
+// are the host's own here; a host of another order or format fails to build
+// rather than write other bytes.
 static_assert(sizeof(float) == 4 && sizeof(double) == 8);
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+static_assert(std::endian::native == std::endian::little);
 
 int16_t GetInt16(std::string_view record, int position) { return Load<int16_t>(record, position); }
 void PutInt16(std::string* record, int position, int16_t value) { Store(record, position, value); }

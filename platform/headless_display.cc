@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/operator_messages.h"
 
 namespace platform {
 
@@ -81,7 +82,7 @@ void HeadlessDisplay::WriteFile(const std::string& path, const std::string& text
   }
   if (!ok && !warned_) {
     warned_ = true;
-    std::fprintf(stderr, "cannot write the screen to %s: %s\n", path.c_str(), strerror(error));
+    TellOperator("cannot write the screen to " + path + ": " + strerror(error));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "gtest/gtest.h"
 #include "platform/cp437.h"
+#include "platform/operator_messages.h"
 #include "platform/temp_dir.h"
 
 namespace platform {
@@ -127,6 +128,18 @@ TEST_F(HeadlessDisplayTest, WithoutPathsNothingIsWritten) {
   display.OnWait(screen_);
   display.OnEnd(screen_);
   EXPECT_EQ(display.waits(), 1);
+}
+
+TEST_F(HeadlessDisplayTest, AScreenThatCannotBeWrittenIsToldOnceAfterTheProgramName) {
+  std::vector<std::string> told;
+  SetOperatorMessageWriter([&](const std::string& line) { told.push_back(line); });
+  HeadlessDisplay display(dir_ / "missing/screen", dir_ / "missing/log");
+  display.OnWait(screen_);
+  display.OnEnd(screen_);
+  SetOperatorMessageWriter(nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], ProgramName() + ": cannot write the screen to " +
+                         (dir_ / "missing/log") + ": No such file or directory");
 }
 
 }  // namespace

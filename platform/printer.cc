@@ -27,26 +27,33 @@ void PrinterPort::Send(std::string_view bytes) {
   sink_->Write(bytes);
 }
 
-void PrinterPort::Print(std::string_view bytes, std::source_location where) {
-  // The line breaks after its width-th counted byte, as the DOS device did.
-  std::string out;
-  out.reserve(bytes.size() + 8);
-  int position = position_;
+// Appends bytes to out as the DOS device counted them, breaking the line
+// after its width-th counted byte.
+void PrinterPort::Count(std::string_view bytes, std::string* out, int* position) const {
   for (char c : bytes) {
     uint8_t b = static_cast<uint8_t>(c);
     if (b >= 32) {
-      if (position > width_) {
-        out += "\r\n";
-        position = 1;
+      if (*position > width_) {
+        *out += "\r\n";
+        *position = 1;
       }
-      ++position;
+      ++*position;
     } else if (b == 8) {
-      if (position > 1) --position;
+      if (*position > 1) --*position;
     } else if (b == 13 || b == 10) {
-      position = 1;
+      *position = 1;
     }
-    out.push_back(c);
+    out->push_back(c);
   }
+}
+
+void PrinterPort::Print(std::string_view bytes, std::source_location where) {
+  // An empty statement sends nothing, so it opens nothing either.
+  if (bytes.empty()) return;
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  int position = position_;
+  Count(bytes, &out, &position);
   Attempt(where, [&] { Send(out); });
   position_ = position;
 }
@@ -58,10 +65,11 @@ void PrinterPort::Tab(int col, std::source_location where) {
     out += "\r\n";
     position = 1;
   }
-  out.append(col > position ? col - position : 0, ' ');
+  // The blanks are counted bytes like any other: they break the line too.
+  if (col > position) Count(std::string(col - position, ' '), &out, &position);
   if (out.empty()) return;
   Attempt(where, [&] { Send(out); });
-  position_ = col > 1 ? col : 1;
+  position_ = position;
 }
 
 void PrinterPort::NewLine(std::source_location where) {

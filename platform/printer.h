@@ -80,6 +80,7 @@ class PrinterPort {
 
  private:
   void Send(std::string_view bytes);
+  void Count(std::string_view bytes, std::string* out, int* position) const;
 
   std::function<std::unique_ptr<PrinterSink>()> open_sink_;
   std::unique_ptr<PrinterSink> sink_;

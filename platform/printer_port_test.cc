@@ -68,6 +68,15 @@ TEST_F(PrinterPortTest, LineBreaksAfterThe150thCountedByte) {
   EXPECT_EQ(port_.position(), 2);
 }
 
+TEST_F(PrinterPortTest, TabBlanksAreCountedAndBreakTheLineAtTheWidth) {
+  port_.SetWidth(150);
+  port_.Print(std::string(139, 'x'));  // the next byte lands at 140
+  port_.Tab(160);
+  // 11 blanks fill the line to its 150th byte, the rest start the next one.
+  EXPECT_EQ(Printed(), std::string(139, 'x') + std::string(11, ' ') + "\r\n" + std::string(9, ' '));
+  EXPECT_EQ(port_.position(), 10);
+}
+
 TEST_F(PrinterPortTest, BackspaceMovesBackAndCarriageReturnResets) {
   port_.Print("abc\b");
   EXPECT_EQ(port_.position(), 3);
@@ -77,6 +86,8 @@ TEST_F(PrinterPortTest, BackspaceMovesBackAndCarriageReturnResets) {
 
 TEST_F(PrinterPortTest, NothingPrintedOpensNothingAndCloseEndsTheJob) {
   port_.Flush();
+  port_.Print("");
+  port_.Tab(1);
   port_.Close();
   EXPECT_EQ(opens_, 0);
   port_.Print("a");

@@ -66,9 +66,10 @@ int RunProgramMain(int argc, char** argv, std::string_view purpose,
         message = error.Describe();
       }
     }
-  } catch (const KeysExhausted&) {
+  } catch (const KeysExhausted& exhausted) {
     status = 3;
     message = "key script used up";
+    if (exhausted.cause) message = exhausted.cause->Describe() + "; then the " + message;
   } catch (const RunTimeError& error) {
     status = 2;
     message = error.Describe();

@@ -97,8 +97,11 @@ struct ProgramExit {
   std::optional<RunTimeError> cause = std::nullopt;
 };
 
-// The key script ran out while the program waited for a key (exit status 3).
-struct KeysExhausted {};
+// The key script ran out while the program waited for a key (exit status 3);
+// cause: the error whose message the error handler was showing, if any.
+struct KeysExhausted {
+  std::optional<RunTimeError> cause = std::nullopt;
+};
 
 // A program's error handler, set once at its start. Handle() returns when
 // the statement is to be tried again and throws (ProgramExit) to end it.

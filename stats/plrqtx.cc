@@ -1,10 +1,10 @@
 #include "stats/plrqtx.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "costing/sales_records.h"
+#include "platform/operator_messages.h"
 #include "platform/runtime_error.h"
 #include "stats/plu_names.h"
 #include "stats/plu_report.h"
@@ -30,7 +30,7 @@ void RunBatchFile(Library& lib) {
       lib.env().programs().RunChild(kBatchFile);
     } catch (const platform::RunTimeError& error) {
       if (error.code() != platform::kFileNotFound) throw;
-      std::fprintf(stderr, "PLRQTX: no %s to run; going on without it\n", kBatchFile);
+      platform::TellOperator(std::string("no ") + kBatchFile + " to run; going on without it");
     }
   });
 }

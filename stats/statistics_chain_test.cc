@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "stats/statistics_program_test.h"
 
@@ -54,6 +55,11 @@ TEST_F(StatisticsChainTest, OneKeyScriptServesTheWholeChainInOrder) {
     if (screen.Contains(kPausePrompt)) ++pauses;
   }
   EXPECT_EQ(pauses, 2);
+  // One log for the chain: PLRQTX counts its own waits from 1 and writes its
+  // end before WSRQTX goes on with its own count and ends.
+  std::vector<std::string> headers;
+  for (const test_support::Screen& screen : result.screen_log) headers.push_back(screen.header);
+  EXPECT_EQ(headers, (std::vector<std::string>{"== wait 1", "== wait 1", "== end", "== end"}));
 
   // Both reports, the waiters' whole, the food section of the PLUs without
   // its year ranking (the cancelled build), the beverages whole.

@@ -5,6 +5,7 @@
 // back with capture-pane.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -73,6 +74,30 @@ TEST_F(StatisticsTmuxTest, ThePluStatisticsPauseAndCancelOnTheTerminalOfTheChain
   EXPECT_EQ(food_row.At(89, 5), "     ");
   ASSERT_NE(FindLine(pages, "BEBIDAS", &page, &line), nullptr);
   EXPECT_NE(pages[page].lines[line + 1].At(89, 5), "     ");
+}
+
+TEST_F(StatisticsTmuxTest, AMissingBatchFileIsToldBelowTheLastScreenNotOverTheRun) {
+  std::string make =
+      std::string(VELOR_BIN_DIR) + "/MAKE_DEMO_SITE " + ShellQuoted(site.path()) + " >/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  std::remove(site.PathOf("PLUDWK.BAT").c_str());
+  std::string said;
+  ASSERT_TRUE(tmux.Start(
+      TerminalRun(site.path(), std::string(VELOR_BIN_DIR) + "/PLRQTX",
+                  {"VELOR_NOW=2026-03-07 06:30", "VELOR_PRINTER=" + site.PathOf("REPORT.PRN")}),
+      &said))
+      << said;
+  // The first poll pauses the run: the screen is the program's alone.
+  tmux.Type("P");
+  ASSERT_TRUE(tmux.WaitFor("<C > para cancelar")) << tmux.Capture();
+  std::string paused = tmux.Capture();
+  EXPECT_EQ(paused.find("going on without it"), std::string::npos) << paused;
+
+  tmux.Type("C");
+  ASSERT_TRUE(tmux.WaitFor("PLRQTX ended with status 0")) << tmux.Capture();
+  std::string end = tmux.Capture(true);
+  EXPECT_NE(end.find("PLRQTX: no PLUDWK.BAT to run; going on without it"), std::string::npos)
+      << end;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "tools/demo_site.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: MAKE_DEMO_SITE DIRECTORY (a new or empty directory)\n");
     return 2;
   }

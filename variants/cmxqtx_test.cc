@@ -355,4 +355,16 @@ TEST_F(CmxqtxTest, AMissingExportEndsThroughTheErrorHandler) {
   EXPECT_FALSE(site.Exists("STACIE2.QTX"));
 }
 
+// The message waits for a key: a script that is used up there still says
+// what failed before it says that the keys ran out.
+TEST_F(CmxqtxTest, AScriptUsedUpAtTheErrorMessageStillTellsTheError) {
+  RunResult result = Run("");
+  EXPECT_EQ(result.exit_status, 3) << result.Describe();
+  EXPECT_EQ(result.screen.At(24, 1, 22), "Error en los datos  53");
+  EXPECT_NE(result.stderr_text.find("CMXQTX: error 53 (file not found): "), std::string::npos)
+      << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("; then the key script used up\n"), std::string::npos)
+      << result.stderr_text;
+}
+
 }  // namespace
