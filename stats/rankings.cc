@@ -129,7 +129,8 @@ constexpr char kWaiterSortTail[] = R"(\0\14\N\N\0\1\08\D\D\0\Y\D\13\2\I\E\0\0)";
 constexpr char kPluSortTailA[] = R"(\0\16\N\N\0\1\1\A\A\2\08\D\D\0\Y\D\15\2\I\E\0\0)";
 constexpr char kPluSortTailB[] = R"(\0\16\N\N\0\1\1\D\A\2\08\D\D\0\Y\D\15\2\I\E\0\0)";
 
-bool OutOfRange(double value) { return value < 0 || value > kRankValueCeiling; }
+// A value that is no number is out of range too.
+bool OutOfRange(double value) { return !(value >= 0 && value <= kRankValueCeiling); }
 
 }  // namespace
 

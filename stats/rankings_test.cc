@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/runtime_error.h"
@@ -40,6 +41,11 @@ TEST(RankValueTest, PeriodsAndTheirLimits) {
       {kYearPeriod, 0, Months({{1, 10}, {2, -40}, {3, 5}, {4, 1000}}), 15},
       {kYearPeriod, 0, Months({{1, 2e9}, {3, 5}}), 5},
       {kYearPeriod, 0, Months({{1, 999999999}, {2, 999999999}}), 0},  // the sum is too big
+      // A value that is no number, or an infinity, is out of range.
+      {kDayPeriod, std::nan(""), {}, 0},
+      {kDayPeriod, HUGE_VAL, {}, 0},
+      {kMonthPeriod, 0, Months({{3, -std::nan("")}}), 0},
+      {kYearPeriod, 0, Months({{1, std::nan("")}, {2, HUGE_VAL}, {3, 5}}), 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RankValue(c.period, c.day, c.months, 3), c.expected)
