@@ -196,6 +196,19 @@ TEST_P(RandomFileTest, ALockThroughAnotherOpenRefusesThatRecordOnly) {
   EXPECT_EQ(holder->Get(2), "two.");
 }
 
+// A lock held through another open is told, not raised: nothing reaches the
+// error handler.
+TEST_P(RandomFileTest, ATryLockTellsALockHeldElsewhere) {
+  auto holder = files_->OpenRandom("SHARED.DAT", 4);
+  auto user = files_->OpenRandom("SHARED.DAT", 4);
+  EXPECT_TRUE(holder->TryLock(1));
+  EXPECT_FALSE(user->TryLock(1));
+  EXPECT_TRUE(user->TryLock(2));
+  holder->Unlock(1);
+  EXPECT_TRUE(user->TryLock(1));
+  EXPECT_EQ(ErrorOf([&] { user->TryLock(0); }), kBadRecordNumber);
+}
+
 TEST_P(RandomFileTest, ClosingAFileReleasesItsLocks) {
   auto holder = files_->OpenRandom("SHARED.DAT", 4);
   auto user = files_->OpenRandom("SHARED.DAT", 4);
