@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(argc, argv,
                             {common::Edition::kB, common::HandlerVariant::kNoLine,
                              "prints the day's fuel sales by dispenser position and hour"},
-                            [](common::Library& lib) { fuel::RunFhrqtx(lib); });
+                            fuel::RunFhrqtx);
 }

@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(argc, argv,
                             {common::Edition::kB, common::HandlerVariant::kNoLine,
                              "closes a fuel station's day by consumption centre"},
-                            [](common::Library& lib) { fuel::RunFwpqtx(lib); });
+                            fuel::RunFwpqtx);
 }

@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(
       argc, argv,
       {common::Edition::kB, common::HandlerVariant::kRetail, "lists RETAIL.QTX on the screen"},
-      [](common::Library& lib) { fuel::RunRlvqtx(lib); });
+      fuel::RunRlvqtx);
 }

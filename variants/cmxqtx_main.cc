@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(argc, argv,
                             {common::Edition::kA, common::HandlerVariant::kRow24,
                              "closes a day from the comma-separated sales export VENTAS.CSV"},
-                            [](common::Library& lib) { variants::RunCmxqtx(lib); });
+                            variants::RunCmxqtx);
 }

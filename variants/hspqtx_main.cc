@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(argc, argv,
                             {common::Edition::kA, common::HandlerVariant::kPositioned,
                              "prints the day analysis from the history file"},
-                            [](common::Library& lib) { variants::RunHspqtx(lib); });
+                            variants::RunHspqtx);
 }

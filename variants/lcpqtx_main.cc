@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   return common::RunProgram(argc, argv,
                             {common::Edition::kA, common::HandlerVariant::kNoLine,
                              "closes a day of the point-of-sale system by location"},
-                            [](common::Library& lib) { variants::RunLcpqtx(lib); });
+                            variants::RunLcpqtx);
 }

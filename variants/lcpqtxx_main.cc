@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
       argc, argv,
       {common::Edition::kAAlternativeColours, common::HandlerVariant::kNoLine,
        "closes a day by location, leaving out the sale records listed in REGISTRO.QUE"},
-      [](common::Library& lib) { variants::RunLcpqtxx(lib); });
+      variants::RunLcpqtxx);
 }
