@@ -45,9 +45,9 @@ void Startup::SetUpScreen(std::string_view title, std::string_view subtitle,
   SetUpScreen(shade_width);
 }
 
-void Startup::ShowEndMessage() {
+void Startup::ShowEndMessage(int cleared_columns) {
   ColourNormal();
-  WriteAt(23, 2, Repeat(' ', 78));
+  WriteAt(23, 2, Repeat(' ', cleared_columns));
   ColourWhiteOnRed();
   WriteAt(23, 2, "EL PROCESO TERMINO, GRACIAS...");
   ColourNormal();

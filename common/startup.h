@@ -22,7 +22,10 @@ class Startup : public LineEditor {
   void SetUpScreen(int shade_width = 78);
   // Sets ScreenTitle and ScreenSubtitle (code page 437) first.
   void SetUpScreen(std::string_view title, std::string_view subtitle, int shade_width = 78);
-  void ShowEndMessage();
+  // Row 23 cleared (cleared_columns blanks from column 2; the location
+  // closings clear 77), "EL PROCESO TERMINO, GRACIAS..." in white on red,
+  // then normal and bright text; all files closed.
+  void ShowEndMessage(int cleared_columns = 78);
   void ShowStartupScreens();
   // Closes all files and ends the program with status 0.
   [[noreturn]] void EndProgram();

@@ -104,16 +104,6 @@ dayinterface::StepOutcome ClearLocationDayAndBuildIndex(DaySession& day) {
   return dayinterface::BuildIndex(day, {});
 }
 
-void ShowLocationEndMessage(common::Library& lib) {
-  lib.ColourNormal();
-  lib.Locate(23, 2);
-  lib.Print(std::string(77, ' '));
-  lib.ColourWhiteOnRed();
-  lib.Locate(23, 2);
-  lib.Print("EL PROCESO TERMINO, GRACIAS...");
-  lib.ColourNormal();
-  lib.SetBrightText();
-  lib.env().files().CloseAll();
-}
+void ShowLocationEndMessage(common::Library& lib) { lib.ShowEndMessage(77); }
 
 }  // namespace variants

@@ -66,8 +66,7 @@ bool LocationReportsChosen(const dayinterface::DaySession& day);
 // footer (11) and the reports (12) are the day interface's own steps.
 dayinterface::StepOutcome ClearLocationDayAndBuildIndex(dayinterface::DaySession& day);
 
-// Step 13 (and the end of step 3): row 23 cleared with 77 blanks, the end
-// message, all files closed.
+// Step 13 (and the end of step 3): the end message over 77 cleared columns.
 void ShowLocationEndMessage(common::Library& lib);
 
 }  // namespace variants
