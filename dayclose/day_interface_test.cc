@@ -83,7 +83,7 @@ TEST_F(ClosedDayTest, AnotherDayGoesOn) {
 TEST(FindSalesDateAndCheckClosedDayTest, AnInvalidDateIsNotChecked) {
   DayTestSite site;
   PutRecord(site.files(), "CIERRE.DWK", 17, 1, "      26031508:00");
-  PutRecord(site.files(), "ORDER1.QUE", 128, 1, dayinterface::testing::HeaderBytes("991399"));
+  PutRecord(site.files(), "ORDER1.QUE", 128, 1, dayinterface::testing::SalesHeaderBytes("991399"));
   EXPECT_FALSE(FindSalesDateAndCheckClosedDay(site.day));
   EXPECT_FALSE(site.day.run.ClosedDayChecked);
 }

@@ -19,6 +19,7 @@
 #include "dayinterface/plu_index.h"
 #include "platform/env.h"
 #include "tests/support/print_decoder.h"
+#include "tests/support/sales_records.h"
 
 namespace dayinterface::testing {
 
@@ -30,8 +31,8 @@ inline constexpr char kHistoryFile[] = "ANAABC.QTX";
 // Concept records of kTestCodeStructure: 2 groups of 20.
 inline constexpr int kConceptRecords = 40;
 
-// A sale line of "ORDER1.QUE" (type "1"); texts as the point of sale writes
-// them.
+// A sale line of "ORDER1.QUE" (type "1") as the tests of this site take it
+// unless told: PLU 10001 "PLATILLO" for 100.00 at location 1.
 struct SaleLine {
   std::string terminal = "01";
   std::string unit_count = "1";
@@ -47,48 +48,27 @@ struct SaleLine {
   char skip_mark = ' ';
 };
 
-inline std::string Number5(int n) {
-  char text[8];
-  snprintf(text, sizeof text, "%5d", n);
-  return text;
-}
-
 inline std::string SaleLineBytes(const SaleLine& s) {
-  costing::testing::Bytes b(128, ' ');
-  b.RawText(9, "1").RawText(17, 2, s.terminal).RawText(29, 1, s.unit_count).Byte(30, s.void_mark);
-  b.RawText(31, 5, s.plu).RawText(37, 8, s.description).RawText(61, 8, s.decimal_quantity);
-  b.RawText(70, 8, s.amount).Byte(80, s.line_mark).Byte(111, s.location);
-  b.RawText(112, 5, Number5(s.next_link))
-      .RawText(117, 5, Number5(s.first_link))
-      .Byte(122, s.skip_mark);
-  return b.str();
+  return test_support::SaleLineBytes({.terminal = s.terminal,
+                                      .units = s.unit_count,
+                                      .void_mark = s.void_mark,
+                                      .plu = s.plu,
+                                      .description = s.description,
+                                      .decimal_quantity = s.decimal_quantity,
+                                      .amount = s.amount,
+                                      .line_mark = s.line_mark,
+                                      .location = s.location,
+                                      .next_link = s.next_link,
+                                      .first_link = s.first_link,
+                                      .skip_mark = s.skip_mark});
 }
 
-inline std::string TicketBytes(const std::string& mmddyy) {
-  costing::testing::Bytes b(128, ' ');
-  b.RawText(9, "0").RawText(10, 6, mmddyy);
-  return b.str();
-}
-
-inline std::string HeaderBytes(const std::string& file_header_date) {
-  costing::testing::Bytes b(128, ' ');
-  b.RawText(41, 6, file_header_date);
-  return b.str();
-}
-
-// A record of another type ("2", "9", ...).
-inline std::string TypedBytes(char type) {
-  costing::testing::Bytes b(128, ' ');
-  b.Byte(9, static_cast<uint8_t>(type));
-  return b.str();
-}
-
-// The link record of a line: the base of the proration and the chain start.
-inline std::string LinkBytes(const std::string& base, int first_link) {
-  costing::testing::Bytes b(128, ' ');
-  b.RawText(9, "2").RawText(46, 8, base).RawText(117, 5, Number5(first_link));
-  return b.str();
-}
+// The other records of the day sales file.
+using test_support::LinkBytes;
+using test_support::Number5;
+using test_support::SalesHeaderBytes;
+using test_support::TicketBytes;
+using test_support::TypedBytes;
 
 inline std::string RoutingBytes(int defined, char super_category, char centre) {
   costing::testing::Bytes b(4);
@@ -112,7 +92,7 @@ struct DayTestSite {
                                 costing::testing::ConfigurationBytes());
     parameter = costing::testing::ParameterBytes();
     parameter.RawText(1, 35, "RESTAURANTE DE PRUEBA").Float(314, 15).RawText(318, 10, "11   1    ");
-    costing::testing::PutRecord(files(), kSalesFile, 128, 1, HeaderBytes("031526"));
+    costing::testing::PutRecord(files(), kSalesFile, 128, 1, SalesHeaderBytes("031526"));
     for (int n = 1; n <= kConceptRecords; ++n) {
       costing::testing::ConceptSpec deleted;
       deleted.status = 255;

@@ -11,7 +11,7 @@ namespace dayinterface {
 namespace {
 
 using testing::DayTestSite;
-using testing::HeaderBytes;
+using testing::SalesHeaderBytes;
 using testing::TicketBytes;
 using testing::TypedBytes;
 
@@ -53,7 +53,7 @@ TEST(FindSalesDateTest, TakesTheFirstTicketOfItsWindowsOrTheHeaderDate) {
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.name);
     DayTestSite site;
-    site.PutSale(1, HeaderBytes(c.header));
+    site.PutSale(1, SalesHeaderBytes(c.header));
     for (int n = 2; n <= c.last_record; ++n) site.PutSale(n, TypedBytes('1'));
     for (const auto& [n, date] : c.tickets) site.PutSale(n, TicketBytes(date));
     EXPECT_EQ(FindSalesDate(site.day), c.valid);
@@ -77,7 +77,7 @@ TEST(FindSalesDateTest, SplitsAValidDateForTheReportTitles) {
 
 TEST(FindSalesDateTest, AnInvalidDateSetsNoSalesDate) {
   DayTestSite site;
-  site.PutSale(1, HeaderBytes("00  26"));
+  site.PutSale(1, SalesHeaderBytes("00  26"));
   site.PutSale(3, TicketBytes("131526"));
   EXPECT_FALSE(FindSalesDate(site.day));
   EXPECT_EQ(site.day.run.SalesDate, "");
@@ -86,7 +86,7 @@ TEST(FindSalesDateTest, AnInvalidDateSetsNoSalesDate) {
 TEST(PrintInvalidDateMessageTest, ShowsTheHeaderDateEvenWhenATicketDateFailed) {
   DayTestSite site;
   site.day.printer().SetWidth(150);
-  site.PutSale(1, HeaderBytes("991399"));
+  site.PutSale(1, SalesHeaderBytes("991399"));
   site.PutSale(3, TicketBytes("131526"));
   ASSERT_FALSE(FindSalesDate(site.day));
   PrintInvalidDateMessage(site.day);
@@ -137,7 +137,7 @@ TEST(FindSalesDateTest, TheWindowFromRecord50FallsBackOnRecord500) {
     for (const DateCase& c : cases) {
       SCOPED_TRACE(c.name);
       DayTestSite site(rules);
-      site.PutSale(1, HeaderBytes(c.header));
+      site.PutSale(1, SalesHeaderBytes(c.header));
       for (int n = 2; n <= c.last_record; ++n) site.PutSale(n, TypedBytes('1'));
       // A sale line whose bytes 10-15 read as a date.
       if (c.last_record >= 500) {

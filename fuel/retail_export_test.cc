@@ -6,12 +6,11 @@
 
 #include "fuel/retail_export_records.h"
 #include "platform/file_system.h"
+#include "tests/support/sales_records.h"
 #include "tests/support/site_builder.h"
 
 namespace fuel {
 namespace {
-
-using test_support::RecordBuilder;
 
 struct Fields {
   char void_mark = ' ';
@@ -26,14 +25,16 @@ struct Fields {
 };
 
 costing::SaleRecord Line(const Fields& f) {
-  RecordBuilder r(128, ' ');
-  r.Text(9, 1, "1").Byte(30, f.void_mark).Text(31, 5, f.plu);
-  if (*f.retail_quantity) r.Text(47, 6, f.retail_quantity);
-  if (*f.upc) r.Text(49, 12, f.upc);
-  if (*f.unit_price) r.Text(60, 5, f.unit_price);
-  if (*f.decimal_quantity) r.Text(61, 8, f.decimal_quantity);
-  r.Text(70, 8, f.amount).Byte(80, f.line_mark).Byte(122, f.skip_mark);
-  return costing::SaleRecord::Decode(r.Bytes());
+  return costing::SaleRecord::Decode(
+      test_support::SaleLineBytes({.void_mark = f.void_mark,
+                                   .plu = f.plu,
+                                   .retail_quantity = f.retail_quantity,
+                                   .upc = f.upc,
+                                   .unit_price = f.unit_price,
+                                   .decimal_quantity = f.decimal_quantity,
+                                   .amount = f.amount,
+                                   .line_mark = f.line_mark,
+                                   .skip_mark = f.skip_mark}));
 }
 
 struct LineCase {

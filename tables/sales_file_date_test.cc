@@ -9,19 +9,16 @@
 
 #include "common/library_test_fixture.h"
 #include "tables/table_program_test.h"
+#include "tests/support/sales_records.h"
 
 namespace tables_test {
 namespace {
 
-std::string Ticket(const std::string& mmddyy) {
-  return RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Bytes();
-}
-std::string SaleLine() {
-  return RecordBuilder(128, ' ').Text(9, 1, "1").Text(10, 6, "010126").Bytes();
-}
-std::string Header(const std::string& mmddyy) {
-  return RecordBuilder(128, ' ').Text(41, 6, mmddyy).Bytes();
-}
+using test_support::SalesHeaderBytes;
+using test_support::TicketBytes;
+
+// A sale line whose date bytes hold a date.
+std::string SaleLine() { return test_support::TypedBytes('1', "010126"); }
 
 std::string Times(const std::string& text, int n) {
   std::string out;
@@ -67,18 +64,23 @@ TEST_F(SalesFileDateTest, ShowsTheDayFoundAsTheDayInterfaceFindsIt) {
   };
   const std::vector<Case> cases = {
       {"ticket at 150 before one at 20",
-       {{1, Header("010126")}, {20, Ticket("021026")}, {150, Ticket("031526")}, {151, SaleLine()}},
+       {{1, SalesHeaderBytes("010126")},
+        {20, TicketBytes("021026")},
+        {150, TicketBytes("031526")},
+        {151, SaleLine()}},
        "15-Mar-26"},
       {"fewer than 100 records",
-       {{1, Header("010126")}, {2, SaleLine()}, {30, Ticket("121725")}},
+       {{1, SalesHeaderBytes("010126")}, {2, SaleLine()}, {30, TicketBytes("121725")}},
        "17-Dic-25"},
       {"month 13 falls back to the header",
-       {{1, Header("031426")}, {2, Ticket("131526")}},
+       {{1, SalesHeaderBytes("031426")}, {2, TicketBytes("131526")}},
        "14-Mar-26"},
-      {"no ticket: the header", {{1, Header("070426")}, {2, SaleLine()}}, "04-Jul-26"},
-      {"nothing valid", {{1, Header("000026")}, {2, Ticket("991526")}}, ""},
+      {"no ticket: the header", {{1, SalesHeaderBytes("070426")}, {2, SaleLine()}}, "04-Jul-26"},
+      {"nothing valid", {{1, SalesHeaderBytes("000026")}, {2, TicketBytes("991526")}}, ""},
       {"an empty file", {}, ""},
-      {"a file shorter than its header", {{1, Header("030626").substr(0, 50)}}, "06-Mar-26"},
+      {"a file shorter than its header",
+       {{1, SalesHeaderBytes("030626").substr(0, 50)}},
+       "06-Mar-26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,9 +111,9 @@ TEST_F(SalesFileDateTest, AMissingFileIsNotCreated) {
 }
 
 TEST_F(SalesFileDateTest, SdcqtxxChecksTheRestoredCopyChosenByNumber) {
-  File("ORDER1.QUE", {{1, Header("030626")}});
-  File("ORDER5.QUE", {{1, Header("010126")}, {2, Ticket("022826")}});
-  File("ORDER3.QUE", {{1, Header("999999")}});
+  File("ORDER1.QUE", {{1, SalesHeaderBytes("030626")}});
+  File("ORDER5.QUE", {{1, SalesHeaderBytes("010126")}, {2, TicketBytes("022826")}});
+  File("ORDER3.QUE", {{1, SalesHeaderBytes("999999")}});
   struct Case {
     const char* keys;
     const char* file;
@@ -150,7 +152,7 @@ TEST_F(SalesFileDateTest, SdcqtxxChecksTheRestoredCopyChosenByNumber) {
 
 TEST(SalesFileDateUnitTest, BeepsFiveTimesAndWaitsForAnyKey) {
   common::LibraryFixture f;
-  f.fake.files->Contents("ORDER1.QUE") = Header("030626");
+  f.fake.files->Contents("ORDER1.QUE") = SalesHeaderBytes("030626");
   f.Press(72);  // cursor up: any key ends the wait
   tables::ShowSalesFileDate(f.lib, "ORDER1.QUE");
   EXPECT_EQ(f.screen().bells(), 5);

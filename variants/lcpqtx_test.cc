@@ -16,8 +16,8 @@
 
 namespace {
 
-using day_site::LinkRecord;
-using day_site::SaleLineRecord;
+using day_site::LinkBytes;
+using day_site::SaleLineBytes;
 using day_site::TextAt;
 using test_support::DoubleAt;
 using test_support::Line;
@@ -58,8 +58,8 @@ class LcpqtxTest : public day_site::DayProgramTest {
   double MonthUnits(int concept_record, int location, int month) {
     return DoubleAt(Record(kLocations, concept_record, 936), MonthPosition(location, month));
   }
-  void Sales(int n, const day_site::Line& line) {
-    site.WriteRecord(kSales, n, SaleLineRecord(line));
+  void Sales(int n, const day_site::SaleLine& line) {
+    site.WriteRecord(kSales, n, SaleLineBytes(line));
   }
 
   // The day of 15 March (from the header: the file is shorter than the
@@ -68,14 +68,14 @@ class LcpqtxTest : public day_site::DayProgramTest {
   // location 7; PROPINA (class N) 12.00; an unknown PLU 60.00; a voided
   // FILETE; SOPA 1 unit 15.00 at location "0".
   void NormalDay() {
-    site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
-    site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+    site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("031526"));
+    site.WriteRecord(kSales, 2, day_site::TicketBytes("031526"));
     Sales(3, {.units = "2",
               .plu = "10001",
               .description = "FILETE",
               .amount = "  240.00",
               .first_link = 4});
-    site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
+    site.WriteRecord(kSales, 4, LinkBytes("  240.00", 5));
     Sales(5, {.plu = "94001", .description = "CORTESIA", .amount = "   24.00"});
     Sales(6, {.units = "3",
               .plu = "20001",
@@ -260,8 +260,8 @@ TEST_F(LcpqtxTest, ASecondRunGivesTheSameDayAndDoublesTheMonth) {
 }
 
 TEST_F(LcpqtxTest, LineRules) {
-  site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
-  site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+  site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("031526"));
+  site.WriteRecord(kSales, 2, day_site::TicketBytes("031526"));
   // A "9" PLU: in no total.
   Sales(3, {.plu = "90001", .description = "SERVICIO", .amount = "  500.00"});
   // A ticket whose only courtesy is voided: FILETE unreduced, no adjustment.
@@ -270,7 +270,7 @@ TEST_F(LcpqtxTest, LineRules) {
             .description = "FILETE",
             .amount = "  100.00",
             .first_link = 5});
-  site.WriteRecord(kSales, 5, LinkRecord("  100.00", 6));
+  site.WriteRecord(kSales, 5, LinkBytes("  100.00", 6));
   Sales(6, {.void_mark = 'v', .plu = "94001", .description = "CORTESIA", .amount = "   50.00"});
   // Quantity 0 with an amount: the amount posts, no units, no price; its
   // ticket's link base of 0 leaves it unreduced by the courtesy of 10.00.
@@ -278,17 +278,17 @@ TEST_F(LcpqtxTest, LineRules) {
             .plu = "10005",
             .description = "SOPA",
             .amount = "   30.00",
-            .first_link = 8,
-            .location = '2'});
-  site.WriteRecord(kSales, 8, LinkRecord("    0.00", 9));
+            .location = '2',
+            .first_link = 8});
+  site.WriteRecord(kSales, 8, LinkBytes("    0.00", 9));
   Sales(9, {.plu = "94001", .description = "CORTESIA", .amount = "   10.00"});
   // A decimal quantity without a point at byte 66.
   Sales(10, {.units = "1",
              .plu = "20001",
              .description = "REFRESCO",
+             .decimal_quantity = "   2.50 ",
              .amount = "   23.00",
-             .location = '3',
-             .decimal_quantity = "   2.50 "});
+             .location = '3'});
   // Terminal 0 and a terminal without routing (listed in TERMPOS.QUE).
   Sales(11, {.terminal = "00", .plu = "10001", .description = "POS 0", .amount = "    7.00"});
   site.WriteRecord("TERMPOS.QUE", 1, "05" + std::string(18, ' '));
@@ -296,7 +296,7 @@ TEST_F(LcpqtxTest, LineRules) {
   // A link chain that loops on a record of type "3" (passed over by the
   // reading).
   Sales(13, {.plu = "10001", .description = "LOOP", .amount = "    9.00", .first_link = 14});
-  site.WriteRecord(kSales, 14, LinkRecord("    9.00", 15));
+  site.WriteRecord(kSales, 14, LinkBytes("    9.00", 15));
   site.WriteRecord(kSales, 15,
                    RecordBuilder(128, ' ').Text(9, 1, "3").Text(112, 5, "   15").Bytes());
   // A unit given away: a sale of 0 with its cost.
@@ -306,7 +306,7 @@ TEST_F(LcpqtxTest, LineRules) {
              .amount = "    0.00",
              .location = '5'});
   // A record of type "4" ends the reading.
-  site.WriteRecord(kSales, 17, day_site::TypedRecord('4'));
+  site.WriteRecord(kSales, 17, day_site::TypedBytes('4'));
   Sales(18, {.units = "5", .plu = "10001", .description = "FILETE", .amount = "  500.00"});
 
   RunResult result = Run();
@@ -355,17 +355,17 @@ TEST_F(LcpqtxTest, TheSalesDateFromRecord150OrTheHeader) {
   } cases[] = {{"031626", "031526", "16-Mar-26"}, {"139926", "031526", "15-Mar-26"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    site.WriteRecord(kSales, 1, day_site::HeaderRecord(c.header_date));
+    site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes(c.header_date));
     // Records 2-149 hold no ticket; record 150 is a sale line whose bytes
     // 10-15 carry a date.
-    for (int n = 2; n <= 149; ++n) site.WriteRecord(kSales, n, day_site::TypedRecord('2'));
+    for (int n = 2; n <= 149; ++n) site.WriteRecord(kSales, n, day_site::TypedBytes('2'));
     RecordBuilder line(128, ' ');
     line.Text(1, 128,
-              SaleLineRecord({.units = "1",
-                              .plu = "10001",
-                              .description = "FILETE",
-                              .amount = "   50.00",
-                              .location = '2'}));
+              SaleLineBytes({.units = "1",
+                             .plu = "10001",
+                             .description = "FILETE",
+                             .amount = "   50.00",
+                             .location = '2'}));
     line.Text(10, 6, c.record_150_date);
     site.WriteRecord(kSales, 150, line.Bytes());
     RunResult result = Run();
@@ -377,7 +377,7 @@ TEST_F(LcpqtxTest, TheSalesDateFromRecord150OrTheHeader) {
 
 TEST_F(LcpqtxTest, AnInvalidDatePostsNothingAndStillRefreshesTheCosts) {
   NormalDay();
-  site.WriteRecord(kSales, 1, day_site::HeaderRecord("991399"));
+  site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("991399"));
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   ASSERT_EQ(result.pages.size(), 1u) << printout;
@@ -405,8 +405,8 @@ TEST_F(LcpqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
 }
 
 TEST_F(LcpqtxTest, AConceptSoldAtThreeLocationsCountsOnceInTheTotals) {
-  site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
-  site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+  site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("031526"));
+  site.WriteRecord(kSales, 2, day_site::TicketBytes("031526"));
   const struct {
     char location;
     const char* units;
@@ -465,7 +465,7 @@ TEST_F(LcpqtxTest, TheExclusionListKeepsRecordsOutOfTheReading) {
   // Record 2 a sale line (it would post 4 units of SOPA), record 5 the
   // courtesy, record 8 the unknown PLU, record 11 a type "4".
   Sales(2, {.units = "4", .plu = "10005", .description = "SOPA", .amount = "   40.00"});
-  site.WriteRecord(kSales, 11, day_site::TypedRecord('4'));
+  site.WriteRecord(kSales, 11, day_site::TypedBytes('4'));
   Sales(12, {.units = "1",
              .plu = "20001",
              .description = "REFRESCO",

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/sales_records.h"
 #include "tests/support/site_builder.h"
 
 namespace day_site {
@@ -39,61 +40,14 @@ inline std::string TextAt(const std::string& record, int position, int width) {
   return record.substr(position - 1, width);
 }
 
-inline std::string Number5(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%5d", n);
-  return text;
-}
-
-// One sale line of the day.
-struct Line {
-  std::string terminal = "01";
-  std::string units = "1";
-  char void_mark = ' ';
-  std::string plu = "";
-  std::string description = "";
-  std::string amount = "";
-  int first_link = 0;
-  int next_link = 0;
-  char line_mark = ' ';               // byte 80: "m", "R", "G"
-  char skip_mark = ' ';               // byte 122: "f"
-  char location = ' ';                // byte 111
-  std::string decimal_quantity = "";  // bytes 61-68
-  std::string upc = "";               // bytes 49-60
-};
-
-inline std::string SaleLineRecord(const Line& line) {
-  RecordBuilder r(128, ' ');
-  r.Text(9, 1, "1").Text(17, 2, line.terminal).Text(29, 1, line.units).Byte(30, line.void_mark);
-  r.Text(31, 5, line.plu).Text(37, 8, line.description).Text(70, 8, line.amount);
-  r.Text(61, 8, line.decimal_quantity).Byte(80, line.line_mark).Byte(111, line.location);
-  r.Text(49, 12, line.upc);
-  r.Text(112, 5, Number5(line.next_link)).Text(117, 5, Number5(line.first_link));
-  r.Byte(122, line.skip_mark);
-  return r.Bytes();
-}
-
-// A ticket record; tax_total is its TicketTaxTotal (bytes 54-61).
-inline std::string TicketRecord(const std::string& mmddyy, const std::string& tax_total = "") {
-  return RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Text(54, 8, tax_total).Bytes();
-}
-
-// A record of another type ("2" to "9", a letter, a blank).
-inline std::string TypedRecord(char type) {
-  return RecordBuilder(128, ' ').Byte(9, static_cast<uint8_t>(type)).Bytes();
-}
-
-inline std::string HeaderRecord(const std::string& mmddyy) {
-  return RecordBuilder(128, ' ').Text(41, 6, mmddyy).Bytes();
-}
-
-inline std::string LinkRecord(const std::string& base, int first_link) {
-  return RecordBuilder(128, ' ')
-      .Text(9, 1, "2")
-      .Text(46, 8, base)
-      .Text(117, 5, Number5(first_link))
-      .Bytes();
-}
+// The records of the day sales file.
+using test_support::LinkBytes;
+using test_support::Number5;
+using test_support::SaleLine;
+using test_support::SaleLineBytes;
+using test_support::SalesHeaderBytes;
+using test_support::TicketBytes;
+using test_support::TypedBytes;
 
 // The PLUs of the site's concepts and of the unknown article of the normal
 // day. The builds that ignore a PLU with a zero as its second or third
@@ -218,31 +172,31 @@ inline void WriteStandardSite(const Site& site, const PluSet& plus = {}) {
 //   8 an unknown PLU for 60.00; 9 a voided FILETE.
 inline void WriteNormalDay(const Site& site, const std::string& header_date = "031526",
                            const std::string& ticket_date = "031526", const PluSet& plus = {}) {
-  site.WriteRecord(kSales, 1, HeaderRecord(header_date));
-  site.WriteRecord(kSales, 2, TicketRecord(ticket_date));
+  site.WriteRecord(kSales, 1, SalesHeaderBytes(header_date));
+  site.WriteRecord(kSales, 2, TicketBytes(ticket_date));
   site.WriteRecord(kSales, 3,
-                   SaleLineRecord({.units = "2",
-                                   .plu = plus.filete,
-                                   .description = "FILETE",
-                                   .amount = "  240.00",
-                                   .first_link = 4}));
-  site.WriteRecord(kSales, 4, LinkRecord("  240.00", 5));
+                   SaleLineBytes({.units = "2",
+                                  .plu = plus.filete,
+                                  .description = "FILETE",
+                                  .amount = "  240.00",
+                                  .first_link = 4}));
+  site.WriteRecord(kSales, 4, LinkBytes("  240.00", 5));
   site.WriteRecord(
       kSales, 5,
-      SaleLineRecord({.plu = plus.courtesy, .description = "CORTESIA", .amount = "   24.00"}));
+      SaleLineBytes({.plu = plus.courtesy, .description = "CORTESIA", .amount = "   24.00"}));
   site.WriteRecord(
       kSales, 6,
-      SaleLineRecord(
+      SaleLineBytes(
           {.units = "3", .plu = plus.refresco, .description = "REFRESCO", .amount = "   36.00"}));
   site.WriteRecord(
       kSales, 7,
-      SaleLineRecord({.plu = plus.propina, .description = "PROPINA", .amount = "   12.00"}));
+      SaleLineBytes({.plu = plus.propina, .description = "PROPINA", .amount = "   12.00"}));
   site.WriteRecord(
       kSales, 8,
-      SaleLineRecord({.plu = plus.unknown, .description = "NUEVO", .amount = "   60.00"}));
+      SaleLineBytes({.plu = plus.unknown, .description = "NUEVO", .amount = "   60.00"}));
   site.WriteRecord(
       kSales, 9,
-      SaleLineRecord(
+      SaleLineBytes(
           {.void_mark = 'V', .plu = plus.filete, .description = "FILETE", .amount = "  120.00"}));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using day_site::Concept;
 using day_site::DoubleAt;
-using day_site::SaleLineRecord;
+using day_site::SaleLineBytes;
 using day_site::TextAt;
 using test_support::Line;
 using test_support::RunResult;
@@ -50,8 +50,8 @@ class Dcpqtx2Test : public day_site::DayProgramTest {
   // The day of 16 March: the ticket at record 2 (of the 15th) lies before
   // the date window and is never looked at.
   void Day(const std::vector<std::string>& records) {
-    site.WriteRecord(kSales, 1, day_site::HeaderRecord("031626"));
-    site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+    site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("031626"));
+    site.WriteRecord(kSales, 2, day_site::TicketBytes("031526"));
     DayRecords(records);
   }
   double MarchUnits(int concept_record, int centre) {
@@ -62,11 +62,11 @@ class Dcpqtx2Test : public day_site::DayProgramTest {
 
 std::string Sale(const std::string& plu, const std::string& description, const std::string& amount,
                  char location, const std::string& units = "1") {
-  return SaleLineRecord({.units = units,
-                         .plu = plu,
-                         .description = description,
-                         .amount = amount,
-                         .location = location});
+  return SaleLineBytes({.units = units,
+                        .plu = plu,
+                        .description = description,
+                        .amount = amount,
+                        .location = location});
 }
 
 TEST_F(Dcpqtx2Test, PostsTheLinesOfTheChosenLocationUnderTheAlternateConcept) {
@@ -78,7 +78,7 @@ TEST_F(Dcpqtx2Test, PostsTheLinesOfTheChosenLocationUnderTheAlternateConcept) {
       Sale("30001", "PROPINA", "   10.00", '2'),      // 7: not a concept's code
       Sale("10005", "SOPA", "   20.00", '2'),         // 8: outside the code structure
       Sale("10007", "ENSALADA", "   30.00", '2'),     // 9: beyond the end of the XX2 file
-      day_site::TypedRecord('4'),                     // 10: ends the day
+      day_site::TypedBytes('4'),                      // 10: ends the day
       Sale("10001", "FILETE", "  115.00", '1'),       // 11: not read
   });
   RunResult result = Run();

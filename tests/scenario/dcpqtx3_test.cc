@@ -212,14 +212,14 @@ TEST_F(Dcpqtx3Test, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
 }
 
 TEST_F(Dcpqtx3Test, ADayWithoutAnyConceptSoldPrintsNothingAndWritesNoHistory) {
-  site.WriteRecord(day_site::kSales, 1, day_site::HeaderRecord("031526"));
-  site.WriteRecord(day_site::kSales, 2, day_site::TicketRecord("031526"));
+  site.WriteRecord(day_site::kSales, 1, day_site::SalesHeaderBytes("031526"));
+  site.WriteRecord(day_site::kSales, 2, day_site::TicketBytes("031526"));
   site.WriteRecord(
       day_site::kSales, 3,
-      day_site::SaleLineRecord({.plu = "94001", .description = "CORTESIA", .amount = "   10.00"}));
+      day_site::SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   10.00"}));
   site.WriteRecord(
       day_site::kSales, 4,
-      day_site::SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   12.00"}));
+      day_site::SaleLineBytes({.plu = "30001", .description = "PROPINA", .amount = "   12.00"}));
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   EXPECT_FALSE(result.printed) << printout;

@@ -16,7 +16,7 @@ namespace {
 
 using day_site::Concept;
 using day_site::DoubleAt;
-using day_site::SaleLineRecord;
+using day_site::SaleLineBytes;
 using day_site::TextAt;
 using test_support::Line;
 using test_support::RunResult;
@@ -27,8 +27,8 @@ class DcpqtxTest : public day_site::DayProgramTest {
  protected:
   DcpqtxTest() {
     day_site::WriteStandardSite(site, day_site::kPlusWithoutZeros);
-    site.WriteRecord(kSales, 1, day_site::HeaderRecord("031526"));
-    site.WriteRecord(kSales, 2, day_site::TicketRecord("031526"));
+    site.WriteRecord(kSales, 1, day_site::SalesHeaderBytes("031526"));
+    site.WriteRecord(kSales, 2, day_site::TicketBytes("031526"));
   }
 
   RunResult Run(const std::string& program = "DCPQTX50") { return RunNamed(program); }
@@ -40,7 +40,7 @@ class DcpqtxTest : public day_site::DayProgramTest {
 
 std::string Sale(const std::string& plu, const std::string& amount,
                  const std::string& units = "1") {
-  return SaleLineRecord({.units = units, .plu = plu, .description = "VENTA", .amount = amount});
+  return SaleLineBytes({.units = units, .plu = plu, .description = "VENTA", .amount = amount});
 }
 
 TEST_F(DcpqtxTest, SetsEachConceptsCostAgainstItsIdeal) {
@@ -101,8 +101,8 @@ TEST_F(DcpqtxTest, SetsEachConceptsCostAgainstItsIdeal) {
 }
 
 TEST_F(DcpqtxTest, TakesTheTicketsTaxTotalsAsTheDaysTax) {
-  site.WriteRecord(kSales, 2, day_site::TicketRecord("031526", "  234.56"));
-  Day({Sale("11111", "  230.00"), day_site::TicketRecord("031526", " 1000.00")});
+  site.WriteRecord(kSales, 2, day_site::TicketBytes("031526", "  234.56"));
+  Day({Sale("11111", "  230.00"), day_site::TicketBytes("031526", " 1000.00")});
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   SCOPED_TRACE(printout);
@@ -128,15 +128,15 @@ TEST_F(DcpqtxTest, WithoutTicketTaxesTheTaxIsTheSalesTaxPercent) {
 TEST_F(DcpqtxTest, TakesInTheMarkedLinesByTheirMarks) {
   Day({
       // 3: "m": the amount to the food sales of centre 3, no units.
-      SaleLineRecord({.units = "2", .plu = "11111", .amount = "  100.00", .line_mark = 'm'}),
+      SaleLineBytes({.units = "2", .plu = "11111", .amount = "  100.00", .line_mark = 'm'}),
       // 4: "R" on an adjustment PLU: other sales, not an adjustment.
-      SaleLineRecord({.plu = "94111", .amount = "   50.00", .line_mark = 'R'}),
+      SaleLineBytes({.plu = "94111", .amount = "   50.00", .line_mark = 'R'}),
       // 5-7: "G" whose chain's adjustments are a tenth of its base: 90 % of
       // its amount to the other sales, nothing booked (the chained line 7
       // itself is skipped by its SkipMark).
-      SaleLineRecord({.plu = "11111", .amount = "  200.00", .first_link = 6, .line_mark = 'G'}),
-      day_site::LinkRecord("  200.00", 7),
-      SaleLineRecord(
+      SaleLineBytes({.plu = "11111", .amount = "  200.00", .line_mark = 'G', .first_link = 6}),
+      day_site::LinkBytes("  200.00", 7),
+      SaleLineBytes(
           {.plu = "94111", .description = "CORTESIA", .amount = "   20.00", .skip_mark = 'f'}),
       // 8-9: a plain food and a beverage line.
       Sale("11111", "  115.00"),
@@ -180,9 +180,9 @@ TEST_F(DcpqtxTest, IgnoresAPluWithAZeroAsItsSecondOrThirdCharacter) {
 
 TEST_F(DcpqtxTest, EndsTheReadingAtTheEleventhNonDigitRecordInARow) {
   std::vector<std::string> records{Sale("11111", "   10.00")};
-  for (int i = 0; i < 10; ++i) records.push_back(day_site::TypedRecord(' '));
+  for (int i = 0; i < 10; ++i) records.push_back(day_site::TypedBytes(' '));
   records.push_back(Sale("11111", "   10.00"));  // read: ten blanks in a row only
-  for (int i = 0; i < 11; ++i) records.push_back(day_site::TypedRecord(i % 2 ? 'A' : ' '));
+  for (int i = 0; i < 11; ++i) records.push_back(day_site::TypedBytes(i % 2 ? 'A' : ' '));
   records.push_back(Sale("11111", "   10.00"));  // not read
   Day(records);
   RunResult result = Run();
@@ -191,9 +191,9 @@ TEST_F(DcpqtxTest, EndsTheReadingAtTheEleventhNonDigitRecordInARow) {
 }
 
 TEST_F(DcpqtxTest, EachBuildStartsItsDateSearchAtItsOwnRecord) {
-  for (int n = 3; n <= 130; ++n) site.WriteRecord(kSales, n, day_site::TypedRecord('3'));
-  site.WriteRecord(kSales, 60, day_site::TicketRecord("031626"));
-  site.WriteRecord(kSales, 120, day_site::TicketRecord("031726"));
+  for (int n = 3; n <= 130; ++n) site.WriteRecord(kSales, n, day_site::TypedBytes('3'));
+  site.WriteRecord(kSales, 60, day_site::TicketBytes("031626"));
+  site.WriteRecord(kSales, 120, day_site::TicketBytes("031726"));
   struct Case {
     const char* program;
     const char* sales_date;

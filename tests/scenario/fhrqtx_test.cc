@@ -11,8 +11,8 @@
 namespace {
 
 using fuel_site::FuelLine;
-using fuel_site::SaleLineRecord;
-using fuel_site::TypedRecord;
+using fuel_site::SaleLineBytes;
+using fuel_site::TypedBytes;
 using test_support::Line;
 using test_support::Page;
 using test_support::RunResult;
@@ -45,22 +45,22 @@ std::vector<std::string> StationDay() {
       // Position 7: row 14 of three cars, and one car at 00:40.
       FuelLine("1405", "  7", "  20.000", "  200.00"),
       FuelLine("1420", "  7", "  25.000", "  300.00"),
-      TypedRecord('5'),
+      TypedBytes('5'),
       FuelLine("1450", "  7", "  15.000", "  100.00"),
       FuelLine("0040", "  7", "   4.000", "   50.00"),
       // Voided, not marked "F", or without a cell: nowhere.
-      SaleLineRecord({.time = "1400",
-                      .void_mark = 'V',
-                      .position = "  7",
-                      .litres = "9",
-                      .amount = "  999.00",
-                      .line_mark = 'F'}),
-      SaleLineRecord({.time = "1400", .position = "  7", .litres = "9", .amount = "  999.00"}),
+      SaleLineBytes({.time = "1400",
+                     .void_mark = 'V',
+                     .position = "  7",
+                     .litres = "9",
+                     .amount = "  999.00",
+                     .line_mark = 'F'}),
+      SaleLineBytes({.time = "1400", .position = "  7", .litres = "9", .amount = "  999.00"}),
       FuelLine("1400", "  0", "   9.000", "  999.00"),
       FuelLine("1400", " 30", "   9.000", "  999.00"),
       FuelLine("2500", "  7", "   9.000", "  999.00"),
       // A record of type X followed by a sale line: the line is taken.
-      TypedRecord('X'),
+      TypedBytes('X'),
       FuelLine("0900", " 12", "  10.000", "  100.00"),
   };
   // Position 12: 20 cars over 5 hours, 7 of them at 08.
@@ -81,8 +81,8 @@ TEST_F(FhrqtxTest, PrintsEachPositionByHour) {
   fuel_site::WriteDay(site, "031526", day);
   // A record of type X followed by a blank record ends the scan.
   int n = static_cast<int>(day.size()) + 2;
-  site.WriteRecord(fuel_site::kSales, n, TypedRecord('X'));
-  site.WriteRecord(fuel_site::kSales, n + 1, TypedRecord(' '));
+  site.WriteRecord(fuel_site::kSales, n, TypedBytes('X'));
+  site.WriteRecord(fuel_site::kSales, n + 1, TypedBytes(' '));
   site.WriteRecord(fuel_site::kSales, n + 2, FuelLine("1400", "  7", "  99.000", "  999.00"));
 
   RunResult result = Run();

@@ -12,8 +12,8 @@
 namespace {
 
 using fuel_site::FuelLine;
-using fuel_site::SaleLineRecord;
-using fuel_site::TypedRecord;
+using fuel_site::SaleLineBytes;
+using fuel_site::TypedBytes;
 using test_support::Component;
 using test_support::ConceptBuilder;
 using test_support::DoubleAt;
@@ -121,41 +121,41 @@ class FwpqtxTest : public ::testing::Test {
   // The day of 15 March 2026.
   std::vector<std::string> StationDay() {
     return {
-        fuel_site::TicketRecord("031526"),
+        fuel_site::TicketBytes("031526"),
         // MAGNA in centre 3: 35.25 + 64.75 litres for 1,160.00.
         FuelLine("0700", "  1", " 35.250", "  400.00", "10001"),
         FuelLine("0800", "  2", " 64.750", "  760.00", "10001"),
         // PREMIUM in centre 2: 12.00 a litre net, then 10.00.
-        SaleLineRecord({.terminal = "02",
+        SaleLineBytes({.terminal = "02",
                         .plu = "10002",
                         .position = "  3",
                         .litres = " 10.000",
                         .amount = "  139.20",
                         .line_mark = 'F'}),
-        SaleLineRecord({.terminal = "02",
+        SaleLineBytes({.terminal = "02",
                         .plu = "10002",
                         .position = "  3",
                         .litres = " 10.000",
                         .amount = "  116.00",
                         .line_mark = 'F'}),
         // ACEITE: 3 units without a point in centre 2, 2 units in centre 5.
-        SaleLineRecord({.terminal = "02",
+        SaleLineBytes({.terminal = "02",
                         .plu = "20001",
                         .description = "ACEITE",
                         .decimal_quantity = "       3",
                         .amount = "   60.00"}),
-        SaleLineRecord({.terminal = "04",
+        SaleLineBytes({.terminal = "04",
                         .units = "2",
                         .plu = "20001",
                         .description = "ACEITE",
                         .amount = "   40.00"}),
-        SaleLineRecord({.plu = "94001", .description = "CORTESIA", .amount = "   23.20"}),
-        SaleLineRecord({.plu = "95001", .description = "OTRO", .amount = "   15.00"}),
-        SaleLineRecord(
+        SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   23.20"}),
+        SaleLineBytes({.plu = "95001", .description = "OTRO", .amount = "   15.00"}),
+        SaleLineBytes(
             {.terminal = "03", .plu = "10001", .description = "MAGNA", .amount = "   58.00"}),
-        SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   11.60"}),
-        SaleLineRecord({.void_mark = 'V', .plu = "10001", .amount = "  500.00"}),
-        TypedRecord('4'),
+        SaleLineBytes({.plu = "30001", .description = "PROPINA", .amount = "   11.60"}),
+        SaleLineBytes({.void_mark = 'V', .plu = "10001", .amount = "  500.00"}),
+        TypedBytes('4'),
         FuelLine("0900", "  1", "999.000", " 9999.00", "10001"),
     };
   }
@@ -253,7 +253,7 @@ TEST_F(FwpqtxTest, PostsTheFuelDay) {
 TEST_F(FwpqtxTest, ADispenserLineOfOneUnitPostsItsLitres) {
   fuel_site::WriteDay(
       site, "031526",
-      {fuel_site::TicketRecord("031526"), FuelLine("0700", "  1", " 35.250", "  400.00", "10001")},
+      {fuel_site::TicketBytes("031526"), FuelLine("0700", "  1", " 35.250", "  400.00", "10001")},
       /*pad_to_50=*/false);
   ASSERT_EQ(site.ReadRecord(fuel_site::kSales, 3, 128).substr(28, 1), "1");  // UnitCount
   ASSERT_EQ(Run().exit_status, 0);
@@ -276,8 +276,8 @@ TEST_F(FwpqtxTest, RecipeCostInHundredths) {
   WriteStation(/*cost_tax=*/15);
   fuel_site::WriteDay(
       site, "031526",
-      {fuel_site::TicketRecord("031526"),
-       SaleLineRecord({.plu = "20003", .description = "ADITIVO", .amount = "   11.60"})},
+      {fuel_site::TicketBytes("031526"),
+       SaleLineBytes({.plu = "20003", .description = "ADITIVO", .amount = "   11.60"})},
       /*pad_to_50=*/false);
   // ADITIVO is super-category 2 of terminal 01: centre 3.
   RunResult result = Run();
@@ -293,7 +293,7 @@ TEST_F(FwpqtxTest, RecipeCostInHundredths) {
 TEST_F(FwpqtxTest, WithoutAdjustmentsTheGlobalTotalIsTheNetSales) {
   fuel_site::WriteDay(
       site, "031526",
-      {fuel_site::TicketRecord("031526"), FuelLine("0700", "  1", " 10.000", "  116.00", "10001")},
+      {fuel_site::TicketBytes("031526"), FuelLine("0700", "  1", " 10.000", "  116.00", "10001")},
       /*pad_to_50=*/false);
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -316,9 +316,9 @@ TEST_F(FwpqtxTest, TheGlobalTotalShowsItsSalesWheneverTheDayHadSales) {
   // Adjustments as large as the day's total leave a global total of 0.00,
   // which still prints.
   fuel_site::WriteDay(site, "031526",
-                      {fuel_site::TicketRecord("031526"),
+                      {fuel_site::TicketBytes("031526"),
                        FuelLine("0700", "  1", " 10.000", "  116.00", "10001"),
-                       SaleLineRecord({.plu = "94001", .amount = "  116.00"})},
+                       SaleLineBytes({.plu = "94001", .amount = "  116.00"})},
                       /*pad_to_50=*/false);
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -333,8 +333,8 @@ TEST_F(FwpqtxTest, TheGlobalTotalShowsItsSalesWheneverTheDayHadSales) {
 TEST_F(FwpqtxTest, ADayOfOtherSalesOnlyPrintsNoReport) {
   fuel_site::WriteDay(
       site, "031526",
-      {fuel_site::TicketRecord("031526"),
-       SaleLineRecord({.plu = "30001", .description = "PROPINA", .amount = "   11.60"})},
+      {fuel_site::TicketBytes("031526"),
+       SaleLineBytes({.plu = "30001", .description = "PROPINA", .amount = "   11.60"})},
       /*pad_to_50=*/false);
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -358,8 +358,8 @@ TEST_F(FwpqtxTest, TheDateOfRecord50OrOfTheHeader) {
     WriteStation();
     fuel_site::WriteDay(site, c.header, {FuelLine("0700", "  1", " 10.000", "  116.00", "10001")},
                         /*pad_to_50=*/false);
-    for (int n = 3; n < 50; ++n) site.WriteRecord(fuel_site::kSales, n, TypedRecord('2'));
-    site.WriteRecord(fuel_site::kSales, 50, TypedRecord('2', c.record50));
+    for (int n = 3; n < 50; ++n) site.WriteRecord(fuel_site::kSales, n, TypedBytes('2'));
+    site.WriteRecord(fuel_site::kSales, 50, TypedBytes('2', c.record50));
     ASSERT_EQ(Run().exit_status, 0);
     EXPECT_EQ(site.ReadRecord(kParameters, 1, 512).substr(277, 6), c.stored);
     EXPECT_DOUBLE_EQ(DayUnits(2, 3), 10);

@@ -141,11 +141,11 @@ TEST_F(RanqtxTest, ReanalysesADayAlreadyClosedWithoutTouchingTheMonth) {
 TEST_F(RanqtxTest, PrintsEveryCentreQuantityAsAWholeNumber) {
   // 2.5 units of FILETE in centre 3, given with decimals.
   site.WriteRecord(day_site::kSales, 3,
-                   day_site::SaleLineRecord({.units = "2",
-                                             .plu = "10001",
-                                             .description = "FILETE",
-                                             .amount = "  250.00",
-                                             .decimal_quantity = "    2.50"}));
+                   day_site::SaleLineBytes({.units = "2",
+                                            .plu = "10001",
+                                            .description = "FILETE",
+                                            .decimal_quantity = "    2.50",
+                                            .amount = "  250.00"}));
   RunResult result = Run("RANQTX", "1");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   SCOPED_TRACE(printout);

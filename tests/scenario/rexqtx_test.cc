@@ -15,18 +15,18 @@ using fuel_site::Article;
 using fuel_site::FuelLine;
 using fuel_site::ReadArticle;
 using fuel_site::SaleLine;
-using fuel_site::SaleLineRecord;
-using fuel_site::TypedRecord;
+using fuel_site::SaleLineBytes;
+using fuel_site::TypedBytes;
 using test_support::RunResult;
 
 std::string RetailLine(const std::string& plu, const std::string& quantity,
                        const std::string& price, char mark = 'R') {
-  return SaleLineRecord({.plu = plu,
-                         .description = "ARTICULO",
-                         .retail_quantity = quantity,
-                         .unit_price = price,
-                         .amount = "   99.00",
-                         .line_mark = mark});
+  return SaleLineBytes({.plu = plu,
+                        .description = "ARTICULO",
+                        .retail_quantity = quantity,
+                        .unit_price = price,
+                        .amount = "   99.00",
+                        .line_mark = mark});
 }
 
 class RetailExportTest : public ::testing::Test {
@@ -50,23 +50,23 @@ TEST_F(RetailExportTest, RexqtxMergesSortsAndCountsTheRLines) {
                           FuelLine("1400", "  7", "  20.00", "  250.00", "12346"),
                           RetailLine("12347", "     9", " 1.00", ' '),
                           RetailLine("12348", "     9", " 1.00", 'G'),
-                          SaleLineRecord({.void_mark = 'V',
-                                          .plu = "12349",
-                                          .retail_quantity = "1",
-                                          .unit_price = "1",
-                                          .line_mark = 'R'}),
-                          SaleLineRecord({.plu = "12350",
-                                          .retail_quantity = "1",
-                                          .unit_price = "1",
-                                          .line_mark = 'R',
-                                          .skip_mark = 'f'}),
+                          SaleLineBytes({.void_mark = 'V',
+                                         .plu = "12349",
+                                         .retail_quantity = "1",
+                                         .unit_price = "1",
+                                         .line_mark = 'R'}),
+                          SaleLineBytes({.plu = "12350",
+                                         .retail_quantity = "1",
+                                         .unit_price = "1",
+                                         .line_mark = 'R',
+                                         .skip_mark = 'f'}),
                           RetailLine("95001", "     1", " 1.00"),
-                          TypedRecord('7'),
+                          TypedBytes('7'),
                           RetailLine("12345", "     3", " 9.50"),
                           RetailLine("00012", "   1.5", " 2.25"),
                       });
   // A record of type X ends the scan: the line after it is not read.
-  site.WriteRecord(fuel_site::kSales, 51, TypedRecord('X'));
+  site.WriteRecord(fuel_site::kSales, 51, TypedBytes('X'));
   site.WriteRecord(fuel_site::kSales, 52, RetailLine("40001", "     1", " 1.00"));
 
   RunResult result = Run("REXQTX");
@@ -152,14 +152,14 @@ TEST_F(RetailExportTest, RexqtxTakesTheDateOfRecord50WhateverItsType) {
   // Record 50 is a link record with date bytes; a ticket at record 60 is
   // not looked at.
   fuel_site::WriteDay(site, "010126", {RetailLine("12345", "1", "1")}, /*pad_to_50=*/false);
-  for (int n = 3; n < 50; ++n) site.WriteRecord(fuel_site::kSales, n, TypedRecord('2'));
-  site.WriteRecord(fuel_site::kSales, 50, TypedRecord('2', "041026"));
-  site.WriteRecord(fuel_site::kSales, 60, fuel_site::TicketRecord("051126"));
+  for (int n = 3; n < 50; ++n) site.WriteRecord(fuel_site::kSales, n, TypedBytes('2'));
+  site.WriteRecord(fuel_site::kSales, 50, TypedBytes('2', "041026"));
+  site.WriteRecord(fuel_site::kSales, 60, fuel_site::TicketBytes("051126"));
   ASSERT_EQ(Run("REXQTX").exit_status, 0);
   EXPECT_EQ(Header().substr(0, 12), "2     260410");
 
   // Without a valid date there, the header date of record 1.
-  site.WriteRecord(fuel_site::kSales, 50, TypedRecord('2', "      "));
+  site.WriteRecord(fuel_site::kSales, 50, TypedBytes('2', "      "));
   std::remove(site.PathOf(fuel_site::kRetail).c_str());
   ASSERT_EQ(Run("REXQTX").exit_status, 0);
   EXPECT_EQ(Header().substr(0, 12), "2     260101");
@@ -169,27 +169,27 @@ TEST_F(RetailExportTest, RevqtxExportsNonFuelLinesByBarCodeOrPlu) {
   fuel_site::WriteDay(
       site, "010126",
       {
-          SaleLineRecord({.plu = "12345",
-                          .upc = "750100000123",
-                          .decimal_quantity = "       4",
-                          .amount = "   30.00"}),
-          SaleLineRecord({.plu = "12345", .decimal_quantity = "       2", .amount = "   10.00"}),
-          SaleLineRecord({.plu = "23456", .amount = "    8.00", .skip_mark = 'f'}),
+          SaleLineBytes({.plu = "12345",
+                         .upc = "750100000123",
+                         .decimal_quantity = "       4",
+                         .amount = "   30.00"}),
+          SaleLineBytes({.plu = "12345", .decimal_quantity = "       2", .amount = "   10.00"}),
+          SaleLineBytes({.plu = "23456", .amount = "    8.00", .skip_mark = 'f'}),
           FuelLine("0800", "  3", " 30.000", "  400.00"),
-          SaleLineRecord({.plu = "94001", .decimal_quantity = "1", .amount = "   -5.00"}),
-          SaleLineRecord({.plu = "12345",
-                          .upc = "750100000123",
-                          .decimal_quantity = "       1",
-                          .amount = "    7.00"}),
+          SaleLineBytes({.plu = "94001", .decimal_quantity = "1", .amount = "   -5.00"}),
+          SaleLineBytes({.plu = "12345",
+                         .upc = "750100000123",
+                         .decimal_quantity = "       1",
+                         .amount = "    7.00"}),
       },
       /*pad_to_50=*/false);
   // The first ticket from record 50 on gives the date; then a record of
   // type 7 ends the scan.
-  for (int n = 8; n < 60; ++n) site.WriteRecord(fuel_site::kSales, n, TypedRecord('2'));
-  site.WriteRecord(fuel_site::kSales, 60, fuel_site::TicketRecord("031526"));
-  site.WriteRecord(fuel_site::kSales, 61, TypedRecord('7'));
+  for (int n = 8; n < 60; ++n) site.WriteRecord(fuel_site::kSales, n, TypedBytes('2'));
+  site.WriteRecord(fuel_site::kSales, 60, fuel_site::TicketBytes("031526"));
+  site.WriteRecord(fuel_site::kSales, 61, TypedBytes('7'));
   site.WriteRecord(fuel_site::kSales, 62,
-                   SaleLineRecord({.plu = "55555", .decimal_quantity = "1", .amount = "1"}));
+                   SaleLineBytes({.plu = "55555", .decimal_quantity = "1", .amount = "1"}));
 
   RunResult result = Run("REVQTX");
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
@@ -212,7 +212,7 @@ TEST_F(RetailExportTest, RevqtxExportsNonFuelLinesByBarCodeOrPlu) {
 TEST_F(RetailExportTest, RevqtxUnitPriceIsTheAmountOverTheQuantity) {
   fuel_site::WriteDay(
       site, "031526",
-      {SaleLineRecord({.plu = "12345", .decimal_quantity = "4", .amount = "30.00"})});
+      {SaleLineBytes({.plu = "12345", .decimal_quantity = "4", .amount = "30.00"})});
   ASSERT_EQ(Run("REVQTX").exit_status, 0);
   EXPECT_DOUBLE_EQ(ReadArticle(site, 2).price, 7.5);
 }

@@ -55,8 +55,8 @@ class UpcSite : public InventorySite {
     site.WriteRecord(kUpcClosing, 1, "26031426031423:10");
     site.WriteText("CORPOS/PSMEN3", std::string("#!/bin/sh\necho ran > ") + kMenuRan + "\n");
     ::chmod(site.PathOf("CORPOS/PSMEN3").c_str(), 0755);
-    site.WriteRecord(kDaySales, 1, day_site::HeaderRecord("031526"));
-    site.WriteRecord(kDaySales, 2, day_site::TicketRecord("031526"));
+    site.WriteRecord(kDaySales, 1, day_site::SalesHeaderBytes("031526"));
+    site.WriteRecord(kDaySales, 2, day_site::TicketBytes("031526"));
   }
 
   // The TSA record of a terminal and super-category.

@@ -19,8 +19,8 @@
 namespace test_support {
 namespace {
 
-using day_site::SaleLineRecord;
-using day_site::TypedRecord;
+using day_site::SaleLineBytes;
+using day_site::TypedBytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -87,50 +87,50 @@ TEST_F(UpoqtxTest, PostsTheMarkedLinesOnTopOfTheRecipeUse) {
 
   s_.Day({
       // Terminal 3 routes to warehouse 2; the decimal quantity has its point at byte 66.
-      SaleLineRecord({.terminal = "03",
-                      .units = "1",
-                      .plu = "11111",
-                      .description = "VINO",
-                      .amount = "  116.00",
-                      .line_mark = 'R',
-                      .decimal_quantity = "    2.50",
-                      .upc = kVinoUpc}),
+      SaleLineBytes({.terminal = "03",
+                     .units = "1",
+                     .plu = "11111",
+                     .description = "VINO",
+                     .upc = kVinoUpc,
+                     .decimal_quantity = "    2.50",
+                     .amount = "  116.00",
+                     .line_mark = 'R'}),
       // 3 beers of 34.80 less a tenth: their ticket's courtesy is 6.96 of 69.60.
-      SaleLineRecord({.units = "3",
-                      .plu = "12345",
-                      .description = "CERVEZA",
-                      .amount = "   34.80",
-                      .first_link = 5,
-                      .line_mark = 'G',
-                      .upc = kCervezaUpc}),
-      day_site::LinkRecord("   69.60", 6),
-      SaleLineRecord({.plu = "94111", .description = "CORTESIA", .amount = "    6.96"}),
+      SaleLineBytes({.units = "3",
+                     .plu = "12345",
+                     .description = "CERVEZA",
+                     .upc = kCervezaUpc,
+                     .amount = "   34.80",
+                     .line_mark = 'G',
+                     .first_link = 5}),
+      day_site::LinkBytes("   69.60", 6),
+      SaleLineBytes({.plu = "94111", .description = "CORTESIA", .amount = "    6.96"}),
       // Passed over: no mark, another mark, voided, skipped, a zero as the
       // PLU's second or third character, a PLU beginning "9".
-      SaleLineRecord({.plu = "11111", .amount = "   10.00", .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'm', .upc = kVinoUpc}),
-      SaleLineRecord({.void_mark = 'V',
-                      .plu = "11111",
-                      .amount = "   10.00",
-                      .line_mark = 'R',
-                      .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "11111",
-                      .amount = "   10.00",
-                      .line_mark = 'R',
-                      .skip_mark = 'f',
-                      .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "10111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "11011", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "91111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc}),
+      SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00"}),
+      SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'm'}),
+      SaleLineBytes({.void_mark = 'V',
+                     .plu = "11111",
+                     .upc = kVinoUpc,
+                     .amount = "   10.00",
+                     .line_mark = 'R'}),
+      SaleLineBytes({.plu = "11111",
+                     .upc = kVinoUpc,
+                     .amount = "   10.00",
+                     .line_mark = 'R',
+                     .skip_mark = 'f'}),
+      SaleLineBytes({.plu = "10111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'}),
+      SaleLineBytes({.plu = "11011", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'}),
+      SaleLineBytes({.plu = "91111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'}),
       // An adjustment line only adds to the adjustment total.
-      SaleLineRecord({.plu = "94111", .amount = "    5.00", .line_mark = 'R', .upc = kVinoUpc}),
+      SaleLineBytes({.plu = "94111", .upc = kVinoUpc, .amount = "    5.00", .line_mark = 'R'}),
       // A zero as the fourth character is taken in.
-      SaleLineRecord({.units = "2",
-                      .plu = "11101",
-                      .description = "CARBON",
-                      .amount = "   23.20",
-                      .line_mark = 'R',
-                      .upc = kCarbonUpc}),
+      SaleLineBytes({.units = "2",
+                     .plu = "11101",
+                     .description = "CARBON",
+                     .upc = kCarbonUpc,
+                     .amount = "   23.20",
+                     .line_mark = 'R'}),
   });
   RunResult r = Run();
   ExpectEndMessage(r);
@@ -190,32 +190,32 @@ TEST_F(UpoqtxTest, EachCheckPrintsItsErrorLineWithItsFigures) {
   s_.site.WriteRecord(kIngredientMaster, 8, IngredientBytes("1010008", "BORRADO", 0, 0, 0, 255));
   auto line = [](const char* terminal, const char* plu, const char* description, const char* amount,
                  const char* upc, int first_link = 0) {
-    return SaleLineRecord({.terminal = terminal,
-                           .plu = plu,
-                           .description = description,
-                           .amount = amount,
-                           .first_link = first_link,
-                           .line_mark = 'R',
-                           .upc = upc});
+    return SaleLineBytes({.terminal = terminal,
+                          .plu = plu,
+                          .description = description,
+                          .upc = upc,
+                          .amount = amount,
+                          .line_mark = 'R',
+                          .first_link = first_link});
   };
   s_.Day({
       line("02", "11111", "SIN POS ", "   50.00", kVinoUpc),  // 3
       line("01", "71111", "SIN SUP ", "   30.00", kVinoUpc),  // 4
-      SaleLineRecord({.terminal = "01",
-                      .units = "2",
-                      .plu = "81111",
-                      .description = "SIN ALM ",
-                      .amount = "   20.00",
-                      .line_mark = 'G',
-                      .upc = kVinoUpc}),                            // 5
+      SaleLineBytes({.terminal = "01",
+                     .units = "2",
+                     .plu = "81111",
+                     .description = "SIN ALM ",
+                     .upc = kVinoUpc,
+                     .amount = "   20.00",
+                     .line_mark = 'G'}),                            // 5
       line("01", "11111", "SIN UPC ", "   15.00", "999999999999"),  // 6
       line("01", "11111", "PTR UPC ", "   12.00", "750100000062"),  // 7
       line("01", "11111", "NO INS  ", "    9.00", "750100000079"),  // 8
       line("00", "11111", "POS 00  ", "    8.00", kVinoUpc),        // 9
       line("04", "11111", "IGNORADA", "    7.00", kVinoUpc),        // 10
       line("01", "11111", "EN LOOP ", "   45.00", kVinoUpc, 12),    // 11
-      day_site::LinkRecord("   90.00", 13),                         // 12
-      SaleLineRecord({.plu = "12222", .next_link = 13}),            // 13: links to itself
+      day_site::LinkBytes("   90.00", 13),                          // 12
+      SaleLineBytes({.plu = "12222", .next_link = 13}),             // 13: links to itself
       line("01", "11111", "VINO    ", "   58.00", kVinoUpc),        // 14
   });
   RunResult r = Run();
@@ -253,11 +253,11 @@ TEST_F(UpoqtxTest, EachCheckPrintsItsErrorLineWithItsFigures) {
 }
 
 TEST_F(UpoqtxTest, AnIgnoredTerminalPrintsNothing) {
-  s_.Day({SaleLineRecord({.terminal = "04",
-                          .plu = "11111",
-                          .amount = "   70.00",
-                          .line_mark = 'R',
-                          .upc = kVinoUpc})});
+  s_.Day({SaleLineBytes({.terminal = "04",
+                         .plu = "11111",
+                         .upc = kVinoUpc,
+                         .amount = "   70.00",
+                         .line_mark = 'R'})});
   RunResult r = Run();
   ExpectEndMessage(r);
   EXPECT_FALSE(r.printed) << RenderAsText(r.pages);
@@ -266,8 +266,8 @@ TEST_F(UpoqtxTest, AnIgnoredTerminalPrintsNothing) {
 
 TEST_F(UpoqtxTest, TwoIngredientsWithOneBarCodeGiveTheLineToOneOfThem) {
   s_.BarCode(kCerveza, kVinoUpc);
-  s_.Day({SaleLineRecord(
-      {.units = "4", .plu = "11111", .amount = "   40.00", .line_mark = 'R', .upc = kVinoUpc})});
+  s_.Day({SaleLineBytes(
+      {.units = "4", .plu = "11111", .upc = kVinoUpc, .amount = "   40.00", .line_mark = 'R'})});
   ExpectEndMessage(Run());
   EXPECT_EQ(s_.DayUse(kVino, 1) + s_.DayUse(kCerveza, 1), 4);
   EXPECT_EQ(s_.DayUse(kVino, 1) * s_.DayUse(kCerveza, 1), 0);
@@ -285,10 +285,10 @@ class UpoqtxWalkTest : public UpoqtxTest, public ::testing::WithParamInterface<W
 TEST_P(UpoqtxWalkTest, ElevenNonDigitRecordsInARowEndTheWalk) {
   std::vector<std::string> records;
   for (char type : GetParam().types_before) {
-    records.push_back(type == '1' ? SaleLineRecord({.plu = "12222"}) : TypedRecord(type));
+    records.push_back(type == '1' ? SaleLineBytes({.plu = "12222"}) : TypedBytes(type));
   }
   records.push_back(
-      SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc}));
+      SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'}));
   s_.Day(records);
   ExpectEndMessage(Run());
   EXPECT_EQ(s_.DayUse(kVino, 1), GetParam().posted ? 1 : 0);
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpoqtxTest, ASecondRunForTheSameDayClearsRebuildsAndHandsOver) {
   s_.Day(
-      {SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc})});
+      {SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'})});
   ExpectEndMessage(Run());
   ASSERT_EQ(Closing(), "26031526030721:45");
   // Amounts booked since, and an index that is not what the stock file says.
@@ -344,11 +344,11 @@ TEST_F(UpoqtxTest, ASecondRunForTheSameDayClearsRebuildsAndHandsOver) {
 }
 
 TEST_F(UpoqtxTest, AnInvalidDatePostsNothingAndClosesWithABlankDate) {
-  s_.site.WriteRecord(kDaySales, 1, day_site::HeaderRecord("991399"));
-  s_.site.WriteRecord(kDaySales, 2, day_site::TicketRecord("131526"));
+  s_.site.WriteRecord(kDaySales, 1, day_site::SalesHeaderBytes("991399"));
+  s_.site.WriteRecord(kDaySales, 2, day_site::TicketBytes("131526"));
   s_.Use(kVino, {{1, 4}});
   s_.Day(
-      {SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc})});
+      {SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'})});
   RunResult r = Run();
   ExpectEndMessage(r);
   ASSERT_EQ(r.pages.size(), 2u) << RenderAsText(r.pages);
@@ -367,7 +367,7 @@ TEST_F(UpoqtxTest, AnInvalidDatePostsNothingAndClosesWithABlankDate) {
   ExpectAdjustmentAmountsCleared();
 
   // The blank date matches no day: the next run posts.
-  s_.site.WriteRecord(kDaySales, 1, day_site::HeaderRecord("031526"));
+  s_.site.WriteRecord(kDaySales, 1, day_site::SalesHeaderBytes("031526"));
   ExpectEndMessage(Run());
   EXPECT_EQ(s_.DayUse(kVino, 1), 5);
   EXPECT_EQ(Closing(), "26031526030721:45");
@@ -377,17 +377,17 @@ TEST_F(UpoqtxTest, DamagedMonthValuesAreCorrectedWithTheirLine) {
   s_.Use(kVino, {}, {{{2, 3}, 1e12}});
   s_.Use(kCerveza, {}, {{{1, 3}, 999999999.0}});
   s_.Day({
-      SaleLineRecord({.terminal = "03",
-                      .plu = "11111",
-                      .amount = "   10.00",
-                      .line_mark = 'R',
-                      .decimal_quantity = "    2.50",
-                      .upc = kVinoUpc}),
-      SaleLineRecord({.units = "3",
-                      .plu = "11111",
-                      .amount = "   10.00",
-                      .line_mark = 'R',
-                      .upc = kCervezaUpc}),
+      SaleLineBytes({.terminal = "03",
+                     .plu = "11111",
+                     .upc = kVinoUpc,
+                     .decimal_quantity = "    2.50",
+                     .amount = "   10.00",
+                     .line_mark = 'R'}),
+      SaleLineBytes({.units = "3",
+                     .plu = "11111",
+                     .upc = kCervezaUpc,
+                     .amount = "   10.00",
+                     .line_mark = 'R'}),
   });
   RunResult r = Run();
   ExpectEndMessage(r);
@@ -412,7 +412,7 @@ TEST_F(UpoqtxTest, DamagedMonthValuesAreCorrectedWithTheirLine) {
 TEST_F(UpoqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
   s_.Use(kVino, {{1, 4}});
   s_.Day(
-      {SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc})});
+      {SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'})});
   // P at the first ingredient of the index build, C at the pause prompt.
   RunResult r = Run("PC");
   EXPECT_EQ(r.exit_status, 0) << r.Describe();
@@ -427,8 +427,8 @@ TEST_F(UpoqtxTest, APrintCancelDuringTheIndexBuildEndsTheRunThere) {
 
 TEST_F(UpoqtxTest, APrintCancelDuringTheReportEndsTheReportOnly) {
   s_.Day({
-      SaleLineRecord({.plu = "11111", .amount = "   11.60", .line_mark = 'R', .upc = kVinoUpc}),
-      SaleLineRecord({.plu = "11111", .amount = "   23.20", .line_mark = 'R', .upc = kCervezaUpc}),
+      SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   11.60", .line_mark = 'R'}),
+      SaleLineBytes({.plu = "11111", .upc = kCervezaUpc, .amount = "   23.20", .line_mark = 'R'}),
   });
   // The index build polls the print pause at each of the 80 ingredient
   // records and the report at each it reads: P at the report's third
@@ -467,7 +467,7 @@ TEST_F(UpoqtxTest, ASortFailureEndsTheRunBeforeAnythingIsPosted) {
   for (const char* directory : {"CONA", "VPLA", "EXIA", "UPCA"}) s_.site.MakeDirectory(directory);
   s_.Use(kVino, {{1, 4}});
   s_.Day(
-      {SaleLineRecord({.plu = "11111", .amount = "   10.00", .line_mark = 'R', .upc = kVinoUpc})});
+      {SaleLineBytes({.plu = "11111", .upc = kVinoUpc, .amount = "   10.00", .line_mark = 'R'})});
   RunResult r = Run();
   EXPECT_EQ(r.exit_status, 0) << r.Describe();
   EXPECT_FALSE(r.printed);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/cost_records.h"
+#include "tests/support/sales_records.h"
 #include "tests/support/site_builder.h"
 
 namespace statistics_site {
@@ -135,33 +136,27 @@ inline void WriteStatisticsFiles(const Site& site, const Parameters& p = {}) {
   site.WriteText(kDayTotals, repeated(DayTotalsBytes(0, 0), 372));
 }
 
-// One record of the day sales file.
-struct SaleLine {
-  char type = '1';
-  std::string plu = "12345";
-  std::string amount = "  100.00";
-  std::string waiter = "0001";
-  int waiter_position = 91;
-  char void_mark = ' ';
-  std::string units = "1";                    // byte 29
-  std::string decimal_quantity = "    0.00";  // bytes 61-68
+// A sale line of the statistics tests: PLU 12345 for 100.00 by waiter
+// 0001 (bytes 91-94), no terminal.
+struct SaleLine : test_support::SaleLine {
+  SaleLine() {
+    terminal = "";
+    plu = "12345";
+    decimal_quantity = "    0.00";
+    amount = "  100.00";
+    waiter = "0001";
+  }
 };
 
-inline std::string SaleLineBytes(const SaleLine& line) {
-  RecordBuilder b(128, ' ');
-  b.Byte(9, line.type).Text(29, 1, line.units).Byte(30, line.void_mark).Text(31, 5, line.plu);
-  b.Text(61, 8, line.decimal_quantity).Text(70, 8, line.amount);
-  b.Text(line.waiter_position, 4, line.waiter);
-  return b.Bytes();
-}
+using test_support::SaleLineBytes;
 
 // "ORDER1.QUE": the header (date in bytes 41-46), a ticket of the same
 // date at record 2, then the lines. With fewer than 50 records the date
 // search finds no ticket and the header's date serves.
 inline void WriteDay(const Site& site, std::string_view mmddyy,
                      const std::vector<SaleLine>& lines) {
-  site.WriteRecord(kSales, 1, RecordBuilder(128, ' ').Text(41, 6, mmddyy).Bytes());
-  site.WriteRecord(kSales, 2, RecordBuilder(128, ' ').Text(9, 1, "0").Text(10, 6, mmddyy).Bytes());
+  site.WriteRecord(kSales, 1, test_support::SalesHeaderBytes(mmddyy));
+  site.WriteRecord(kSales, 2, test_support::TicketBytes(mmddyy));
   int n = 3;
   for (const SaleLine& line : lines) site.WriteRecord(kSales, n++, SaleLineBytes(line));
 }
