@@ -44,21 +44,35 @@ CentreDayMonthTotals CentreDayMonthTotals::Decode(std::string_view bytes) {
 }
 std::string CentreDayMonthTotals::Encode() const { return EncodeRecord(*this); }
 
-void CentreDayMonthTotals::ClearDays(std::string* record, int block_position) {
-  for (int n = 1; n <= 9; ++n) platform::PutDouble(record, block_position - 1 + DayPosition(n), 0);
+void CentreDayMonthTotals::ClearDays(platform::RandomFile& file, int64_t record,
+                                     int block_position) {
+  const int first = block_position - 1 + DayPosition(1);
+  const std::string zeros(9 * 8, '\0');
+  // Compared as bytes (a figure of -0 is not 0 bytes); a record the file
+  // does not hold whole is written all the same, as it makes the file longer.
+  std::string_view bytes = file.View(record);
+  if (!file.eof() && bytes.substr(first - 1, zeros.size()) == zeros) return;
+  const platform::RecordPart days[] = {{first, zeros}};
+  file.PutParts(record, days);
 }
 
-void CentreDayMonthTotals::AddQuantity(std::string* record, int block_position, int n, int month,
-                                       double quantity) {
-  // A figure that is no number counts as 0 (common/rounding.h).
-  auto add = [&](int position) {
-    platform::PutDouble(record, position,
-                        common::FiniteOrZero(platform::GetDouble(*record, position)) + quantity);
-  };
+void CentreDayMonthTotals::AddQuantity(platform::RandomFile& file, int64_t record,
+                                       int block_position, int n, int month, double quantity) {
   const int base = block_position - 1;
-  add(base + DayPosition(n));
-  if (month == 0) return;
-  add(base + MonthPosition(n, month));
+  const int day = base + DayPosition(n);
+  const int in_month = month == 0 ? 0 : base + MonthPosition(n, month);
+  // A figure that is no number counts as 0 (common/rounding.h).
+  std::string_view bytes = file.View(record);
+  auto added = [&](int position) {
+    std::string figure(8, '\0');
+    platform::PutDouble(&figure, 1,
+                        common::FiniteOrZero(platform::GetDouble(bytes, position)) + quantity);
+    return figure;
+  };
+  const std::string day_figure = added(day);
+  const std::string month_figure = month == 0 ? std::string() : added(in_month);
+  const platform::RecordPart figures[] = {{day, day_figure}, {in_month, month_figure}};
+  file.PutParts(record, std::span(figures, month == 0 ? 1 : 2));
 }
 
 ConceptCentreSalesRecord ConceptCentreSalesRecord::Decode(std::string_view bytes) {

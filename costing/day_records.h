@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/random_file.h"
 #include "platform/record_layout.h"
 
 namespace costing {
@@ -130,13 +131,14 @@ struct CentreDayMonthTotals {
   }
 
   // Adds quantity to the day figure of n and, when month is not 0, to its
-  // figure of that month, where they lie in the bytes of a record that
-  // holds the block at block_position: a line posted changes two fields of
-  // a long record and decodes nothing else.
-  static void AddQuantity(std::string* record, int block_position, int n, int month,
-                          double quantity);
-  // The nine day figures set to 0 the same way; the months stay.
-  static void ClearDays(std::string* record, int block_position);
+  // figure of that month in record `record` of file, which holds the block
+  // at block_position: a line posted reads and writes two fields of a long
+  // record, where the file keeps it, and copies nothing else.
+  static void AddQuantity(platform::RandomFile& file, int64_t record, int block_position, int n,
+                          int month, double quantity);
+  // The nine day figures of the record set to 0 the same way (written only
+  // when one is not 0); the months stay.
+  static void ClearDays(platform::RandomFile& file, int64_t record, int block_position);
 
   static CentreDayMonthTotals Decode(std::string_view bytes);
   std::string Encode() const;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "costing/test_site.h"
+#include "platform/file_system.h"
+#include "platform/posix_file_system.h"
+#include "platform/temp_dir.h"
 
 namespace costing {
 namespace {
@@ -102,6 +108,53 @@ TEST(CentreDayMonthTotalsTest, DayAndMonthByIndex) {
   Bytes expected = TotalsBytes(936, 1);
   expected.Double(25, 8).Double(72 + 3 * 96 + 2 * 8 + 1, 405);
   EXPECT_EQ(t.Encode(), expected.str());
+}
+
+// The posting's changes of an accumulator record in its file, on a storage
+// that writes records whole and on one that holds only the bytes changed.
+TEST(CentreDayMonthTotalsTest, AddsAndClearsInTheFileAsAWholeRecordWould) {
+  platform::TempDir dir;
+  platform::PosixFileSystem posix(platform::DosNames({}, dir.path()));
+  platform::FakeFileSystem fake;
+  for (platform::FileSystem* files :
+       {static_cast<platform::FileSystem*>(&posix), static_cast<platform::FileSystem*>(&fake)}) {
+    SCOPED_TRACE(files == &fake ? "fake" : "posix");
+    Bytes cleared = TotalsBytes(941, 6);
+    cleared.RawText(1, "12345");
+    Bytes first = cleared;
+    first.Double(6 + 8, -0.0);  // a day figure of -0 is not 0 bytes: cleared too
+    Bytes second(941);          // nothing to clear
+    second.Double(6 + 72, 7);
+    second.Double(6 + 72 + 96 * 2 + 8 * 4, std::nan(""));
+    auto file = files->OpenRandom("LCC.DAT", 941);
+    file->Put(1, first.str());
+    file->Put(2, second.str());
+
+    CentreDayMonthTotals::ClearDays(*file, 1, 6);
+    CentreDayMonthTotals::ClearDays(*file, 2, 6);
+    CentreDayMonthTotals::ClearDays(*file, 4, 6);  // past the end: makes the file longer
+    for (int n = 0; n < 9; ++n) cleared.Double(6 + 8 * n, 0);
+    EXPECT_EQ(file->Get(1), cleared.str());
+    EXPECT_EQ(file->Get(2), second.str());
+    EXPECT_EQ(file->RecordCount(), 4);
+    EXPECT_EQ(file->Get(4), std::string(941, '\0'));
+
+    // Centre 3 in month 5: its day figure and its month's (a figure that is
+    // no number counts as 0); month 0 adds to the day alone.
+    CentreDayMonthTotals::AddQuantity(*file, 2, 6, 3, 5, 2.5);
+    CentreDayMonthTotals::AddQuantity(*file, 2, 6, 1, 0, 1);
+    CentreDayMonthTotals::AddQuantity(*file, 5, 6, 9, 12, 4);  // past the end
+    Bytes added = second;
+    added.Double(6 + 16, 2.5).Double(6 + 72 + 96 * 2 + 8 * 4, 2.5).Double(6, 1);
+    EXPECT_EQ(file->Get(2), added.str());
+    Bytes fifth(941);
+    fifth.Double(6 + 64, 4).Double(6 + 72 + 96 * 8 + 8 * 11, 4);
+    EXPECT_EQ(file->Get(5), fifth.str());
+    file->Close();
+    if (files == &posix) {
+      EXPECT_EQ(dir.Read("LCC.DAT").substr(941, 941), added.str());
+    }
+  }
 }
 
 TEST(ConceptCentreSalesRecordTest, PluThenTheBlockAtByte6) {

@@ -124,9 +124,7 @@ void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRe
 }
 
 void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptSaleFields& record) {
-  set.concepts->Get(record_number);
-  record.EncodeInto(set.concepts->mutable_buffer());
-  set.concepts->Put(record_number, set.concepts->buffer());
+  set.concepts.PutFields(record_number, record);
 }
 
 std::string DateFileName(std::string_view master_name_1) {

@@ -115,8 +115,8 @@ void StoreLastSalesDate(MasterFileSet& set, std::string_view sales_date);
 // Writes a concept record back under its record number, every byte as read
 // except the named fields (NetUnitPrice, StoredRecipeCost, ...).
 void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptRecord& record);
-// The same for the fields of a view: the record is read again and written
-// with them, its other bytes as the file holds them.
+// The same for the fields of a view: only they are written, the record's
+// other bytes stay as the file holds them.
 void WriteConceptBack(MasterFileSet& set, int64_t record_number, const ConceptSaleFields& record);
 
 // The date file of the cost system: "FECHA" followed by characters 9-12 of

@@ -65,10 +65,6 @@ const ConceptRecord::RecipeList& ConceptRecord::RecipeListAt(int k) const {
 ConceptSaleFields ConceptSaleFields::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptSaleFields>(bytes);
 }
-void ConceptSaleFields::EncodeInto(std::string* record) const {
-  platform::FieldEncoder fields(record);
-  Layout(fields, *this);
-}
 
 ConceptRecord ConceptRecord::Decode(std::string_view bytes) {
   return DecodeRecord<ConceptRecord>(bytes);

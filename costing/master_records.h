@@ -206,8 +206,18 @@ struct ConceptSaleFields {
   }
 
   static ConceptSaleFields Decode(std::string_view bytes);
-  // The fields written over the bytes of the whole record.
-  void EncodeInto(std::string* record) const;
+};
+
+// The stored recipe cost of a concept record alone, as a report writes it
+// back.
+struct ConceptStoredCost {
+  static constexpr int kLength = kConceptRecordLength;
+  double StoredRecipeCost = 0;
+
+  template <class Fields, class Self>
+  static void Layout(Fields& f, Self& r) {
+    f.Real8(634, r.StoredRecipeCost);
+  }
 };
 
 // Concept file (MasterName3); RecordStatusByte 255 = empty or deleted.
@@ -251,7 +261,7 @@ struct ConceptRecord {
     f.Real4(575, r.OwnPercent);
     f.Char(579, r.ReportClass);
     f.Real8(618, r.IdealCostPercent);
-    f.Real8(634, r.StoredRecipeCost);
+    ConceptStoredCost::Layout(f, r);
   }
 
   static ConceptRecord Decode(std::string_view bytes);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/library.h"
+#include "costing/concept_costs.h"
 #include "costing/master_file_set.h"
 #include "dayinterface/day_interface_rules.h"
 #include "dayinterface/day_run.h"
@@ -38,6 +39,8 @@ struct DaySession {
   DayInterfaceRules rules;
   DayRun run;
   DayFiles files;
+  // The recipe costs of the adjustments and of the report, each costed once.
+  costing::ConceptCosts concept_costs;
   CdcReportState report;
 
   platform::PrinterPort& printer() { return lib.env().printer(); }

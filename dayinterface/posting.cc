@@ -79,9 +79,7 @@ void PostSaleLine(DaySession& day, const LineInHand& line,
 void BookAdjustment(DaySession& day, const LineInHand& line,
                     const costing::ConceptSaleFields& concept_record) {
   if (line.AdjustmentSum == 0) return;
-  costing::RecipeCosting costing(day.lib.state, costing::RecipeFilesOf(day.files.set));
-  // The whole record, as the line's check read it (nothing has written it since).
-  double cost = costing.ConceptCost(day.files.set.concepts.Get(line.LineConceptRecord)) *
+  double cost = day.concept_costs.Of(day.lib.state, day.files.set, line.LineConceptRecord) *
                 line.AdjustmentShare;
   if (day.rules.adjustment_cost_times_quantity) cost *= line.LineQuantity;
   double sale = line.AdjustmentValue;
@@ -119,24 +117,18 @@ void WriteCentreQuantities(DaySession& day, const LineInHand& line) {
   const int month = day.run.SalesMonth;
   const bool month_slot = day.rules.add_month_slot;
   const bool month_valid = month >= 1 && month <= 12;
-  platform::RandomFile& lcc = *day.files.set.lcc;
-  lcc.Get(line.LineConceptRecord);
-  std::string* bytes = lcc.mutable_buffer();
-  costing::CentreDayMonthTotals::AddQuantity(
-      bytes, costing::ConceptCentreSalesRecord::kTotalsPosition, line.LineCentre,
-      month_slot && month_valid ? month : 0, line.LineQuantity);
-  lcc.Put(line.LineConceptRecord, *bytes);
+  costing::CentreDayMonthTotals::AddQuantity(*day.files.set.lcc, line.LineConceptRecord,
+                                             costing::ConceptCentreSalesRecord::kTotalsPosition,
+                                             line.LineCentre, month_slot && month_valid ? month : 0,
+                                             line.LineQuantity);
   if (month_slot) CheckMonth(month);
 }
 
 void WriteLocationQuantities(DaySession& day, const LineInHand& line) {
   CheckMonth(day.run.SalesMonth);
-  platform::RandomFile& vpl = *day.files.set.vpl;
-  vpl.Get(line.LineConceptRecord);
-  std::string* bytes = vpl.mutable_buffer();
-  costing::CentreDayMonthTotals::AddQuantity(bytes, 1, line.LineLocation, day.run.SalesMonth,
+  costing::CentreDayMonthTotals::AddQuantity(*day.files.set.vpl, line.LineConceptRecord, 1,
+                                             line.LineLocation, day.run.SalesMonth,
                                              line.LineQuantity);
-  vpl.Put(line.LineConceptRecord, *bytes);
 }
 
 void ClearAdjustmentAmounts(DaySession& day) {
@@ -165,9 +157,7 @@ void ClearDayBlock(DaySession& day) {
   const int block = by_location ? 1 : costing::ConceptCentreSalesRecord::kTotalsPosition;
   for (int n = 1; n <= total; ++n) {
     walk.ShowProgress(n);
-    file.Get(n);
-    costing::CentreDayMonthTotals::ClearDays(file.mutable_buffer(), block);
-    file.Put(n, file.buffer());
+    costing::CentreDayMonthTotals::ClearDays(file, n, block);
   }
 }
 

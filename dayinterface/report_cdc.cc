@@ -266,14 +266,14 @@ bool ListConcepts(DaySession& day, const CdcLayout& layout) {
     report.RecipeCost = 0;
     if (state.UseStoredCost == "NO") {
       report.RecipeCost = common::FiniteOrZero(concept_record.StoredRecipeCost);
-    } else {
+    } else if (day.rules.recipe_cost_in_hundredths) {
       costing::RecipeCosting costing(state, costing::RecipeFilesOf(set));
-      report.RecipeCost = day.rules.recipe_cost_in_hundredths
-                              ? costing.ConceptCostInHundredths(concept_record)
-                              : costing.ConceptCost(concept_record);
+      report.RecipeCost = costing.ConceptCostInHundredths(concept_record);
+    } else {
+      report.RecipeCost = day.concept_costs.Of(state, set, n, &concept_record);
     }
     concept_record.StoredRecipeCost = report.RecipeCost;
-    costing::WriteConceptBack(set, n, concept_record);
+    set.concepts.PutFields(n, costing::ConceptStoredCost{concept_record.StoredRecipeCost});
     if (layout.ideal_cost) TakeIdealCostPercents(day, concept_record);
 
     costing::ConceptCentreSalesRecord sales = set.lcc.Get(n);

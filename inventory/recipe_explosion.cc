@@ -6,7 +6,9 @@
 #include "common/report_line.h"
 #include "common/rounding.h"
 #include "costing/day_records.h"
+#include "platform/coding.h"
 #include "platform/printer.h"
+#include "platform/random_file.h"
 
 namespace inventory {
 
@@ -179,13 +181,14 @@ void PostIngredientUse(common::Library& library, const ExplosionFiles& files, st
 
   int64_t record_number =
       costing::ItemRecordNumber(code, costing::ItemFile::kIngredient, library.state.CodeStructure);
-  auto& lci = *files.WarehouseUse;
-  costing::IngredientWarehouseUseRecord totals = lci.Get(record_number);
-  totals.Day(warehouse) = FiniteOrZero(totals.Day(warehouse)) + use;
-  lci.Put(record_number, totals);
+  // The day figure, then the month's: each read and written alone where
+  // the file keeps the record, the rest of its bytes as they are.
+  using Totals = costing::IngredientWarehouseUseRecord;
+  platform::RandomFile& lci = **files.WarehouseUse;
+  Totals::AddQuantity(lci, record_number, 1, warehouse, 0, use);
 
-  totals = lci.Get(record_number);
-  double value = totals.Month(warehouse, run.SalesMonth);
+  const int month_position = Totals::MonthPosition(warehouse, run.SalesMonth);
+  double value = platform::GetDouble(lci.View(record_number), month_position);
   if (IsDamaged(value)) {
     PrintDamagedIngredient(library, code, ingredient, warehouse, run.SalesMonth);
     value = 0;
@@ -197,8 +200,10 @@ void PostIngredientUse(common::Library& library, const ExplosionFiles& files, st
     value = 0;
     run.ConceptDamaged = true;
   }
-  totals.Month(warehouse, run.SalesMonth) = value;
-  lci.Put(record_number, totals);
+  std::string figure(8, '\0');
+  platform::PutDouble(&figure, 1, value);
+  const platform::RecordPart month[] = {{month_position, figure}};
+  lci.PutParts(record_number, month);
 }
 
 }  // namespace inventory

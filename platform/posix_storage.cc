@@ -165,12 +165,10 @@ PosixStorage::PosixStorage(int fd, const std::string& path,
                            std::shared_ptr<RunJournal::File> created, RunJournal* journal)
     : fd_(fd),
       journal_(journal),
+      save_old_([this](int64_t offset, const char* old, size_t n) { SaveOld(offset, old, n); }),
       cache_(
           kBlockSize, kMaxBlocks, [this](int64_t offset, char* block) { Fill(offset, block); },
-          [this](int64_t index) {
-            int64_t start = index * static_cast<int64_t>(kBlockSize);
-            if (dirty_.Overlaps(start, start + static_cast<int64_t>(kBlockSize))) Flush();
-          }) {
+          [this](int64_t) { Flush(); }) {
   struct stat st;
   if (::fstat(fd_, &st) == 0) {
     device_ = st.st_dev;
@@ -200,14 +198,14 @@ void PosixStorage::CheckOpen() const {
 void PosixStorage::Tick() {
   int64_t now = MonotonicNanoseconds();
   if (now - last_probe_ >= kShareProbeNanoseconds) Probe();
-  if (!dirty_.empty() && now >= hold_deadline_) Flush();
+  if (holding() && now >= hold_deadline_) Flush();
   if (now >= next_due) {
     // The other opens' due puts; this one's own failures were raised above.
     next_due = kNever;
     for (PosixStorage* other : Opens()) {
-      if (other->dirty_.empty()) continue;
+      if (!other->holding()) continue;
       if (other != this && now >= other->hold_deadline_) other->TryFlush();
-      if (!other->dirty_.empty()) next_due = std::min(next_due, other->hold_deadline_);
+      if (other->holding()) next_due = std::min(next_due, other->hold_deadline_);
     }
   }
 }
@@ -225,7 +223,7 @@ void PosixStorage::Probe() {
     changed = st.st_size != disk_size_ || ChangeTime(st) != seen_change_;
   }
   if (other || changed) {
-    if (!dirty_.empty()) Flush();  // raises with the puts still held
+    if (holding()) Flush();  // raises with the puts still held
     cache_.Clear();
     if (::fstat(fd_, &st) == 0) {
       disk_size_ = size_ = st.st_size;
@@ -248,12 +246,15 @@ void PosixStorage::CheckRange(short type, int64_t offset, int64_t n) const {
 
 // One query over the whole span of the batch; only when the lock it meets
 // lies between two held ranges are the ranges asked one by one.
-void PosixStorage::CheckBatchLocks() const {
-  struct flock range = Range(F_WRLCK, dirty_.first(), dirty_.last() - dirty_.first());
+void PosixStorage::CheckBatchLocks(const std::vector<std::pair<int64_t, int64_t>>& held) const {
+  struct flock range = Range(F_WRLCK, held.front().first, held.back().second - held.front().first);
   if (::fcntl(fd_, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK) return;
   int64_t end = range.l_len == 0 ? kNever : range.l_start + range.l_len;
-  if (dirty_.Overlaps(range.l_start, end)) Locked();
-  for (auto [from, to] : dirty_.ranges()) CheckRange(F_WRLCK, from, to - from);
+  // The first held range that ends past the lock's start.
+  auto it = std::upper_bound(held.begin(), held.end(), range.l_start,
+                             [](int64_t start, const auto& r) { return start < r.second; });
+  if (it != held.end() && it->first < end) Locked();
+  for (auto [from, to] : held) CheckRange(F_WRLCK, from, to - from);
 }
 
 bool PosixStorage::Journaled(int64_t offset, int64_t n) const {
@@ -324,40 +325,47 @@ void PosixStorage::Write(int64_t offset, const char* bytes, size_t n) {
   if (CanHold()) {
     WriteBack(offset, bytes, n);
   } else {
-    if (!dirty_.empty()) Flush();
+    if (holding()) Flush();
     WriteThrough(offset, bytes, n);
+  }
+}
+
+void PosixStorage::WriteParts(int64_t offset, size_t length, std::span<const RecordPart> parts) {
+  CheckOpen();
+  Tick();
+  if (!CanHold() || offset + static_cast<int64_t>(length) > size_) {
+    return RecordStorage::WriteParts(offset, length, parts);
+  }
+  for (const RecordPart& part : parts) {
+    WriteBack(offset + part.position - 1, part.bytes.data(), part.bytes.size());
   }
 }
 
 void PosixStorage::WriteBack(int64_t offset, const char* bytes, size_t n) {
   const int64_t end = offset + static_cast<int64_t>(n);
-  // The old bytes, read first: loading the blocks may write a batch to make
-  // room, and nothing of this put may be half recorded when it does.
-  scratch_.resize(n);
-  cache_.Read(offset, scratch_.data(), n);
-  if (Journaled(offset, static_cast<int64_t>(n))) {
-    journal_->Protect(*journal_file_, offset, static_cast<int64_t>(n), size_,
-                      [&](int64_t from, char* out, size_t length) {
-                        std::memcpy(out, scratch_.data() + (from - offset), length);
-                      });
+  const bool was_holding = holding();
+  // Inside the file's length only the bytes that change are held; past it
+  // every byte makes the file longer.
+  const int64_t inside = std::clamp(size_, offset, end);
+  if (inside > offset) {
+    cache_.Hold(offset, bytes, static_cast<size_t>(inside - offset), true, save_old_);
   }
-  bool held = dirty_.Covers(offset, end);
-  if (!held) {
-    int64_t inside = std::min(end, disk_size_);
-    dirty_.ForEachGap(offset, inside, [&](int64_t from, int64_t to) {
-      size_t length = static_cast<size_t>(to - from);
-      saved_.push_back({from, length, old_bytes_.size()});
-      old_bytes_.append(scratch_.data() + (from - offset), length);
-    });
+  if (end > inside) {
+    cache_.Hold(inside, bytes + (inside - offset), static_cast<size_t>(end - inside), false,
+                save_old_);
   }
-  cache_.Write(offset, bytes, n);
-  if (held) return;
-  if (dirty_.empty()) {
+  size_ = std::max(size_, end);
+  if (!was_holding && holding()) {
     hold_deadline_ = MonotonicNanoseconds() + kHoldNanoseconds;
     next_due = std::min(next_due, hold_deadline_);
   }
-  dirty_.Add(offset, end);
-  size_ = std::max(size_, end);
+}
+
+void PosixStorage::SaveOld(int64_t offset, const char* old, size_t n) {
+  int64_t length = std::min(offset + static_cast<int64_t>(n), disk_size_) - offset;
+  if (length <= 0) return;
+  saved_.push_back({offset, static_cast<size_t>(length), old_bytes_.size()});
+  old_bytes_.append(old, static_cast<size_t>(length));
 }
 
 void PosixStorage::WriteThrough(int64_t offset, const char* bytes, size_t n) {
@@ -411,12 +419,13 @@ void PosixStorage::NoteChange() {
 
 void PosixStorage::KeepOutOfJournal() {
   if (journal_file_ == nullptr) return;
+  ProtectHeld();  // what is held already was put while the file was journaled
   journal_->KeepSize(*journal_file_);
   journal_file_.reset();
 }
 
 void PosixStorage::Flush() {
-  if (dirty_.empty()) return;
+  if (!holding()) return;
   CheckOpen();
   try {
     WriteBatch();
@@ -437,7 +446,7 @@ void PosixStorage::Sync() {
 }
 
 bool PosixStorage::TryFlush() {
-  if (dirty_.empty() || fd_ < 0) return true;
+  if (!holding() || fd_ < 0) return true;
   try {
     WriteBatch();
     return true;
@@ -448,7 +457,6 @@ bool PosixStorage::TryFlush() {
 }
 
 void PosixStorage::DropHeld() {
-  dirty_.clear();
   saved_.clear();
   old_bytes_.clear();
   cache_.Clear();
@@ -457,8 +465,11 @@ void PosixStorage::DropHeld() {
 }
 
 void PosixStorage::WriteBatch() {
+  std::vector<std::pair<int64_t, int64_t>> held;
+  cache_.ForEachHeld([&](int64_t from, int64_t to) { held.emplace_back(from, to); });
+  ProtectHeld();
   if (journal_ != nullptr) journal_->Sync();
-  CheckBatchLocks();
+  CheckBatchLocks(held);
   struct stat st;
   bool foreign = false;
   int64_t old_size = disk_size_;
@@ -477,7 +488,7 @@ void PosixStorage::WriteBatch() {
     return true;
   };
   std::vector<std::pair<int64_t, int64_t>> spans;
-  for (auto [from, to] : dirty_.ranges()) {
+  for (auto [from, to] : held) {
     if (!spans.empty() && !foreign && from - spans.back().second <= kGapWritten &&
         cached(spans.back().second, from)) {
       spans.back().second = to;
@@ -502,7 +513,7 @@ void PosixStorage::WriteBatch() {
       WriteFailed(error);  // the puts stay held for the statement tried again
     }
   }
-  dirty_.clear();
+  cache_.Written();
   saved_.clear();
   old_bytes_.clear();
   hold_deadline_ = kNever;
@@ -514,6 +525,20 @@ void PosixStorage::WriteBatch() {
   disk_size_ = std::max(disk_size_, size_);
   size_ = disk_size_;
   if (foreign) cache_.Clear();
+}
+
+// The old bytes of every range first held in this batch, before any of it
+// reaches the file; the journal keeps those it does not have yet.
+void PosixStorage::ProtectHeld() {
+  if (journal_file_ == nullptr || !holding()) return;
+  journal_->WillWrite(*journal_file_, disk_size_);
+  for (const SavedRange& range : saved_) {
+    journal_->Protect(*journal_file_, range.offset, static_cast<int64_t>(range.length), disk_size_,
+                      [&](int64_t from, char* out, size_t length) {
+                        std::memcpy(out, old_bytes_.data() + range.at + (from - range.offset),
+                                    length);
+                      });
+  }
 }
 
 void PosixStorage::Repair(int64_t old_size) {
@@ -578,7 +603,6 @@ void PosixStorage::Abandon() {
   ::close(fd_);
   fd_ = -1;
   held_.clear();
-  dirty_.clear();
   saved_.clear();
   old_bytes_.clear();
   cache_.Release();
@@ -603,9 +627,9 @@ void PosixStorage::FlushQuietly(bool only_due) {
   if (only_due && now < next_due) return;
   next_due = kNever;
   for (PosixStorage* open : std::vector<PosixStorage*>(Opens())) {
-    if (open->dirty_.empty()) continue;
+    if (!open->holding()) continue;
     if (!only_due || now >= open->hold_deadline_) open->TryFlush();
-    if (!open->dirty_.empty()) next_due = std::min(next_due, open->hold_deadline_);
+    if (open->holding()) next_due = std::min(next_due, open->hold_deadline_);
   }
 }
 

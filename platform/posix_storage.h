@@ -10,8 +10,9 @@
 // lock over the whole file meets a lock of another open.
 //
 // While the file is not shared and this open holds no lock, gets come from
-// a block cache and puts are written back: kept in the cache and written
-// in batches (one gathered write for each run of adjacent bytes, ranges a
+// a block cache and puts are written back: the bytes of a put that differ
+// from what the cache holds (every byte past the file's end) are kept in
+// the cache and written in batches (one gathered write for each run of adjacent bytes, ranges a
 // few KiB apart joined by the cached bytes between them, after one lock
 // query for the whole batch) at every lock and unlock, at close, when
 // another open of the file appears in this process, at a flush of the file
@@ -45,8 +46,8 @@
 // so a full disk or an I/O error stays a run-time error (61, 57).
 //
 // With a run journal (run_journal.h), every write first keeps the old bytes
-// of what it changes there, and a batch is written only after its journal
-// entries are on disk.
+// of what it changes there (for a batch, of the bytes it holds), and a
+// batch is written only after its journal entries are on disk.
 #ifndef PLATFORM_POSIX_STORAGE_H_
 #define PLATFORM_POSIX_STORAGE_H_
 
@@ -56,6 +57,8 @@
 #include <memory>
 #include <source_location>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/block_cache.h"
 #include "platform/interval_set.h"
@@ -94,6 +97,9 @@ class PosixStorage : public RecordStorage {
   int64_t Size() override;
   size_t Read(int64_t offset, char* buffer, size_t n) override;
   void Write(int64_t offset, const char* bytes, size_t n) override;
+  // Only the parts, held back, where puts are and the record is whole in
+  // the file.
+  void WriteParts(int64_t offset, size_t length, std::span<const RecordPart> parts) override;
   // In the cache while the file is not shared, outside the ranges this
   // open holds locked, inside the file and within one block.
   const char* View(int64_t offset, size_t n) override;
@@ -114,7 +120,7 @@ class PosixStorage : public RecordStorage {
   // Whether the last probe found another open of the file holding a lock.
   bool shared() const { return shared_; }
   // Whether puts are held back, not yet written.
-  bool holding() const { return !dirty_.empty(); }
+  bool holding() const { return cache_.holding(); }
   // Reads from the disk so far (blocks filled and direct reads).
   int64_t disk_reads() const { return disk_reads_; }
 
@@ -139,15 +145,22 @@ class PosixStorage : public RecordStorage {
   void Tick();
   void Probe();
   bool CanHold() const;
+  // Holds the bytes of the put that change what the file has (all of those
+  // past its end).
   void WriteBack(int64_t offset, const char* bytes, size_t n);
+  // The old bytes of a range first held, kept for Repair and the journal.
+  void SaveOld(int64_t offset, const char* old, size_t n);
   void WriteThrough(int64_t offset, const char* bytes, size_t n);
   // Puts the held ranges on disk (the caller made sure there are some).
   void WriteBatch();
+  // The journal entries of the held ranges (made before they are written).
+  void ProtectHeld();
   // A flush that no statement waits for: a failure keeps the puts held
   // (for the file's next operation to raise) and returns false.
   bool TryFlush();
   void DropHeld();
-  void CheckBatchLocks() const;
+  // held: the batch's ranges in order.
+  void CheckBatchLocks(const std::vector<std::pair<int64_t, int64_t>>& held) const;
   // Raises 70 when another open holds a lock that conflicts with a lock of
   // type (F_RDLCK to read, F_WRLCK to write) on the range.
   void CheckRange(short type, int64_t offset, int64_t n) const;
@@ -176,12 +189,12 @@ class PosixStorage : public RecordStorage {
   int64_t seen_change_ = 0;
   // The ranges this open holds locked.
   IntervalSet held_;
-  // The held puts: their bytes are in the cache, whose blocks stay until
-  // the batch is written.
-  IntervalSet dirty_;
+  // The held puts are in the cache (which knows them byte by byte), whose
+  // blocks stay until the batch is written.
   int64_t hold_deadline_ = 0;
-  // The old bytes of the held ranges inside the file, for Repair: ranges
-  // (offset, length, place in old_bytes_).
+  // The old bytes of the held ranges inside the file, for Repair and for
+  // the journal entries made when they are written: ranges (offset,
+  // length, place in old_bytes_).
   struct SavedRange {
     int64_t offset;
     size_t length;
@@ -189,6 +202,7 @@ class PosixStorage : public RecordStorage {
   };
   std::vector<SavedRange> saved_;
   std::string old_bytes_;
+  BlockCache::FirstHeldFunction save_old_;
   std::string scratch_;
   // Written since the last fdatasync (the run journal needs it on disk
   // before it is removed).

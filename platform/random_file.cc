@@ -7,6 +7,15 @@
 
 namespace platform {
 
+void RecordStorage::WriteParts(int64_t offset, size_t length, std::span<const RecordPart> parts) {
+  std::string record(length, '\0');
+  Read(offset, record.data(), length);  // zero bytes past the end
+  for (const RecordPart& part : parts) {
+    record.replace(static_cast<size_t>(part.position - 1), part.bytes.size(), part.bytes);
+  }
+  Write(offset, record.data(), length);
+}
+
 namespace {
 
 int unreported_failure = 0;
@@ -107,6 +116,15 @@ void RandomFile::Put(int64_t n, std::string_view bytes, std::source_location whe
   Attempt(where, [&] {
     CheckRecordNumber(n, where);
     storage(where).Write((n - 1) * record_length_, bytes.data(), bytes.size());
+  }, Describer(n));
+}
+
+void RandomFile::PutParts(int64_t n, std::span<const RecordPart> parts,
+                          std::source_location where) {
+  Attempt(where, [&] {
+    CheckRecordNumber(n, where);
+    storage(where).WriteParts((n - 1) * record_length_, static_cast<size_t>(record_length_),
+                              parts);
   }, Describer(n));
 }
 

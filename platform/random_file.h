@@ -7,12 +7,19 @@
 #include <memory>
 #include <set>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime_error.h"
 
 namespace platform {
+
+// Bytes to write over a record from its 1-based position.
+struct RecordPart {
+  int position;
+  std::string_view bytes;
+};
 
 // What stores the bytes: a host file, or memory in tests. Offsets and
 // lengths are in bytes. Operations raise RunTimeError (70 when another
@@ -25,6 +32,10 @@ class RecordStorage {
   // Reads up to n bytes at offset; returns how many there were.
   virtual size_t Read(int64_t offset, char* buffer, size_t n) = 0;
   virtual void Write(int64_t offset, const char* bytes, size_t n) = 0;
+  // Writes the parts over the record of length bytes at offset (the rest
+  // of the record as the storage has it), as RandomFile::PutParts says.
+  // This one reads the record and writes it whole.
+  virtual void WriteParts(int64_t offset, size_t length, std::span<const RecordPart> parts);
   // The n bytes at offset where the storage keeps them in memory, valid
   // until its next operation; nullptr when it keeps them in no such place
   // (or must read them afresh), and the caller reads them.
@@ -89,6 +100,14 @@ class RandomFile {
   // record length); writing past the end extends the file.
   void Put(int64_t n, std::string_view bytes,
            std::source_location where = std::source_location::current());
+  // Writes the parts over record n, the rest of it as the file has it: what
+  // Get, a change of those bytes and Put would write. Where the storage
+  // holds puts back and the record is whole in the file only the parts are
+  // written, so that changing a field or two of a long record copies none
+  // of the rest; otherwise the record is read and put whole (one write, as
+  // a put).
+  void PutParts(int64_t n, std::span<const RecordPart> parts,
+                std::source_location where = std::source_location::current());
   // The write lock of record n: bytes (n - 1) L to n L - 1. A put made
   // while this open holds the lock of its record stays out of the run's
   // journal (run_journal.h): such shared records are changed by other

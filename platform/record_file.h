@@ -15,11 +15,43 @@
 #include <source_location>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/random_file.h"
 #include "platform/record_layout.h"
 
 namespace platform {
+
+// The fields of a table encoded into a record of zero bytes, each as a
+// part of the record (bytes at its position), for writing those fields
+// alone.
+class FieldParts {
+ public:
+  explicit FieldParts(int record_length) : bytes_(static_cast<size_t>(record_length), '\0') {}
+
+  template <class R>
+  void Encode(const R& record) {
+    BasicFieldEncoder<Noted> fields(&bytes_, 0, Noted{&written_});
+    R::Layout(fields, record);
+  }
+  std::vector<RecordPart> parts() const {
+    std::vector<RecordPart> parts;
+    for (auto [position, width] : written_) {
+      parts.push_back({position, std::string_view(bytes_).substr(position - 1, width)});
+    }
+    return parts;
+  }
+
+ private:
+  using Written = std::vector<std::pair<int, int>>;  // position, width
+  struct Noted {
+    Written* written;
+    void operator()(int position, int width) const { written->emplace_back(position, width); }
+  };
+
+  std::string bytes_;
+  Written written_;
+};
 
 template <class R>
 class RecordFile {
@@ -66,6 +98,17 @@ class RecordFile {
   void Put(int64_t n, const R& record,
            std::source_location where = std::source_location::current()) {
     file_->Put(n, record.Encode(), where);
+  }
+  // Writes only the fields of view (R or a view of the same record with
+  // fewer fields in its Layout) into record n; its other bytes stay as the
+  // file has them, as Get, a change of those fields and Put would leave
+  // them (RandomFile::PutParts).
+  template <class View>
+  void PutFields(int64_t n, const View& view,
+                 std::source_location where = std::source_location::current()) {
+    FieldParts fields(file_->record_length());
+    fields.Encode(view);
+    file_->PutParts(n, fields.parts(), where);
   }
 
   // The bytes of the last get, as the file's buffer holds them.

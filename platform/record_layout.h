@@ -64,32 +64,54 @@ class FieldDecoder {
   int base_;
 };
 
-// Writes the fields of a table into a record's bytes.
-class FieldEncoder {
+// What an encoder is told of each field it writes: nothing, for a whole
+// record.
+struct NoFieldNotes {
+  void operator()(int, int) const {}
+};
+
+// Writes the fields of a table into a record's bytes, telling notes the
+// 1-based position and width of every field it writes (for writing those
+// fields alone).
+template <class Notes = NoFieldNotes>
+class BasicFieldEncoder {
  public:
-  explicit FieldEncoder(std::string* bytes, int base = 0) : bytes_(bytes), base_(base) {}
+  explicit BasicFieldEncoder(std::string* bytes, int base = 0, Notes notes = {})
+      : bytes_(bytes), base_(base), notes_(notes) {}
 
   // Left-justified, blank-padded or cut.
   void Text(int position, int width, std::string_view value) const {
     PutText(bytes_, base_ + position, width, value);
+    Wrote(position, width);
   }
   // The bytes as they are, cut or padded with zero bytes.
   void RawText(int position, int width, std::string_view value) const {
     PutRawText(bytes_, base_ + position, width, value);
+    Wrote(position, width);
   }
-  void Int16(int position, int16_t value) const { PutInt16(bytes_, base_ + position, value); }
-  void Real4(int position, float value) const { PutFloat(bytes_, base_ + position, value); }
-  void Real8(int position, double value) const { PutDouble(bytes_, base_ + position, value); }
-  void Byte(int position, uint8_t value) const { PutByte(bytes_, base_ + position, value); }
-  void Char(int position, char value) const {
-    PutByte(bytes_, base_ + position, static_cast<uint8_t>(value));
+  void Int16(int position, int16_t value) const {
+    PutInt16(bytes_, base_ + position, value);
+    Wrote(position, 2);
   }
+  void Real4(int position, float value) const {
+    PutFloat(bytes_, base_ + position, value);
+    Wrote(position, 4);
+  }
+  void Real8(int position, double value) const {
+    PutDouble(bytes_, base_ + position, value);
+    Wrote(position, 8);
+  }
+  void Byte(int position, uint8_t value) const {
+    PutByte(bytes_, base_ + position, value);
+    Wrote(position, 1);
+  }
+  void Char(int position, char value) const { Byte(position, static_cast<uint8_t>(value)); }
   void Digit(int position, int value) const {
-    PutByte(bytes_, base_ + position, static_cast<uint8_t>(DigitByte(value)));
+    Byte(position, static_cast<uint8_t>(DigitByte(value)));
   }
   template <class R>
   void Record(int position, const R& value) const {
-    FieldEncoder nested(bytes_, base_ + position - 1);
+    BasicFieldEncoder nested(bytes_, base_ + position - 1, notes_);
     R::Layout(nested, value);
   }
 
@@ -99,9 +121,13 @@ class FieldEncoder {
   void Real8Copy(int position, double value) const { Real8(position, value); }
 
  private:
+  void Wrote(int position, int width) const { notes_(base_ + position, width); }
+
   std::string* bytes_;
   int base_;
+  [[no_unique_address]] Notes notes_;
 };
+using FieldEncoder = BasicFieldEncoder<>;
 
 // Decodes bytes (cut or padded with zero bytes to length, as the file layer
 // pads a short record) into *record, whose other members stay as set.

@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/interval_set.h"
+#include "platform/byte_set.h"
 
 namespace platform {
 
@@ -60,7 +60,7 @@ class RunJournal {
     bool described = false;  // its first entry (length or creation) is made
     int64_t old_size = 0;
     bool size_kept = false;  // an excluded write made it longer
-    IntervalSet kept;        // ranges whose old bytes are in the journal
+    ByteSet kept;            // bytes whose old values are in the journal
   };
   // Fills n old bytes of a file at offset.
   using ReadOld = std::function<void(int64_t offset, char* out, size_t n)>;
@@ -85,6 +85,11 @@ class RunJournal {
   std::shared_ptr<File> Opened(dev_t device, ino_t inode, const std::string& path,
                                std::shared_ptr<File> created);
 
+  // Before the file is first changed in this run: its length (size, the
+  // length now) is kept, so that a restore cuts it back.
+  void WillWrite(File& file, int64_t size) {
+    if (!file.described) Describe(file, size);
+  }
   // Before [offset, offset + n) of the file is changed: the old bytes of
   // its part inside the file's length at the run's first write, where they
   // are not kept yet, become an entry. size: the file's length now.

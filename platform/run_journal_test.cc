@@ -239,7 +239,19 @@ TEST_F(RunJournalTest, KilledAtAnyMomentARunIsAllOrNothing) {
     auto file = files->OpenRandom("BIG.DAT", kLength);
     auto log = files->OpenRandom("LOG.DAT", 8);
     for (int i = 1; i <= 20000; ++i) {
-      file->Put(1 + random() % (kRecords + 50), std::string(kLength, static_cast<char>(i)));
+      int64_t n = 1 + random() % (kRecords + 50);
+      if (i % 3 == 0) {
+        // A few bytes of the record changed, the rest put back as they are
+        // (only the changed bytes are held and journaled), or a part alone.
+        std::string record = file->Get(n);
+        record[random() % kLength] = static_cast<char>(i);
+        record[random() % kLength] = static_cast<char>(i + 1);
+        file->Put(n, record);
+        const RecordPart part[] = {{static_cast<int>(1 + random() % (kLength - 4)), "part"}};
+        file->PutParts(1 + random() % (kRecords + 50), part);
+      } else {
+        file->Put(n, std::string(kLength, static_cast<char>(i)));
+      }
       log->Put(i, "entry...");
       if (i % 2000 == 0) files->FlushQuietly(false);
     }

@@ -98,7 +98,19 @@ TEST_F(WriteBackTest, RandomGetsAndPutsOverAFileLargerThanTheCache) {
     } else if (random() % 100 < 45) {
       int64_t n = 1 + static_cast<int64_t>(random() % kRecords);
       std::string record = Record(random);
-      file->Put(n, record);
+      if (random() % 4 == 0) {
+        // Two fields of the record alone, the rest as the file has it.
+        const int at = static_cast<int>(1 + random() % (kLength - 16));
+        const RecordPart parts[] = {{at, std::string_view(record).substr(0, 8)},
+                                    {at + 8, std::string_view(record).substr(kLength - 8)}};
+        file->PutParts(n, parts);
+        std::string changed = model.Get(n).first;
+        changed.replace(at - 1, 8, record.substr(0, 8));
+        changed.replace(at + 7, 8, record.substr(kLength - 8));
+        record = changed;
+      } else {
+        file->Put(n, record);
+      }
       model.Put(n, record);
     } else if (step % 97 == 0) {
       ASSERT_EQ(file->RecordCount(), model.count());

@@ -53,8 +53,10 @@ TEST_F(CutRunTest, ARerunAfterACutDayClosingEqualsACleanRun) {
   };
   const Cut cuts[] = {
       {"killed before the first write", CutPointEnv({.write = 1}), "", 0, false},
+      // The demo's day block is clear already: clearing it writes nothing,
+      // and the accumulator's first write is the posting's.
       {"killed in the middle of the posting (its write of the accumulator)",
-       CutPointEnv({.write = 2, .file = "lcc"})},
+       CutPointEnv({.write = 1, .file = "lcc"})},
       {"killed at the first printed byte, in the reports", {{"VELOR_PRINTER", "|kill -9 $PPID"}}},
       {"killed just before the closing record", CutPointEnv({.open = "CIERRE.DWK"})},
       {"a full disk at the first writes", {}, "", 1},
