@@ -35,25 +35,16 @@ using Components = std::vector<std::pair<std::string, float>>;
 // bytes as needed.
 inline void PutRecord(platform::FakeFileSystem& files, const std::string& name, int length, int n,
                       const std::string& bytes) {
-  std::string& contents = files.Contents(name);
-  size_t end = static_cast<size_t>(n) * length;
-  if (contents.size() < end) contents.resize(end, '\0');
-  contents.replace(static_cast<size_t>(n - 1) * length, length, bytes.substr(0, length));
+  test_support::PutRecordIn(&files.Contents(name), n, length, bytes);
 }
 
 inline std::string ConfigurationBytes() {
-  Bytes b(72, ' ');
-  b.RawText(1, kIngredientMaster).RawText(13, kSubRecipeMaster).RawText(25, kConceptMaster);
-  b.RawText(37, kFourthMaster).RawText(49, kParameterMaster).RawText(61, kCompositeMaster);
-  return b.str();
+  return test_support::ConfigurationBytes({kIngredientMaster, kSubRecipeMaster, kConceptMaster,
+                                           kFourthMaster, kParameterMaster, kCompositeMaster});
 }
 
 inline Bytes ParameterBytes(const std::array<int, 12>& cs = kTestCodeStructure) {
-  Bytes b(512, ' ');
-  for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, static_cast<int16_t>(cs[i]));
-  b.Float(260, 0).Float(264, 0).Float(268, 0).Float(314, 0);
-  for (int i = 0; i < 9; ++i) b.Int16(296 + 2 * i, 0);
-  return b;
+  return test_support::ParameterBuilder({.code_structure = cs});
 }
 
 // An ingredient costed per gram: bought by the kilogram at 1000 times the
@@ -120,13 +111,6 @@ inline std::string ConceptBytes(const ConceptSpec& c) {
   f.class_field = std::string(1, c.sales_class);
   f.net_unit_price = c.net_unit_price;
   return test_support::ConceptBuilder(f).Bytes();
-}
-
-// An LCC record: the PLU and a zero block.
-inline std::string CentreSalesBytes(const std::string& plu) {
-  Bytes b(941);
-  b.RawText(1, 5, plu);
-  return b.str();
 }
 
 }  // namespace costing::testing

@@ -18,6 +18,7 @@
 #include "dayinterface/day_steps.h"
 #include "dayinterface/plu_index.h"
 #include "platform/env.h"
+#include "tests/support/day_records.h"
 #include "tests/support/print_decoder.h"
 #include "tests/support/sales_records.h"
 
@@ -70,28 +71,19 @@ using test_support::SalesHeaderBytes;
 using test_support::TicketBytes;
 using test_support::TypedBytes;
 
-inline std::string RoutingBytes(int defined, char super_category, char centre) {
-  costing::testing::Bytes b(4);
-  b.Int16(1, static_cast<int16_t>(defined)).Byte(3, super_category).Byte(4, centre);
-  return b.str();
-}
-
-inline std::string AdjustmentBytes(const std::string& plu, const std::string& name,
-                                   double sales_food = 0, double sales_beverage = 0,
-                                   double cost_food = 0, double cost_beverage = 0) {
-  costing::testing::Bytes b(52);
-  b.RawText(1, 5, plu).RawText(6, 15, name).Double(21, sales_food).Double(29, sales_beverage);
-  b.Double(37, cost_food).Double(45, cost_beverage);
-  return b.str();
-}
+using test_support::AdjustmentBytes;
+using test_support::RoutingBytes;
 
 struct DayTestSite {
   explicit DayTestSite(DayInterfaceRules rules = Dcpqtx3Rules())
       : lib(*fake.env, common::Edition::kA), day(lib, std::move(rules)) {
     costing::testing::PutRecord(files(), "CORVAN.DWK", 72, 1,
                                 costing::testing::ConfigurationBytes());
-    parameter = costing::testing::ParameterBytes();
-    parameter.RawText(1, 35, "RESTAURANTE DE PRUEBA").Float(314, 15).RawText(318, 10, "11   1    ");
+    parameter =
+        test_support::ParameterBuilder({.company = "RESTAURANTE DE PRUEBA",
+                                        .code_structure = costing::testing::kTestCodeStructure,
+                                        .sales_tax_percent = 15,
+                                        .report_options = "11   1    "});
     costing::testing::PutRecord(files(), kSalesFile, 128, 1, SalesHeaderBytes("031526"));
     for (int n = 1; n <= kConceptRecords; ++n) {
       costing::testing::ConceptSpec deleted;
@@ -99,7 +91,7 @@ struct DayTestSite {
       costing::testing::PutRecord(files(), "CONABC.DAT", 673, n,
                                   costing::testing::ConceptBytes(deleted));
       costing::testing::PutRecord(files(), kAccumulatorFile, 941, n,
-                                  costing::testing::CentreSalesBytes("     "));
+                                  test_support::CentreSalesBytes("     "));
     }
     for (int n = 1; n <= 15; ++n) {
       costing::testing::PutRecord(files(), kAdjustmentTable, 52, n, AdjustmentBytes("     ", ""));
@@ -117,12 +109,12 @@ struct DayTestSite {
     costing::testing::PutRecord(files(), "CONABC.DAT", 673, n,
                                 costing::testing::ConceptBytes(spec));
     costing::testing::PutRecord(files(), kAccumulatorFile, 941, n,
-                                costing::testing::CentreSalesBytes(plu));
+                                test_support::CentreSalesBytes(plu));
   }
   // Routing of a terminal's super-category to a centre.
   void PutRouting(int terminal, int super_category, char centre, int defined = 1) {
     costing::testing::PutRecord(
-        files(), kRoutingFile, 4, (terminal - 1) * 8 + super_category,
+        files(), kRoutingFile, 4, test_support::RoutingRecord(terminal, super_category),
         RoutingBytes(defined, static_cast<char>('0' + super_category), centre));
   }
   void PutSale(int n, const std::string& bytes) {
@@ -162,7 +154,7 @@ struct DayTestSite {
   std::string PrintedText() const { return test_support::RenderAsText(Pages()); }
 
   std::string Record(const std::string& name, int length, int n) {
-    return files().Contents(name).substr(static_cast<size_t>(n - 1) * length, length);
+    return test_support::RecordIn(files().Contents(name), n, length);
   }
 
   platform::FakeEnv fake;

@@ -12,6 +12,7 @@
 #include "costing/test_site.h"
 #include "platform/cp437.h"
 #include "platform/env.h"
+#include "tests/support/day_records.h"
 
 namespace dayinterface {
 namespace {
@@ -62,7 +63,7 @@ void WriteSite(platform::FakeFileSystem& files) {
     costing::testing::PutRecord(files, costing::testing::kConceptMaster, 673, e.n,
                                 costing::testing::ConceptBytes(spec));
     costing::testing::PutRecord(files, "C:LCCABC.DAT", 941, e.n,
-                                costing::testing::CentreSalesBytes(e.plu));
+                                test_support::CentreSalesBytes(e.plu));
   }
   // Records 6-20 of both files are the zero bytes of records never written,
   // and 23-40 lie past the ends: they hold no PLU.

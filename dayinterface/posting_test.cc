@@ -65,11 +65,11 @@ class PostingTest : public ::testing::Test {
   }
   double DayUnits(int concept_record, int centre) {
     return platform::GetDouble(site.Record(testing::kAccumulatorFile, 941, concept_record),
-                               6 + (centre - 1) * 8);
+                               test_support::CentreDayPosition(centre));
   }
   double MonthUnits(int concept_record, int centre, int month) {
     return platform::GetDouble(site.Record(testing::kAccumulatorFile, 941, concept_record),
-                               78 + (centre - 1) * 96 + (month - 1) * 8);
+                               test_support::CentreMonthPosition(centre, month));
   }
   std::string Adjustment(int n) { return site.Record(testing::kAdjustmentTable, 52, n); }
 

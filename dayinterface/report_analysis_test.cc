@@ -47,7 +47,7 @@ class SalesAnalysisTest : public ::testing::Test {
     snprintf(plu, sizeof plu, "1%04d", n);
     site.PutConcept(n, spec, plu);
     costing::testing::Bytes lcc(site.Record(testing::kAccumulatorFile, 941, n));
-    lcc.Double(6 + (centre - 1) * 8, units);
+    lcc.Double(test_support::CentreDayPosition(centre), units);
     costing::testing::PutRecord(site.files(), testing::kAccumulatorFile, 941, n, lcc.str());
   }
 

@@ -59,7 +59,8 @@ class CdcReportTest : public ::testing::Test {
     snprintf(plu, sizeof plu, "1%04d", n);
     site.PutConcept(n, spec, plu);
     costing::testing::Bytes lcc(site.Record(testing::kAccumulatorFile, 941, n));
-    for (auto [centre, quantity] : units) lcc.Double(6 + (centre - 1) * 8, quantity);
+    for (auto [centre, quantity] : units)
+      lcc.Double(test_support::CentreDayPosition(centre), quantity);
     costing::testing::PutRecord(site.files(), testing::kAccumulatorFile, 941, n, lcc.str());
   }
 

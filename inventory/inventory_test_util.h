@@ -77,19 +77,13 @@ struct FakeRun {
 
   // Writes record n of a file in the fake file system.
   void Put(std::string_view name, int64_t n, const std::string& bytes) {
-    std::string& file = fake.files->Contents(name);
-    size_t offset = static_cast<size_t>(n - 1) * bytes.size();
-    if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size(), '\0');
-    file.replace(offset, bytes.size(), bytes);
+    test_support::PutRecordIn(&fake.files->Contents(name), n, static_cast<int>(bytes.size()),
+                              bytes);
   }
   // Record n of a file of records of length bytes (zeros past the end).
   std::string Get(std::string_view name, int64_t n, int length) {
-    std::string& file = fake.files->Contents(name);
-    std::string record(length, '\0');
-    size_t offset = static_cast<size_t>(n - 1) * length;
-    if (offset < file.size())
-      record.replace(0, std::min<size_t>(length, file.size() - offset),
-                     file.substr(offset, length));
+    std::string record = test_support::RecordIn(fake.files->Contents(name), n, length);
+    record.resize(length, '\0');
     return record;
   }
   std::unique_ptr<platform::RandomFile> Open(std::string_view name, int length) {

@@ -7,6 +7,7 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "inventory/inventory_test_util.h"
+#include "tests/support/day_records.h"
 
 namespace inventory {
 namespace {
@@ -50,7 +51,7 @@ class ExplosionTest : public ::testing::Test {
   // Units sold of the cake per centre.
   void Sold(std::map<int, double> units) {
     RecordBuilder b(941);
-    for (auto [centre, n] : units) b.Double(6 + (centre - 1) * 8, n);
+    for (auto [centre, n] : units) b.Double(test_support::CentreDayPosition(centre), n);
     f_.Put("LCC.DAT", kCake, b.Bytes());
   }
   ExplosionEnd Explode() {

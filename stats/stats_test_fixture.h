@@ -8,6 +8,7 @@
 
 #include "common/library_test_fixture.h"
 #include "stats/statistics_run.h"
+#include "tests/support/site_builder.h"
 
 namespace stats {
 
@@ -20,13 +21,11 @@ struct StatsFixture : common::LibraryFixture {
 
   // Record n (from 1) of a fake file, written at its offset.
   void PutRecord(std::string_view name, int n, const std::string& bytes) {
-    std::string& contents = fake.files->Contents(name);
-    size_t offset = (n - 1) * bytes.size();
-    if (contents.size() < offset + bytes.size()) contents.resize(offset + bytes.size(), '\0');
-    contents.replace(offset, bytes.size(), bytes);
+    test_support::PutRecordIn(&fake.files->Contents(name), n, static_cast<int>(bytes.size()),
+                              bytes);
   }
   std::string Record(std::string_view name, int n, int length) {
-    return fake.files->Contents(name).substr((n - 1) * length, length);
+    return test_support::RecordIn(fake.files->Contents(name), n, length);
   }
 
   StatisticsRun run;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tables/table_program_test.h"
+#include "tests/support/day_records.h"
 
 namespace tables_test {
 namespace {
@@ -13,19 +14,12 @@ constexpr char kPluHelp[] = " Plu de ajuste.  Debe iniciar con 94.  00000=baja. 
 constexpr char kNameHelp[] = " Nombre del plu de ajuste.  Cortesía, descuento, etc.  ESC regresar.";
 
 std::string AdjustmentRow(const std::string& plu, const std::string& name, double amount) {
-  return RecordBuilder(52)
-      .Text(1, 5, plu)
-      .Text(6, 15, name)
-      .Double(21, amount)
-      .Double(29, amount + 1)
-      .Double(37, amount + 2)
-      .Double(45, amount + 3)
-      .Bytes();
+  return test_support::AdjustmentBytes(plu, name, amount, amount + 1, amount + 2, amount + 3);
 }
 
 // A row as the editor writes it: blank-padded texts and four zero amounts.
 std::string WrittenRow(const std::string& plu, const std::string& name) {
-  return RecordBuilder(52).Text(1, 5, plu).Text(6, 15, name).Bytes();
+  return test_support::AdjustmentBytes(plu, name);
 }
 
 struct AdjustmentSite : TableSite {

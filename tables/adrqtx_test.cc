@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/table_program_test.h"
+#include "tests/support/day_records.h"
 
 namespace tables_test {
 namespace {
@@ -10,16 +11,14 @@ namespace {
 constexpr char kTable[] = "AJUSTEAB.QUE";
 
 TEST(AdrqtxTest, BlanksAllFifteenRows) {
-  const std::string blank = RecordBuilder(52).Text(1, 5, "").Text(6, 15, "").Bytes();
+  const std::string blank = test_support::AdjustmentBytes("", "");
   const std::string row16 = RecordBuilder(52, 'Z').Bytes();
   for (bool existing : {false, true}) {
     SCOPED_TRACE(existing ? "existing table" : "missing table");
     test_support::Site site;
     if (existing) {
       for (int r = 1; r <= 15; ++r) {
-        site.WriteRecord(
-            kTable, r,
-            RecordBuilder(52).Text(1, 5, "94001").Text(6, 15, "X").Double(21, r).Bytes());
+        site.WriteRecord(kTable, r, test_support::AdjustmentBytes("94001", "X", r));
       }
       site.WriteRecord(kTable, 16, row16);
     }

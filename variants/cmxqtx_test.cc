@@ -65,11 +65,12 @@ class CmxqtxTest : public day_site::DayProgramTest {
   }
 
   double CentreDay(int concept_record, int centre) {
-    return DoubleAt(Record(day_site::kAccumulator, concept_record, 941), 6 + (centre - 1) * 8);
+    return DoubleAt(Record(day_site::kAccumulator, concept_record, 941),
+                    test_support::CentreDayPosition(centre));
   }
   double CentreMonth(int concept_record, int centre, int month) {
     return DoubleAt(Record(day_site::kAccumulator, concept_record, 941),
-                    78 + (centre - 1) * 96 + (month - 1) * 8);
+                    test_support::CentreMonthPosition(centre, month));
   }
   char DayStatus(int year = kYear, int slot = kSlot) {
     std::string record = Record("STACIE.QTX", year, 372);

@@ -37,7 +37,8 @@ class DayProgramTest : public ::testing::Test {
   }
   // The day units of a concept in a centre, from its accumulator record.
   double DayUnits(int concept_record, int centre) {
-    return DoubleAt(Record(kAccumulator, concept_record, 941), 6 + (centre - 1) * 8);
+    return DoubleAt(Record(kAccumulator, concept_record, 941),
+                    test_support::CentreDayPosition(centre));
   }
   const test_support::Line* Find(const test_support::RunResult& result, const std::string& text) {
     return test_support::FindLine(result.pages, text);

@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/cost_records.h"
+#include "tests/support/day_records.h"
 #include "tests/support/sales_records.h"
 #include "tests/support/site_builder.h"
 
@@ -80,26 +82,33 @@ struct Concept {
 // A concept record and its accumulator record: yesterday's day units of
 // centre 3 (cleared by a run) and 40 units of March so far in centre 3.
 inline void WriteConcept(const Site& site, const Concept& c) {
-  RecordBuilder r(673, ' ');
-  r.Text(1, 7, c.code).Byte(8, c.status).Text(9, 192, c.description);
-  if (!c.ingredient.empty()) r.Text(205, 7, c.ingredient).Float(212, c.ingredient_quantity);
-  for (int i = 0; i < 10; ++i) r.Float(535 + 4 * i, 0);
-  r.Float(575, 0).Double(618, c.ideal_cost_percent).Double(626, 0).Double(634, c.stored_cost);
-  r.Double(642, 0).Double(650, 0).Text(658, 8, std::string(1, c.sales_class));
-  r.Double(666, c.net_unit_price);
+  test_support::ConceptFields fields{.code = c.code,
+                                     .description = c.description,
+                                     .status = c.status,
+                                     .own_percent = 0,
+                                     .ideal_cost_percent = c.ideal_cost_percent,
+                                     .stored_cost = c.stored_cost,
+                                     .class_field = std::string(1, c.sales_class),
+                                     .net_unit_price = c.net_unit_price};
+  if (!c.ingredient.empty()) fields.lists[0] = {{c.ingredient, c.ingredient_quantity}};
+  RecordBuilder r = test_support::ConceptBuilder(fields);
+  r.Double(626, 0).Double(642, 0).Double(650, 0);
   site.WriteRecord(kConcepts, c.record, r.Bytes());
-
-  RecordBuilder lcc(941);
-  lcc.Text(1, 5, c.plu).Double(6 + 2 * 8, 9).Double(78 + 2 * 96 + 2 * 8, 40);
-  site.WriteRecord(kAccumulator, c.record, lcc.Bytes());
+  site.WriteRecord(kAccumulator, c.record,
+                   test_support::CentreSalesBytes(c.plu, {{3, 9}}, {{{3, 3}, 40}}));
 }
 
 // An ingredient whose recipe unit costs cost.
 inline void WriteIngredient(const Site& site, int record, const std::string& code, double cost) {
-  RecordBuilder r(123, ' ');
-  r.Text(1, 7, code).Byte(8, 0).Text(9, 45, "INSUMO").Text(66, 4, "PZA").Double(70, cost);
-  r.Double(58, cost).Double(116, 1);
-  site.WriteRecord("INGABC.DAT", record, r.Bytes());
+  site.WriteRecord("INGABC.DAT", record,
+                   test_support::IngredientBytes({.code = code,
+                                                  .description = "INSUMO",
+                                                  .purchase_unit = "",
+                                                  .recipe_unit = "PZA",
+                                                  .purchase_cost = cost,
+                                                  .recipe_unit_cost = cost,
+                                                  .factor = 1,
+                                                  .fill = ' '}));
 }
 
 // The site of the normal day:
@@ -109,19 +118,15 @@ inline void WriteIngredient(const Site& site, int record, const std::string& cod
 //   terminal 1 routes super-categories 1, 3 and 5 to centre 3 and 2 to
 //   centre 4; CIERRE.DWK holds 14 March 2026.
 inline void WriteStandardSite(const Site& site, const PluSet& plus = {}) {
-  RecordBuilder config(72, ' ');
-  config.Text(1, 12, "C:INGABC.DAT").Text(13, 12, "C:SUBABC.DAT").Text(25, 12, "C:CONABC.DAT");
-  config.Text(37, 12, "C:CUAABC.DAT").Text(49, 12, "C:PARABC.DAT").Text(61, 12, "C:COMABC.DAT");
-  site.WriteRecord("CORVAN.DWK", 1, config.Bytes());
-
-  RecordBuilder parameters(512, ' ');
-  parameters.Text(1, 35, "RESTAURANTE EL PORTAL");
-  const int code_structure[12] = {1, 10, 1, 10, 1, 10, 1, 10, 2, 5, 1, 10};
-  for (int i = 0; i < 12; ++i) parameters.Int16(36 + 2 * i, code_structure[i]);
-  parameters.Float(260, 0).Float(264, 0).Float(268, 0).Text(278, 6, "260314");
-  for (int i = 0; i < 9; ++i) parameters.Int16(296 + 2 * i, 0);
-  parameters.Float(314, 15).Text(318, 10, "11   1    ");
-  site.WriteRecord(kParameters, 1, parameters.Bytes());
+  site.WriteRecord("CORVAN.DWK", 1, test_support::ConfigurationBytes("ABC", ".DAT"));
+  site.WriteRecord(
+      kParameters, 1,
+      test_support::ParameterBuilder({.company = "RESTAURANTE EL PORTAL",
+                                      .code_structure = {1, 10, 1, 10, 1, 10, 1, 10, 2, 5, 1, 10},
+                                      .last_sales_date = "260314",
+                                      .sales_tax_percent = 15,
+                                      .report_options = "11   1    "})
+          .Bytes());
 
   WriteIngredient(site, 1, "1010001", 30);
   WriteIngredient(site, 2, "1010002", 2);
@@ -141,21 +146,14 @@ inline void WriteStandardSite(const Site& site, const PluSet& plus = {}) {
   };
   for (const Concept& c : concepts) WriteConcept(site, c);
 
-  auto route = [&](int terminal, int super_category, char centre) {
-    RecordBuilder r(4);
-    r.Int16(1, 1).Byte(3, static_cast<uint8_t>('0' + super_category)).Byte(4, centre);
-    site.WriteRecord(kRouting, (terminal - 1) * 8 + super_category, r.Bytes());
-  };
-  route(1, 1, '3');
-  route(1, 2, '4');
-  route(1, 3, '3');
-  route(1, 5, '3');
+  test_support::WriteRouting(site, kRouting, 1, 1, '3');
+  test_support::WriteRouting(site, kRouting, 1, 2, '4');
+  test_support::WriteRouting(site, kRouting, 1, 3, '3');
+  test_support::WriteRouting(site, kRouting, 1, 5, '3');
 
   site.WriteRecord("TERMPOS.QUE", 1, std::string(20, ' '));
   for (int n = 1; n <= 15; ++n) {
-    RecordBuilder r(52);
-    r.Text(1, 5, "").Text(6, 15, "").Double(21, 1).Double(29, 2).Double(37, 3).Double(45, 4);
-    site.WriteRecord(kAdjustments, n, r.Bytes());
+    site.WriteRecord(kAdjustments, n, test_support::AdjustmentBytes("", "", 1, 2, 3, 4));
   }
   site.WriteRecord("CORCRT.GRL", 1, RecordBuilder(104, '0').Bytes());
   site.WriteRecord(kClosing, 1,

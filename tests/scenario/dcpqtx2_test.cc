@@ -56,7 +56,7 @@ class Dcpqtx2Test : public day_site::DayProgramTest {
   }
   double MarchUnits(int concept_record, int centre) {
     return DoubleAt(Record(day_site::kAccumulator, concept_record, 941),
-                    78 + (centre - 1) * 96 + 2 * 8);
+                    test_support::CentreMonthPosition(centre, 3));
   }
 };
 

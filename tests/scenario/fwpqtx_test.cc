@@ -7,6 +7,7 @@
 
 #include "tests/scenario/fuel_site.h"
 #include "tests/support/cost_records.h"
+#include "tests/support/day_records.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -51,24 +52,17 @@ class FwpqtxTest : public ::testing::Test {
   // centre 2, terminal 04 super-category 2 to centre 5; terminal 03 has no
   // routing (and is listed in "TERMPOS.QUE", which FWPQTX does not read).
   void WriteStation(float cost_tax = 0) {
-    site.WriteRecord("CORVAN.DWK", 1,
-                     RecordBuilder(72, ' ')
-                         .Text(1, 12, "C:INGGAS.DAT")
-                         .Text(13, 12, "C:SUBGAS.DAT")
-                         .Text(25, 12, "C:CONGAS.DAT")
-                         .Text(37, 12, "C:CUAGAS.DAT")
-                         .Text(49, 12, "C:PARGAS.DAT")
-                         .Text(61, 12, "C:COMGAS.DAT")
-                         .Bytes());
-    RecordBuilder parameters(512, ' ');
-    parameters.Text(1, 35, "GASOLINERA LA LOMA");
-    const int code_structure[12] = {1, 10, 1, 10, 1, 10, 1, 10, 2, 5, 1, 10};
-    for (int i = 0; i < 12; ++i) parameters.Int16(36 + 2 * i, code_structure[i]);
-    parameters.Float(260, 0).Float(264, 0).Float(268, cost_tax).Text(278, 6, "260314");
-    for (int i = 0; i < 9; ++i) parameters.Int16(296 + 2 * i, 0);
+    site.WriteRecord("CORVAN.DWK", 1, test_support::ConfigurationBytes("GAS", ".DAT"));
     // Option characters that would print nothing and lower prices: not read.
-    parameters.Float(314, 16).Text(318, 10, "00   1    ");
-    site.WriteRecord(kParameters, 1, parameters.Bytes());
+    site.WriteRecord(
+        kParameters, 1,
+        test_support::ParameterBuilder({.company = "GASOLINERA LA LOMA",
+                                        .code_structure = {1, 10, 1, 10, 1, 10, 1, 10, 2, 5, 1, 10},
+                                        .cost_tax_percent = cost_tax,
+                                        .last_sales_date = "260314",
+                                        .sales_tax_percent = 16,
+                                        .report_options = "00   1    "})
+            .Bytes());
 
     site.WriteRecord(kIngredients, 1, test_support::IngredientBytes("1010001", "MAGNA", 8));
     site.WriteRecord(kIngredients, 2, test_support::IngredientBytes("1010002", "PREMIUM", 9));
@@ -94,26 +88,14 @@ class FwpqtxTest : public ::testing::Test {
       site.WriteRecord(kConcepts, c.record, r.Bytes());
       // Yesterday's units in centre 3 and 40 units of March so far.
       site.WriteRecord(kAccumulator, c.record,
-                       RecordBuilder(941)
-                           .Text(1, 5, c.plu)
-                           .Double(6 + 2 * 8, 9)
-                           .Double(78 + 2 * 96 + 2 * 8, 40)
-                           .Bytes());
+                       test_support::CentreSalesBytes(c.plu, {{3, 9}}, {{{3, 3}, 40}}));
     }
-    auto route = [&](int terminal, int super_category, char centre) {
-      site.WriteRecord(kRouting, (terminal - 1) * 8 + super_category,
-                       RecordBuilder(4)
-                           .Int16(1, 1)
-                           .Byte(3, static_cast<uint8_t>('0' + super_category))
-                           .Byte(4, static_cast<uint8_t>(centre))
-                           .Bytes());
-    };
-    route(1, 1, '3');
-    route(1, 2, '3');
-    route(1, 3, '3');
-    route(2, 1, '2');
-    route(2, 2, '2');
-    route(4, 2, '5');
+    test_support::WriteRouting(site, kRouting, 1, 1, '3');
+    test_support::WriteRouting(site, kRouting, 1, 2, '3');
+    test_support::WriteRouting(site, kRouting, 1, 3, '3');
+    test_support::WriteRouting(site, kRouting, 2, 1, '2');
+    test_support::WriteRouting(site, kRouting, 2, 2, '2');
+    test_support::WriteRouting(site, kRouting, 4, 2, '5');
     site.WriteRecord("TERMPOS.QUE", 1, RecordBuilder(20, ' ').Text(1, 2, "03").Bytes());
     site.WriteRecord("CORCRT.GRL", 1, RecordBuilder(104, '0').Bytes());
   }
@@ -127,28 +109,28 @@ class FwpqtxTest : public ::testing::Test {
         FuelLine("0800", "  2", " 64.750", "  760.00", "10001"),
         // PREMIUM in centre 2: 12.00 a litre net, then 10.00.
         SaleLineBytes({.terminal = "02",
-                        .plu = "10002",
-                        .position = "  3",
-                        .litres = " 10.000",
-                        .amount = "  139.20",
-                        .line_mark = 'F'}),
+                       .plu = "10002",
+                       .position = "  3",
+                       .litres = " 10.000",
+                       .amount = "  139.20",
+                       .line_mark = 'F'}),
         SaleLineBytes({.terminal = "02",
-                        .plu = "10002",
-                        .position = "  3",
-                        .litres = " 10.000",
-                        .amount = "  116.00",
-                        .line_mark = 'F'}),
+                       .plu = "10002",
+                       .position = "  3",
+                       .litres = " 10.000",
+                       .amount = "  116.00",
+                       .line_mark = 'F'}),
         // ACEITE: 3 units without a point in centre 2, 2 units in centre 5.
         SaleLineBytes({.terminal = "02",
-                        .plu = "20001",
-                        .description = "ACEITE",
-                        .decimal_quantity = "       3",
-                        .amount = "   60.00"}),
+                       .plu = "20001",
+                       .description = "ACEITE",
+                       .decimal_quantity = "       3",
+                       .amount = "   60.00"}),
         SaleLineBytes({.terminal = "04",
-                        .units = "2",
-                        .plu = "20001",
-                        .description = "ACEITE",
-                        .amount = "   40.00"}),
+                       .units = "2",
+                       .plu = "20001",
+                       .description = "ACEITE",
+                       .amount = "   40.00"}),
         SaleLineBytes({.plu = "94001", .description = "CORTESIA", .amount = "   23.20"}),
         SaleLineBytes({.plu = "95001", .description = "OTRO", .amount = "   15.00"}),
         SaleLineBytes(
@@ -167,9 +149,11 @@ class FwpqtxTest : public ::testing::Test {
   }
   std::string Concept(int n) { return site.ReadRecord(kConcepts, n, 673); }
   std::string Accumulator(int n) { return site.ReadRecord(kAccumulator, n, 941); }
-  double DayUnits(int n, int centre) { return DoubleAt(Accumulator(n), 6 + (centre - 1) * 8); }
+  double DayUnits(int n, int centre) {
+    return DoubleAt(Accumulator(n), test_support::CentreDayPosition(centre));
+  }
   double MarchUnits(int n, int centre) {
-    return DoubleAt(Accumulator(n), 78 + (centre - 1) * 96 + 2 * 8);
+    return DoubleAt(Accumulator(n), test_support::CentreMonthPosition(centre, 3));
   }
   const Line* Find(const RunResult& result, const std::string& text) {
     return test_support::FindLine(result.pages, text);
@@ -315,11 +299,11 @@ TEST_F(FwpqtxTest, WithoutAdjustmentsTheGlobalTotalIsTheNetSales) {
 TEST_F(FwpqtxTest, TheGlobalTotalShowsItsSalesWheneverTheDayHadSales) {
   // Adjustments as large as the day's total leave a global total of 0.00,
   // which still prints.
-  fuel_site::WriteDay(site, "031526",
-                      {fuel_site::TicketBytes("031526"),
-                       FuelLine("0700", "  1", " 10.000", "  116.00", "10001"),
-                       SaleLineBytes({.plu = "94001", .amount = "  116.00"})},
-                      /*pad_to_50=*/false);
+  fuel_site::WriteDay(
+      site, "031526",
+      {fuel_site::TicketBytes("031526"), FuelLine("0700", "  1", " 10.000", "  116.00", "10001"),
+       SaleLineBytes({.plu = "94001", .amount = "  116.00"})},
+      /*pad_to_50=*/false);
   RunResult result = Run();
   ASSERT_EQ(result.exit_status, 0) << result.Describe();
   SCOPED_TRACE(printout);

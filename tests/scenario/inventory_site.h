@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/support/cost_records.h"
+#include "tests/support/day_records.h"
 #include "tests/support/site_builder.h"
 
 namespace test_support {
@@ -59,14 +60,7 @@ class InventorySite {
 
   // The cost system with every ingredient and concept record marked empty.
   explicit InventorySite(const ParameterValues& p = {}) {
-    RecordBuilder configuration(72, ' ');
-    configuration.Text(1, 12, "C:INGABC.DWK")
-        .Text(13, 12, "C:SUBABC.DWK")
-        .Text(25, 12, "C:CONABC.DWK")
-        .Text(37, 12, "C:CUAABC.DWK")
-        .Text(49, 12, "C:PARABC.DWK")
-        .Text(61, 12, "C:COMABC.DWK");
-    site.WriteRecord("CORVAN.DWK", 1, configuration.Bytes());
+    site.WriteRecord("CORVAN.DWK", 1, ConfigurationBytes("ABC", ".DWK"));
     Parameters(p);
     for (int r = 1; r <= kIngredientRecords; ++r) {
       site.WriteRecord(kIngredientMaster, r, IngredientBytes("", "", 0, 0, 0, 255, ' '));
@@ -83,16 +77,16 @@ class InventorySite {
   }
 
   void Parameters(const ParameterValues& p) {
-    RecordBuilder b(512, ' ');
-    b.Text(1, 35, p.company);
-    for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, p.code_structure[i]);
-    b.Float(260, 0).Float(264, 0).Float(268, 0).Float(314, p.sales_tax);
-    b.Text(278, 6, p.last_sales_date);
-    b.RawText(284, 1, std::string(1, p.outflow_unit_switch));
-    b.RawText(285, 1, std::string(1, p.apply_waste));
-    b.Text(286, 9, p.stock_report_by_warehouse);
-    for (int w = 0; w < 9; ++w) b.Int16(296 + 2 * w, p.stock_section[w]);
-    site.WriteRecord(kParameterMaster, 1, b.Bytes());
+    site.WriteRecord(kParameterMaster, 1,
+                     ParameterBuilder({.company = p.company,
+                                       .code_structure = p.code_structure,
+                                       .last_sales_date = p.last_sales_date,
+                                       .outflow_unit_switch = std::string(1, p.outflow_unit_switch),
+                                       .apply_waste = std::string(1, p.apply_waste),
+                                       .stock_report_by_warehouse = p.stock_report_by_warehouse,
+                                       .stock_section = p.stock_section,
+                                       .sales_tax_percent = p.sales_tax})
+                         .Bytes());
   }
 
   // The same ingredient in the cost system and in the inventory.
@@ -120,10 +114,7 @@ class InventorySite {
   }
   // Units of concept record `record` sold per centre (the LCC day block).
   void ConceptSales(int record, const std::map<int, double>& units) {
-    RecordBuilder b(941);
-    b.Text(1, 5, "00001");
-    for (auto [centre, n] : units) b.Double(6 + (centre - 1) * 8, n);
-    site.WriteRecord(kConceptSales, record, b.Bytes());
+    site.WriteRecord(kConceptSales, record, CentreSalesBytes("00001", units));
   }
   // The LCI record of an ingredient: day use per warehouse, and month
   // values (warehouse, month) -> value.

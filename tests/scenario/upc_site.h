@@ -47,26 +47,21 @@ class UpcSite : public InventorySite {
     Route(3, 1, '1', '2');
     site.WriteRecord("TERMPOS.QUE", 1, RecordBuilder(20, ' ').Text(1, 2, "04").Bytes());
     for (int n = 1; n <= 15; ++n) {
-      RecordBuilder r(52, ' ');
-      if (n == 1) r.Text(1, 5, "94111").Text(6, 15, "CORTESIA");
-      r.Double(21, 1).Double(29, 2).Double(37, 3).Double(45, 4);
-      site.WriteRecord(kAdjustmentTable, n, r.Bytes());
+      site.WriteRecord(
+          kAdjustmentTable, n,
+          AdjustmentBytes(n == 1 ? "94111" : "", n == 1 ? "CORTESIA" : "", 1, 2, 3, 4));
     }
     site.WriteRecord(kUpcClosing, 1, "26031426031423:10");
     site.WriteText("CORPOS/PSMEN3", std::string("#!/bin/sh\necho ran > ") + kMenuRan + "\n");
     ::chmod(site.PathOf("CORPOS/PSMEN3").c_str(), 0755);
-    site.WriteRecord(kDaySales, 1, day_site::SalesHeaderBytes("031526"));
-    site.WriteRecord(kDaySales, 2, day_site::TicketBytes("031526"));
+    site.WriteRecord(kDaySales, 1, SalesHeaderBytes("031526"));
+    site.WriteRecord(kDaySales, 2, TicketBytes("031526"));
   }
 
   // The TSA record of a terminal and super-category.
   void Route(int terminal, int super_category, char routing_super_category, char warehouse) {
-    site.WriteRecord(kRouting, (terminal - 1) * 8 + super_category,
-                     RecordBuilder(4)
-                         .Int16(1, 1)
-                         .Byte(3, static_cast<uint8_t>(routing_super_category))
-                         .Byte(4, static_cast<uint8_t>(warehouse))
-                         .Bytes());
+    site.WriteRecord(kRouting, RoutingRecord(terminal, super_category),
+                     RoutingBytes(1, routing_super_category, warehouse));
   }
   // The stock record of an ingredient with its bar code (bytes 2896-2907);
   // the other bytes are fill.

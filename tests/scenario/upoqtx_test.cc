@@ -317,10 +317,7 @@ TEST_F(UpoqtxTest, ASecondRunForTheSameDayClearsRebuildsAndHandsOver) {
   ExpectEndMessage(Run());
   ASSERT_EQ(Closing(), "26031526030721:45");
   // Amounts booked since, and an index that is not what the stock file says.
-  RecordBuilder booked(52, ' ');
-  booked.Text(1, 5, "94111").Text(6, 15, "CORTESIA").Double(21, 9).Double(29, 9);
-  booked.Double(37, 9).Double(45, 9);
-  s_.site.WriteRecord(kAdjustmentTable, 1, booked.Bytes());
+  s_.site.WriteRecord(kAdjustmentTable, 1, AdjustmentBytes("94111", "CORTESIA", 9, 9, 9, 9));
   s_.site.WriteRecord(kUpcIndex, 9, std::string(21, 'z'));
   std::map<std::string, std::string> before = day_site::Snapshot(s_.site);
 
@@ -456,14 +453,9 @@ TEST_F(UpoqtxTest, APrintCancelDuringTheReportEndsTheReportOnly) {
 TEST_F(UpoqtxTest, ASortFailureEndsTheRunBeforeAnythingIsPosted) {
   // A backslash in the site code of the concept master goes into the sort
   // kit's specification text with the index name and breaks it.
-  RecordBuilder configuration(72, ' ');
-  configuration.Text(1, 12, "C:INGABC.DWK")
-      .Text(13, 12, "C:SUBABC.DWK")
-      .Text(25, 12, "C:CONA\\B.DAT")
-      .Text(37, 12, "C:CUAABC.DWK")
-      .Text(49, 12, "C:PARABC.DWK")
-      .Text(61, 12, "C:COMABC.DWK");
-  s_.site.WriteRecord("CORVAN.DWK", 1, configuration.Bytes());
+  s_.site.WriteRecord("CORVAN.DWK", 1,
+                      ConfigurationBytes({"C:INGABC.DWK", "C:SUBABC.DWK", "C:CONA\\B.DAT",
+                                          "C:CUAABC.DWK", "C:PARABC.DWK", "C:COMABC.DWK"}));
   for (const char* directory : {"CONA", "VPLA", "EXIA", "UPCA"}) s_.site.MakeDirectory(directory);
   s_.Use(kVino, {{1, 4}});
   s_.Day(

@@ -4,6 +4,7 @@
 #ifndef TESTS_SUPPORT_COST_RECORDS_H_
 #define TESTS_SUPPORT_COST_RECORDS_H_
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,17 +15,63 @@
 
 namespace test_support {
 
+// "CORVAN.DWK" (72 bytes): the DOS names of the six masters (ingredients,
+// sub-recipes, concepts, the fourth master, parameters, composites).
+inline std::string ConfigurationBytes(const std::array<std::string, 6>& names) {
+  RecordBuilder b(72, ' ');
+  for (int n = 0; n < 6; ++n) b.Text(1 + 12 * n, 12, names[n]);
+  return b.Bytes();
+}
+// The usual names: "C:" and the master's prefix, the site code and the
+// extension ("C:INGABC.DAT" for site "ABC" and ".DAT").
+inline std::string ConfigurationBytes(std::string_view site_code, std::string_view extension) {
+  std::array<std::string, 6> names;
+  const char* prefixes[6] = {"ING", "SUB", "CON", "CUA", "PAR", "COM"};
+  for (int n = 0; n < 6; ++n) {
+    names[n] = std::string("C:") + prefixes[n] + std::string(site_code) + std::string(extension);
+  }
+  return ConfigurationBytes(names);
+}
+
+// The fields of the parameter record (512 bytes, blank-filled) that the
+// tests set; a number not given is 0 and a text blank.
+struct ParameterFields {
+  std::string company = "";                    // 1-35
+  std::array<int, 12> code_structure{};        // 36-59: (groups, items) of types 1, 2, 3, 4, 6, 5
+  float cost_tax_percent = 0;                  // 268 (260 and 264 stay 0)
+  std::string last_sales_date = "";            // 278-283, YYMMDD
+  std::string outflow_unit_switch = "";        // 284
+  std::string apply_waste = "";                // 285
+  std::string stock_report_by_warehouse = "";  // 286-294
+  std::array<int, 9> stock_section{};          // 296-313
+  float sales_tax_percent = 0;                 // 314
+  std::string report_options = "";             // 318-327, the option characters
+};
+
+// A builder, so that a fixture can change a field afterwards.
+inline RecordBuilder ParameterBuilder(const ParameterFields& p) {
+  RecordBuilder b(512, ' ');
+  b.Text(1, 35, p.company);
+  for (int i = 0; i < 12; ++i) b.Int16(36 + 2 * i, p.code_structure[i]);
+  b.Float(260, 0).Float(264, 0).Float(268, p.cost_tax_percent);
+  b.Text(278, 6, p.last_sales_date).Text(284, 1, p.outflow_unit_switch);
+  b.Text(285, 1, p.apply_waste).Text(286, 9, p.stock_report_by_warehouse);
+  for (int i = 0; i < 9; ++i) b.Int16(296 + 2 * i, p.stock_section[i]);
+  b.Float(314, p.sales_tax_percent).Text(318, 10, p.report_options);
+  return b;
+}
+
 // A recipe component: item code and quantity.
 struct Component {
-  std::string code;
+  std::string code = "";
   float quantity = 0;
 };
 
 // The fields of an ingredient record (123 bytes); the bytes no field names
 // are fill.
 struct IngredientFields {
-  std::string code;
-  std::string description;
+  std::string code = "";
+  std::string description = "";
   std::string purchase_unit = "CAJA";
   std::string recipe_unit = "KG";
   double purchase_cost = 0;
@@ -65,10 +112,10 @@ inline std::string IngredientBytes(std::string_view code, std::string_view descr
 // The fields of a sub-recipe or composite recipe record (270 bytes,
 // blank-filled).
 struct RecipeFields {
-  std::string code;
+  std::string code = "";
   std::string name = "RECETA";
-  std::string unit;
-  std::vector<Component> components;
+  std::string unit = "";
+  std::vector<Component> components = {};
   uint8_t status = 0;
 };
 
@@ -96,17 +143,17 @@ inline std::string RecipeBytes(std::string_view code, const std::vector<Componen
 // RecipeList1..3 and waste[k] the waste of list 1's k-th component; the
 // fields given no value stay blanks.
 struct ConceptFields {
-  std::string code;
-  std::string description;
+  std::string code = "";
+  std::string description = "";
   uint8_t status = 0;
-  std::vector<Component> lists[3];
-  std::vector<float> waste;
-  std::optional<std::string> cost_mark;
-  std::optional<float> own_percent;
-  std::optional<double> ideal_cost_percent;
-  std::optional<double> stored_cost;
-  std::optional<std::string> class_field;
-  std::optional<double> net_unit_price;
+  std::vector<Component> lists[3] = {};
+  std::vector<float> waste = {};
+  std::optional<std::string> cost_mark = std::nullopt;
+  std::optional<float> own_percent = std::nullopt;
+  std::optional<double> ideal_cost_percent = std::nullopt;
+  std::optional<double> stored_cost = std::nullopt;
+  std::optional<std::string> class_field = std::nullopt;
+  std::optional<double> net_unit_price = std::nullopt;
 };
 
 // A builder, so that a fixture can add the fields it needs.

@@ -107,6 +107,20 @@ void TextAt(std::string* bytes, int position, std::string_view text) {
   *bytes = RecordBuilder(std::move(*bytes)).RawText(position, text).str();
 }
 
+void PutRecordIn(std::string* file, int64_t n, int length, std::string_view record) {
+  size_t offset = static_cast<size_t>(n - 1) * length;
+  if (file->size() < offset + length) file->resize(offset + length, '\0');
+  std::string sized(record.substr(0, length));
+  sized.resize(length, '\0');
+  file->replace(offset, length, sized);
+}
+
+std::string RecordIn(std::string_view file, int64_t n, int length) {
+  size_t offset = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
+  if (n < 1 || offset >= file.size()) return "";
+  return std::string(file.substr(offset, static_cast<size_t>(length)));
+}
+
 RecordBuilder& RecordBuilder::Pattern(int first, int last) {
   Check(first, last - first + 1);
   for (int p = first; p <= last; ++p) bytes_[p - 1] = static_cast<char>(0x80 + (p % 97));
@@ -176,10 +190,7 @@ void Site::WriteRecord(std::string_view name, int record_number, std::string_vie
 }
 
 std::string Site::ReadRecord(std::string_view name, int record_number, int length) const {
-  std::string contents = ReadFile(name);
-  size_t offset = static_cast<size_t>(record_number - 1) * static_cast<size_t>(length);
-  if (record_number < 1 || offset >= contents.size()) return "";
-  return contents.substr(offset, static_cast<size_t>(length));
+  return RecordIn(ReadFile(name), record_number, length);
 }
 
 int64_t Site::RecordCount(std::string_view name, int length) const {

@@ -74,6 +74,14 @@ void Int16At(std::string* bytes, int position, int value);
 // The bytes as they are, over as many bytes as there are.
 void TextAt(std::string* bytes, int position, std::string_view text);
 
+// Record n (from 1) of records of length bytes in the bytes of a file (a
+// fake file's contents). Written over, the record cut or padded with zero
+// bytes to length and the file grown with zero bytes as needed. Read, the
+// bytes the file holds: a record cut short at the end of the file, or
+// empty past it, so a file that came out short fails a comparison.
+void PutRecordIn(std::string* file, int64_t n, int length, std::string_view record);
+std::string RecordIn(std::string_view file, int64_t n, int length);
+
 // A temporary directory under $TMPDIR (or /tmp), removed with everything in
 // it when the Site goes, unless VELOR_KEEP_SITE is set (its path is then
 // written to standard error). Names are host file names relative to the
