@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/temp_dir.h"
+#include "tests/support/day_records.h"
 
 namespace costing {
 namespace {
@@ -113,29 +114,30 @@ TEST(CentreDayMonthTotalsTest, DayAndMonthByIndex) {
 // The posting's changes of an accumulator record in its file, on a storage
 // that writes records whole and on one that holds only the bytes changed.
 TEST(CentreDayMonthTotalsTest, AddsAndClearsInTheFileAsAWholeRecordWould) {
+  using test_support::CentreSalesBytes;
+  const double nan = std::nan("");
   platform::TempDir dir;
   platform::PosixFileSystem posix(platform::DosNames({}, dir.path()));
   platform::FakeFileSystem fake;
   for (platform::FileSystem* files :
        {static_cast<platform::FileSystem*>(&posix), static_cast<platform::FileSystem*>(&fake)}) {
     SCOPED_TRACE(files == &fake ? "fake" : "posix");
-    Bytes cleared = TotalsBytes(941, 6);
-    cleared.RawText(1, "12345");
-    Bytes first = cleared;
-    first.Double(6 + 8, -0.0);  // a day figure of -0 is not 0 bytes: cleared too
-    Bytes second(941);          // nothing to clear
-    second.Double(6 + 72, 7);
-    second.Double(6 + 72 + 96 * 2 + 8 * 4, std::nan(""));
+    const std::string first = CentreSalesBytes("12345", {{9, 3}}, {{{1, 1}, 8}});
+    const std::string second = CentreSalesBytes("", {}, {{{1, 1}, 7}, {{3, 5}, nan}});
+    // A day figure of -0 is not 0 bytes: it is cleared too.
+    const std::string third = CentreSalesBytes("", {{2, -0.0}});
     auto file = files->OpenRandom("LCC.DAT", 941);
-    file->Put(1, first.str());
-    file->Put(2, second.str());
+    file->Put(1, first);
+    file->Put(2, second);
+    file->Put(3, third);
 
     CentreDayMonthTotals::ClearDays(*file, 1, 6);
-    CentreDayMonthTotals::ClearDays(*file, 2, 6);
+    CentreDayMonthTotals::ClearDays(*file, 2, 6);  // nothing to clear
+    CentreDayMonthTotals::ClearDays(*file, 3, 6);
     CentreDayMonthTotals::ClearDays(*file, 4, 6);  // past the end: makes the file longer
-    for (int n = 0; n < 9; ++n) cleared.Double(6 + 8 * n, 0);
-    EXPECT_EQ(file->Get(1), cleared.str());
-    EXPECT_EQ(file->Get(2), second.str());
+    EXPECT_EQ(file->Get(1), CentreSalesBytes("12345", {}, {{{1, 1}, 8}}));
+    EXPECT_EQ(file->Get(2), second);
+    EXPECT_EQ(file->Get(3), CentreSalesBytes(""));
     EXPECT_EQ(file->RecordCount(), 4);
     EXPECT_EQ(file->Get(4), std::string(941, '\0'));
 
@@ -144,15 +146,14 @@ TEST(CentreDayMonthTotalsTest, AddsAndClearsInTheFileAsAWholeRecordWould) {
     CentreDayMonthTotals::AddQuantity(*file, 2, 6, 3, 5, 2.5);
     CentreDayMonthTotals::AddQuantity(*file, 2, 6, 1, 0, 1);
     CentreDayMonthTotals::AddQuantity(*file, 5, 6, 9, 12, 4);  // past the end
-    Bytes added = second;
-    added.Double(6 + 16, 2.5).Double(6 + 72 + 96 * 2 + 8 * 4, 2.5).Double(6, 1);
-    EXPECT_EQ(file->Get(2), added.str());
-    Bytes fifth(941);
-    fifth.Double(6 + 64, 4).Double(6 + 72 + 96 * 8 + 8 * 11, 4);
-    EXPECT_EQ(file->Get(5), fifth.str());
+    const std::string added =
+        CentreSalesBytes("", {{1, 1}, {3, 2.5}}, {{{1, 1}, 7}, {{3, 5}, 2.5}});
+    EXPECT_EQ(file->Get(2), added);
+    // A record the file did not have: zero bytes but for the two figures.
+    EXPECT_EQ(file->Get(5), CentreSalesBytes(std::string(5, '\0'), {{9, 4}}, {{{9, 12}, 4}}));
     file->Close();
     if (files == &posix) {
-      EXPECT_EQ(dir.Read("LCC.DAT").substr(941, 941), added.str());
+      EXPECT_EQ(dir.Read("LCC.DAT").substr(941, 941), added);
     }
   }
 }
